@@ -1,0 +1,198 @@
+#include "engine/core/object.h"
+
+#include <algorithm>
+
+#include "engine/core/canvas_space.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace Engine {
+
+Object::Object(std::string name, Runtime& runtime) : name_(std::move(name)), runtime_(&runtime) {
+  handle_ = runtime.handles().Add(this);
+}
+
+Object::~Object() {
+  runtime_->handles().Remove(handle_);
+}
+
+Object& Object::AddChild(std::string name) {
+  auto child = std::unique_ptr<Object>(new Object(std::move(name), *runtime_));
+  Object& ref = *child;
+  child->parent_ = this;
+  child->activeInHierarchy_ = activeInHierarchy_;
+  children_.push_back(std::move(child));
+  return ref;
+}
+
+Object* Object::Find(std::string_view path) const {
+  std::string_view head = path, rest;
+  if (auto slash = path.find('/'); slash != std::string_view::npos) {
+    head = path.substr(0, slash);
+    rest = path.substr(slash + 1);
+  }
+  for (auto& c : children_) {
+    if (c->name_ != head) continue;
+    if (rest.empty()) return c.get();
+    if (Object* found = c->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+// Takes an object out of whatever owns it (its parent's children or its scene's roots).
+std::unique_ptr<Object> Detach(std::vector<std::unique_ptr<Object>>& owner, Object* o) {
+  auto it = std::find_if(owner.begin(), owner.end(), [o](auto& p) { return p.get() == o; });
+  if (it == owner.end()) return nullptr;
+  auto keep = std::move(*it);
+  owner.erase(it);
+  return keep;
+}
+}  // namespace
+
+void Object::SetParent(Object* newParent, bool worldPositionStays) {
+  if (newParent == parent_ || newParent == this) return;
+  for (Object* p = newParent; p; p = p->parent_)
+    if (p == this) return;  // refusing to make a cycle
+  Vec3 world = WorldPosition();
+  Scene* home = scene();
+  std::unique_ptr<Object> self = parent_ ? Detach(parent_->children_, this) : Detach(scene_->roots_, this);
+  if (!self) return;
+  parent_ = newParent;
+  if (newParent) {
+    scene_ = nullptr;
+    newParent->children_.push_back(std::move(self));
+  } else {
+    scene_ = home;
+    home->roots_.push_back(std::move(self));
+  }
+  if (worldPositionStays) SetWorldPosition(world);
+  RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+std::size_t Object::SiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return i;
+  return 0;
+}
+
+void Object::SetSiblingIndex(std::size_t i) {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  std::size_t from = SiblingIndex();
+  i = std::min(i, list.size() - 1);
+  auto self = std::move(list[from]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(i), std::move(self));
+}
+
+void Object::SetAsLastSibling() {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  SetSiblingIndex(list.size() - 1);
+}
+
+Scene* Object::scene() const {
+  const Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+std::string Object::Path() const {
+  std::string path = name_;
+  for (const Object* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  return path;
+}
+
+void Object::SetActive(bool active) {
+  if (activeSelf_ == active || dead_) return;
+  activeSelf_ = active;
+  RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::RefreshActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !dead_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  // Parent first, in tree order, for both activation and deactivation.
+  for (std::size_t i = 0; i < components_.size(); ++i) runtime_->RefreshComponent(*components_[i]);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+}
+
+Component& Object::Attach(std::unique_ptr<Component> c) {
+  Component& ref = *c;
+  c->object_ = this;
+  components_.push_back(std::move(c));
+  runtime_->RegisterComponent(ref);
+  return ref;
+}
+
+Vec2 Object::Size() const {
+  Vec2 s = sizeDelta;
+  if (s.x != 0 && s.y != 0) return s;
+  Vec2 p = parent_ ? parent_->Size() : Vec2{CanvasSpace::kWidth, CanvasSpace::kHeight};
+  if (s.x == 0) s.x = p.x;
+  if (s.y == 0) s.y = p.y;
+  return s;
+}
+
+Affine2 Object::CanvasTransform() const {
+  Affine2 local = Affine2::TRS({localPosition.x, localPosition.y}, localEulerAngles.z, {localScale.x, localScale.y});
+  return parent_ ? parent_->CanvasTransform() * local : local;
+}
+
+Vec2 Object::CanvasPosition() const {
+  return CanvasTransform().Apply({0, 0});
+}
+
+Vec3 Object::WorldPosition() const {
+  Vec2 c = CanvasPosition();
+  return {c.x / CanvasSpace::kUnitsPerWorld, c.y / CanvasSpace::kUnitsPerWorld, localPosition.z};
+}
+
+void Object::SetWorldPosition(Vec3 p) {
+  Vec2 canvas{p.x * CanvasSpace::kUnitsPerWorld, p.y * CanvasSpace::kUnitsPerWorld};
+  Vec2 local = parent_ ? parent_->CanvasTransform().Inverse().Apply(canvas) : canvas;
+  localPosition = {local.x, local.y, p.z};
+}
+
+Rect Object::ScreenRect() const {
+  Affine2 m = CanvasTransform();
+  Vec2 s = Size();
+  Vec2 corners[4] = {{-s.x / 2, -s.y / 2}, {s.x / 2, -s.y / 2}, {s.x / 2, s.y / 2}, {-s.x / 2, s.y / 2}};
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (Vec2 c : corners) {
+    Vec2 p = CanvasSpace::CentredToScreen(m.Apply(c));
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vec2 Object::LossyScale() const {
+  Vec2 s{localScale.x, localScale.y};
+  for (const Object* p = parent_; p; p = p->parent_) s = {s.x * p->localScale.x, s.y * p->localScale.y};
+  return s;
+}
+
+void Object::Destroy() {
+  if (!dead_) runtime_->DestroyObject(*this);
+}
+
+void Object::Destroy(float delay) {
+  if (!dead_) runtime_->DestroyLater(*this, delay);
+}
+
+void Object::DontDestroyOnLoad() {
+  if (dead_) return;
+  if (parent_) SetParent(nullptr, true);  // only a root can be kept
+  Scene& keep = runtime_->PersistentScene();
+  if (scene_ == &keep) return;
+  auto self = Detach(scene_->roots_, this);
+  if (!self) return;
+  scene_ = &keep;
+  keep.roots_.push_back(std::move(self));
+}
+
+}  // namespace Engine

@@ -1,0 +1,344 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/core/tween.h"
+
+namespace Engine {
+namespace {
+Runtime* g_current = nullptr;
+// Timed waits compare float sums of frame steps; this absorbs their rounding.
+constexpr double kTimeEpsilon = 1e-7;
+
+std::unique_ptr<Object> TakeOut(std::vector<std::unique_ptr<Object>>& owner, Object* o) {
+  auto it = std::find_if(owner.begin(), owner.end(), [o](auto& p) { return p.get() == o; });
+  if (it == owner.end()) return nullptr;
+  auto keep = std::move(*it);
+  owner.erase(it);
+  return keep;
+}
+}  // namespace
+
+bool IsAlive(Handle h) {
+  return g_current && g_current->handles().Get(h) != nullptr;
+}
+
+Runtime::Runtime() : sceneManager_(*this) {
+  if (g_current) LogError("A second engine runtime was created; the newest one is current");
+  g_current = this;
+  active_ = std::make_unique<Scene>("", *this);
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", *this);
+  tweens_ = std::make_unique<TweenManager>();
+}
+
+Runtime::~Runtime() {
+  active_->DestroyAll();
+  persistent_->DestroyAll();
+  for (auto& e : routines_)
+    if (e->coro) e->coro.destroy();
+  routines_.clear();
+  tweens_->KillAll();
+  FreeDead();
+  active_.reset();
+  persistent_.reset();
+  tweens_.reset();
+  if (g_current == this) g_current = nullptr;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+void Runtime::AddSystem(Phase phase, std::function<void()> system) {
+  systems_[static_cast<int>(phase)].push_back(std::move(system));
+}
+
+void Runtime::StepFrames(int n) {
+  for (int i = 0; i < n; ++i) Step(Time::kFixedStep);
+}
+
+void Runtime::Step(double dt) {
+  time_.frameCount++;
+  time_.unscaledDeltaTime = static_cast<float>(dt);
+  time_.deltaTime = static_cast<float>(dt * time_.timeScale);
+  time_.unscaledTime += dt;
+  time_.time += dt * time_.timeScale;
+
+  MainThreadDispatcher::Drain();
+  for (auto& s : systems_[static_cast<int>(Phase::Input)]) s();
+  RunStarts();
+  RunUpdates();
+  for (auto& s : systems_[static_cast<int>(Phase::PostUpdate)]) s();
+  ResumeRoutines(false);
+  RunInvokes();
+  tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+  for (auto& s : systems_[static_cast<int>(Phase::Render)]) s();
+  ResumeRoutines(true);
+  FreeDead();
+  LoadPendingScene();
+}
+
+void Runtime::RunStarts() {
+  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->live_ || c->started_) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+}
+
+void Runtime::RunUpdates() {
+  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) c->OnUpdate();
+  }
+}
+
+void Runtime::EndConstruction() {
+  if (--constructing_ > 0) return;
+  std::vector<Component*> pending;
+  pending.swap(pendingCreation_);
+  for (Component* c : pending) RefreshComponent(*c);  // dead ones return at once; memory lives till frame end
+}
+
+void Runtime::RegisterComponent(Component& c) {
+  c.handle_ = handles_.Add(&c);
+  c.listIndex_ = components_.size();
+  components_.push_back(&c);
+  if (constructing_ > 0)
+    pendingCreation_.push_back(&c);
+  else
+    RefreshComponent(c);
+}
+
+void Runtime::RefreshComponent(Component& c) {
+  if (c.dead_) return;
+  Object& o = c.object();
+  if (!c.created_) {
+    if (constructing_ > 0 || !o.activeInHierarchy()) return;
+    c.created_ = true;
+    c.OnCreate();
+    if (c.dead_) return;
+  }
+  bool live = c.enabled_ && o.activeInHierarchy();
+  if (live == c.live_) return;
+  c.live_ = live;
+  if (live) {
+    c.OnEnable();
+  } else {
+    StopRoutinesOf(c.handle_);
+    CancelInvoke(c.handle_, nullptr);
+    c.OnDisable();
+  }
+}
+
+void Runtime::RetireComponent(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    StopRoutinesOf(c.handle_);
+    CancelInvoke(c.handle_, nullptr);
+    c.OnDisable();
+  }
+  if (c.created_) c.OnDestroy();
+  c.dead_ = true;
+  components_[c.listIndex_] = nullptr;
+  compactComponents_ = true;
+  handles_.Remove(c.handle_);
+}
+
+void Runtime::DestroyComponent(Component& c) {
+  if (c.dead_) return;
+  RetireComponent(c);
+  auto& list = c.object_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  if (it == list.end()) return;
+  Bury(std::move(*it));
+  list.erase(it);
+}
+
+void Runtime::MarkDead(Object& o) {
+  o.dead_ = true;
+  o.activeInHierarchy_ = false;
+  for (std::size_t i = 0; i < o.components_.size(); ++i)
+    if (!o.components_[i]->dead_) RetireComponent(*o.components_[i]);
+  for (std::size_t i = 0; i < o.children_.size(); ++i)
+    if (!o.children_[i]->dead_) MarkDead(*o.children_[i]);
+  handles_.Remove(o.handle_);
+}
+
+void Runtime::DestroyObject(Object& o) {
+  if (o.dead_) return;
+  MarkDead(o);
+  // Leave the tree at once, so that searches and child counts no longer see the object.
+  std::unique_ptr<Object> self = o.parent_ ? TakeOut(o.parent_->children_, &o)
+                                           : (o.scene_ ? TakeOut(o.scene_->roots_, &o) : nullptr);
+  if (self) Bury(std::move(self));
+}
+
+void Runtime::DestroyLater(Object& o, float delay) {
+  delayedDestroys_.push_back({o.handle(), time_.time + delay});
+}
+
+void Runtime::Bury(std::unique_ptr<Object> o) { deadObjects_.push_back(std::move(o)); }
+void Runtime::Bury(std::unique_ptr<Component> c) { deadComponents_.push_back(std::move(c)); }
+
+void Runtime::FreeDead() {
+  while (!deadObjects_.empty() || !deadComponents_.empty()) {
+    auto objects = std::move(deadObjects_);
+    auto comps = std::move(deadComponents_);
+    deadObjects_.clear();
+    deadComponents_.clear();
+  }
+  if (compactComponents_) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+    compactComponents_ = false;
+  }
+}
+
+RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.Valid()) return 0;
+  if (!owner.live_) {
+    LogError("A routine cannot start on '" + owner.object().name() + "': it is inactive or disabled");
+    return 0;
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = nextRoutineId_++;
+  entry->owner = owner.handle_;
+  entry->coro = routine.Release();
+  RoutineEntry* e = entry.get();
+  routines_.push_back(std::move(entry));
+  RoutineId id = e->id;
+  Resume(*e);  // runs at once up to its first wait
+  return id;
+}
+
+void Runtime::Resume(RoutineEntry& e) {
+  e.running = true;
+  e.coro.resume();
+  e.running = false;
+  if (e.stopped || e.coro.done()) {
+    e.coro.destroy();
+    e.coro = {};
+  }
+}
+
+void Runtime::StopRoutine(RoutineId id) {
+  for (auto& e : routines_) {
+    if (e->id != id || !e->coro) continue;
+    e->stopped = true;
+    if (!e->running) {
+      e->coro.destroy();
+      e->coro = {};
+    }
+  }
+}
+
+void Runtime::StopRoutinesOf(Handle owner) {
+  for (auto& e : routines_) {
+    if (!(e->owner == owner) || !e->coro) continue;
+    e->stopped = true;
+    if (!e->running) {
+      e->coro.destroy();
+      e->coro = {};
+    }
+  }
+}
+
+void Runtime::ResumeRoutines(bool endOfFrame) {
+  const std::uint64_t frame = time_.frameCount;
+  for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (!e.coro || e.running) continue;
+    auto& p = e.coro.promise();
+    bool due = false;
+    switch (p.wait) {
+      case WaitKind::EndOfFrame: due = endOfFrame; break;
+      case WaitKind::NextFrame: due = !endOfFrame && frame > p.frame; break;
+      case WaitKind::GameSeconds: due = !endOfFrame && frame > p.frame && time_.time >= p.until - kTimeEpsilon; break;
+      case WaitKind::RealSeconds:
+        due = !endOfFrame && frame > p.frame && time_.unscaledTime >= p.until - kTimeEpsilon;
+        break;
+      case WaitKind::Until: due = !endOfFrame && frame > p.frame && p.predicate && p.predicate(); break;
+      case WaitKind::None: due = !endOfFrame; break;
+    }
+    if (due && e.coro) Resume(e);  // the predicate may have stopped it
+  }
+  std::erase_if(routines_, [](auto& e) { return !e->coro && !e->running; });
+}
+
+void Runtime::AddInvoke(Component& owner, const std::string& name, double delay, double rate,
+                        std::function<void()> fn) {
+  if (!owner.live_) return;
+  invokes_.push_back({owner.handle_, name, time_.time + delay, rate, std::move(fn)});
+}
+
+void Runtime::CancelInvoke(Handle owner, const std::string* name) {
+  for (auto& e : invokes_)
+    if (e.owner == owner && (!name || e.name == *name)) e.cancelled = true;
+}
+
+bool Runtime::IsInvoking(Handle owner, const std::string& name) const {
+  for (auto& e : invokes_)
+    if (!e.cancelled && e.owner == owner && e.name == name) return true;
+  return false;
+}
+
+void Runtime::RunInvokes() {
+  constexpr int kMaxCatchUp = 100;  // a long frame replays missed repeats, within reason
+  for (std::size_t i = 0, n = invokes_.size(); i < n; ++i) {
+    for (int k = 0; k < kMaxCatchUp; ++k) {
+      InvokeEntry& e = invokes_[i];
+      if (e.cancelled || !IsAlive(e.owner)) {
+        e.cancelled = true;
+        break;
+      }
+      if (time_.time < e.due - kTimeEpsilon) break;
+      auto fn = e.fn;  // the call may add invokes and move the list
+      if (e.rate < 0)
+        e.cancelled = true;
+      else
+        e.due = e.rate > 0 ? e.due + e.rate : time_.time + 1e-9;
+      bool once = e.rate <= 0;
+      fn();
+      if (once) break;
+    }
+  }
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+
+  for (std::size_t i = 0; i < delayedDestroys_.size();) {
+    if (time_.time >= delayedDestroys_[i].due - kTimeEpsilon) {
+      Handle h = delayedDestroys_[i].object;
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (auto* o = static_cast<Object*>(handles_.Get(h))) o->Destroy();
+    } else {
+      ++i;
+    }
+  }
+}
+
+void Runtime::LoadPendingScene() {
+  if (!sceneManager_.pending_) return;
+  std::string name = *sceneManager_.pending_;
+  sceneManager_.pending_.reset();
+  active_->DestroyAll();
+  FreeDead();
+  active_ = std::make_unique<Scene>(name, *this);
+  {
+    ConstructionScope scope(*this);
+    sceneManager_.builders_[name](*active_);
+  }
+  sceneManager_.sceneLoaded.Invoke(name);
+}
+
+Object* Runtime::FindObject(const std::string& path) const {
+  if (Object* o = active_->Find(path)) return o;
+  return persistent_->Find(path);
+}
+
+void Runtime::BroadcastFocus(bool focused) { ForEachLive([&](Component& c) { c.OnApplicationFocus(focused); }); }
+void Runtime::BroadcastPause(bool paused) { ForEachLive([&](Component& c) { c.OnApplicationPause(paused); }); }
+void Runtime::BroadcastQuit() { ForEachLive([](Component& c) { c.OnApplicationQuit(); }); }
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "tests/support/recorder.h"
+
+using Engine::Object;
+using Engine::Ref;
+using Engine::Runtime;
+using TestSupport::Recorder;
+
+TEST(Lifecycle, HooksRunInFrameOrder) {
+  std::vector<std::string> log;  // outlives the runtime, which reports destruction into it
+  Runtime rt;
+  Object& o = rt.ActiveScene().CreateObject("a");
+  o.AddComponent<Recorder>(&log);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable"}));
+  rt.StepFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable", "start", "update", "update"}));
+  o.SetActive(false);
+  rt.StepFrames(1);
+  o.SetActive(true);
+  EXPECT_EQ(log.back(), "enable");
+  EXPECT_EQ(log[log.size() - 2], "disable");
+  o.Destroy();
+  EXPECT_EQ(log.back(), "destroy");
+}
+
+TEST(Lifecycle, InactiveObjectIsCreatedOnFirstActivation) {
+  std::vector<std::string> log;  // outlives the runtime, which reports destruction into it
+  Runtime rt;
+  Object& parent = rt.ActiveScene().CreateObject("p");
+  parent.SetActive(false);
+  Object& child = parent.AddChild("c");
+  child.AddComponent<Recorder>(&log);
+  rt.StepFrames(1);
+  EXPECT_TRUE(log.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "enable"}));
+}
+
+TEST(Lifecycle, ConstructionHoldsBackCreationUntilItEnds) {
+  std::vector<std::string> log;  // outlives the runtime, which reports destruction into it
+  Runtime rt;
+  {
+    Engine::ConstructionScope scope(rt);
+    rt.ActiveScene().CreateObject("a").AddComponent<Recorder>(&log, "a");
+    rt.ActiveScene().CreateObject("b").AddComponent<Recorder>(&log, "b");
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable"}));
+}
+
+TEST(Lifecycle, DestroyedObjectReadsEmptyAtOnceAndLeavesItsParent) {
+  std::vector<std::string> log;  // outlives the runtime, which reports destruction into it
+  Runtime rt;
+  Object& parent = rt.ActiveScene().CreateObject("p");
+  Object& child = parent.AddChild("c");
+  Recorder& rec = child.AddComponent<Recorder>(&log);
+  Ref<Object> childRef(child);
+  Ref<Recorder> recRef(rec);
+  child.Destroy();
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(recRef);
+  EXPECT_EQ(parent.ChildCount(), 0u);
+  EXPECT_EQ(parent.Find("c"), nullptr);
+  rt.StepFrames(1);  // freed at the end of the frame; the Ref still reads empty
+  EXPECT_FALSE(childRef);
+}
+
+TEST(Lifecycle, FindFirstObjectOfTypeSkipsInactiveObjects) {
+  std::vector<std::string> log;  // outlives the runtime, which reports destruction into it
+  Runtime rt;
+  Object& a = rt.ActiveScene().CreateObject("a");
+  Recorder& ra = a.AddComponent<Recorder>(&log);
+  Object& b = rt.ActiveScene().CreateObject("b");
+  Recorder& rb = b.AddComponent<Recorder>(&log);
+  EXPECT_EQ(rt.FindFirstObjectOfType<Recorder>(), &ra);
+  a.SetActive(false);
+  EXPECT_EQ(rt.FindFirstObjectOfType<Recorder>(), &rb);
+  EXPECT_EQ(b.GetComponentInChildren<Recorder>(), &rb);
+}
