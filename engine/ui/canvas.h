@@ -1,0 +1,16 @@
+#pragma once
+// Canvas: the root of a drawn subtree. The design canvas is 1080 x 1920; the renderer scales it to fit
+// the window, letterboxed. Within a canvas, objects draw in tree order (later siblings on top); canvases
+// draw by sort order, and a nested canvas with overrideSorting draws by its own sort order.
+#include "engine/core/component.h"
+
+namespace Engine {
+
+/// Marks an object as the root of a drawn subtree.
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;          ///< larger draws later (on top)
+  bool overrideSorting = false;  ///< a nested canvas uses its own sortingOrder instead of its parent's
+};
+
+}  // namespace Engine
