@@ -1,0 +1,346 @@
+#include "engine/platform/prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "tests/engine/platform/scoped_env.h"
+#include "tests/engine/platform/temp_dir.h"
+
+namespace Engine {
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Files in dir whose names start with prefix (the moved-aside copies of a store).
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix)) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+bool LogHas(const std::string& a, const std::string& b) {
+  for (const std::string& line : Log::Lines()) {
+    if (line.starts_with("error: ") && line.find(a) != std::string::npos && line.find(b) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::Clear();
+    Log::SetEchoToStderr(false);
+  }
+  void TearDown() override { Log::SetEchoToStderr(true); }
+
+  // A store with enough rows to span many pages, opened twice so its backup holds them too.
+  void MakeStoreWithBackup() {
+    Prefs store;
+    ASSERT_TRUE(store.Open(path_));
+    store.SetInt("Coin", 250);
+    for (int i = 0; i < 60; ++i) {
+      store.SetString("GameProgress" + std::to_string(i), std::string(1000, static_cast<char>('a' + i % 26)));
+    }
+    store.Close();
+    ASSERT_TRUE(store.Open(path_));
+  }
+
+  Testing::TempDir dir_;
+  std::string path_ = dir_.File("prefs.db");
+};
+
+using Write = std::variant<int, std::string>;
+struct ReadCase {
+  const char* key;
+  std::vector<Write> writes;  // applied in order
+  int expectedInt;            // GetInt(key, -7)
+  std::string expectedText;   // GetString(key, "default")
+  bool expectedHas;
+};
+
+TEST_F(PrefsTest, ReadsBackEachKindBeforeAndAfterReopening) {
+  const std::string odd("a\0b\xc3\xa9", 5);  // an embedded NUL and UTF-8
+  const std::vector<ReadCase> cases = {
+      {"never written", {}, -7, "default", false},
+      {"number", {42}, 42, "default", true},
+      {"smallest number", {INT_MIN}, INT_MIN, "default", true},
+      {"largest number", {INT_MAX}, INT_MAX, "default", true},
+      {"text", {std::string("True")}, -7, "True", true},
+      {"numeric text stays text", {std::string("12")}, -7, "12", true},
+      {"empty text is a value", {std::string()}, -7, "", true},
+      {"unusual bytes", {odd}, -7, odd, true},
+      {"text over number", {5, std::string("five")}, -7, "five", true},
+      {"number over text", {std::string("five"), 5}, 5, "default", true},
+  };
+  const std::string nested = dir_.File("a/b/prefs.db");  // Open makes the missing folders
+  Prefs store;
+  ASSERT_TRUE(store.Open(nested));
+  for (const ReadCase& c : cases) {
+    for (const Write& w : c.writes) {
+      if (const int* number = std::get_if<int>(&w)) {
+        store.SetInt(c.key, *number);
+      } else {
+        store.SetString(c.key, std::get<std::string>(w));
+      }
+    }
+  }
+  for (const bool reopened : {false, true}) {
+    if (reopened) {
+      store.Close();
+      ASSERT_TRUE(store.Open(nested));
+    }
+    for (const ReadCase& c : cases) {
+      SCOPED_TRACE(std::string(c.key) + (reopened ? " (reopened)" : ""));
+      EXPECT_EQ(store.GetInt(c.key, -7), c.expectedInt);
+      EXPECT_EQ(store.GetString(c.key, "default"), c.expectedText);
+      EXPECT_EQ(store.HasKey(c.key), c.expectedHas);
+    }
+  }
+  EXPECT_EQ(store.Path(), nested);
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(PrefsTest, DeletingAKeyLeavesTheOthers) {
+  Prefs store;
+  ASSERT_TRUE(store.Open(path_));
+  store.SetString("GameProgressCLASSIC", "<Board/>");
+  store.SetString("GameProgressTIMED", "<Board/>");
+  store.DeleteKey("GameProgressCLASSIC");
+  store.DeleteKey("never written");
+  EXPECT_FALSE(store.HasKey("GameProgressCLASSIC"));
+  EXPECT_EQ(store.GetString("GameProgressCLASSIC", ""), "");
+  EXPECT_EQ(store.GetString("GameProgressTIMED", ""), "<Board/>");
+}
+
+TEST_F(PrefsTest, KeysThatLookLikeSqlAreStoredLiterallyAndListedInOrder) {
+  const std::vector<std::string> keys = {"'; DROP TABLE prefs; --", "a\"b", "%", "_", "x' OR '1'='1",
+                                         "Robert'); DELETE FROM prefs; --"};
+  Prefs store;
+  ASSERT_TRUE(store.Open(path_));
+  for (const std::string& key : keys) store.SetString(key, key);
+  store.SetInt("Coin", 3);
+  EXPECT_EQ(store.GetString("' OR '1'='1", "absent"), "absent");
+  EXPECT_EQ(store.GetString("%", "absent"), "%");
+
+  std::vector<std::string> sorted = keys;
+  sorted.push_back("Coin");
+  std::sort(sorted.begin(), sorted.end());
+  const std::vector<Prefs::Entry> all = store.All();
+  ASSERT_EQ(all.size(), sorted.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(sorted[i]);
+    EXPECT_EQ(all[i].key, sorted[i]);
+    const bool number = all[i].key == "Coin";
+    EXPECT_EQ(all[i].kind, number ? Prefs::Kind::Int : Prefs::Kind::Text);
+    EXPECT_EQ(number ? std::to_string(all[i].intValue) : all[i].textValue, number ? "3" : sorted[i]);
+  }
+}
+
+// The child process writes and dies without closing anything: each write must already be on disk.
+TEST_F(PrefsTest, WritesSurviveACrash) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Prefs store;
+    if (!store.Open(path_)) _exit(2);
+    store.SetInt("Coin", 250);
+    store.SetString("GameProgressCLASSIC", "<Board/>");
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  Prefs store;
+  ASSERT_TRUE(store.Open(path_));
+  EXPECT_EQ(store.GetInt("Coin", 0), 250);
+  EXPECT_EQ(store.GetString("GameProgressCLASSIC", ""), "<Board/>");
+}
+
+// Each damage returns what the file then holds (nullopt: no file), so the moved-aside copy can be compared.
+using Damage = std::optional<std::string> (*)(const std::string& path);
+std::optional<std::string> Truncate(const std::string& p) {
+  const std::string bytes = ReadFile(p).substr(0, fs::file_size(p) / 2);
+  WriteFile(p, bytes);
+  return bytes;
+}
+std::optional<std::string> Zero(const std::string& p) {
+  const std::string bytes(fs::file_size(p), '\0');
+  WriteFile(p, bytes);
+  return bytes;
+}
+std::optional<std::string> Garbage(const std::string& p) {
+  std::mt19937 noise(7);
+  std::string bytes(fs::file_size(p) + 1, '\0');
+  for (char& c : bytes) c = static_cast<char>(noise());
+  WriteFile(p, bytes);
+  return bytes;
+}
+std::optional<std::string> Empty(const std::string& p) {
+  WriteFile(p, "");
+  return std::string();
+}
+std::optional<std::string> Remove(const std::string& p) {
+  fs::remove(p);
+  return std::nullopt;
+}
+// A sound SQLite file whose prefs table has another shape: some other program's database.
+std::optional<std::string> Foreign(const std::string& p) {
+  fs::remove(p);
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return ReadFile(p);
+}
+
+enum class BackupState { Good, Absent, Damaged };
+struct RecoveryCase {
+  const char* what;
+  Damage damage;
+  BackupState backup;
+  bool restored;  // the backup's contents come back; otherwise a fresh empty store
+};
+
+TEST_F(PrefsTest, RecoversADamagedStoreFromItsBackupOrStartsFresh) {
+  const std::vector<RecoveryCase> cases = {
+      {"truncated", Truncate, BackupState::Good, true},
+      {"zeroed", Zero, BackupState::Good, true},
+      {"garbage", Garbage, BackupState::Good, true},
+      {"empty file", Empty, BackupState::Good, true},
+      {"missing file", Remove, BackupState::Good, true},
+      {"another program's database", Foreign, BackupState::Good, true},
+      {"garbage without a backup", Garbage, BackupState::Absent, false},
+      {"garbage with a damaged backup", Garbage, BackupState::Damaged, false},
+  };
+  for (const RecoveryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::TempDir dir;
+    path_ = dir.File("prefs.db");
+    MakeStoreWithBackup();
+    if (c.backup == BackupState::Absent) fs::remove(path_ + ".bak");
+    if (c.backup == BackupState::Damaged) Garbage(path_ + ".bak");
+    const std::optional<std::string> damaged = c.damage(path_);
+    Log::Clear();
+
+    Prefs store;
+    ASSERT_TRUE(store.Open(path_));
+    EXPECT_EQ(store.GetInt("Coin", 0), c.restored ? 250 : 0);
+    EXPECT_EQ(store.All().size(), c.restored ? 61u : 0u);
+    EXPECT_TRUE(LogHas(path_, c.restored ? "restored the backup" : "fresh empty store"));
+    const std::vector<std::string> aside = FilesStartingWith(dir.Path(), "prefs.db.corrupt-");
+    if (damaged) {
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_EQ(ReadFile(aside[0]), *damaged);  // kept exactly as found
+      EXPECT_TRUE(LogHas("moved it aside", aside[0]));
+    }
+    const std::size_t damagedBackups = c.backup == BackupState::Damaged ? 1 : 0;
+    EXPECT_EQ(FilesStartingWith(dir.Path(), "prefs.db.bak.corrupt-").size(), damagedBackups);
+    store.SetInt("after", 1);  // the recovered store takes writes and keeps them
+    store.Close();
+    ASSERT_TRUE(store.Open(path_));
+    EXPECT_EQ(store.GetInt("after", 0), 1);
+  }
+}
+
+// Left beside the restored store, the log of the damaged one would be replayed into it.
+TEST_F(PrefsTest, ALogLeftByACrashMovesAsideWithTheDamagedStore) {
+  MakeStoreWithBackup();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Prefs store;
+    store.Open(path_);
+    store.SetString("pending", std::string(5000, 'p'));
+    _exit(0);
+  }
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  ASSERT_TRUE(fs::exists(path_ + "-wal"));
+  Zero(path_);
+
+  Prefs store;
+  ASSERT_TRUE(store.Open(path_));
+  EXPECT_EQ(store.GetInt("Coin", 0), 250);
+  EXPECT_FALSE(store.HasKey("pending"));
+  std::vector<std::string> aside = FilesStartingWith(dir_.Path(), "prefs.db.corrupt-");
+  ASSERT_EQ(aside.size(), 2u);
+  std::sort(aside.begin(), aside.end());
+  EXPECT_EQ(aside[1], aside[0] + "-wal");  // the store and its log, under one new name
+}
+
+// A store that cannot be opened is not damaged: it stays where it is and an in-memory store stands in.
+TEST_F(PrefsTest, AStoreThatCannotBeOpenedIsLeftAlone) {
+  fs::create_directory(path_);  // a folder where the file should be
+  Prefs store;
+  EXPECT_FALSE(store.Open(path_));
+  EXPECT_EQ(store.Path(), ":memory:");
+  store.SetInt("Coin", 9);
+  EXPECT_EQ(store.GetInt("Coin", 0), 9);
+  EXPECT_TRUE(fs::is_directory(path_));
+  EXPECT_TRUE(FilesStartingWith(dir_.Path(), "prefs.db.corrupt-").empty());
+  EXPECT_TRUE(LogHas(path_, "in-memory store"));
+}
+
+TEST_F(PrefsTest, CurrentIsTheStoreTheAppSetOrAnInMemoryOne) {
+  Prefs::SetCurrent(nullptr);
+  Prefs& fallback = Prefs::Current();
+  EXPECT_EQ(fallback.Path(), ":memory:");
+  fallback.SetInt("Coin", 4);
+  EXPECT_EQ(Prefs::Current().GetInt("Coin", 0), 4);
+
+  Prefs store;
+  ASSERT_TRUE(store.Open(path_));
+  Prefs::SetCurrent(&store);
+  EXPECT_EQ(&Prefs::Current(), &store);
+  EXPECT_FALSE(Prefs::Current().HasKey("Coin"));
+  Prefs::SetCurrent(nullptr);
+  EXPECT_EQ(&Prefs::Current(), &fallback);
+}
+
+struct PathCase {
+  std::optional<std::string> xdg;
+  std::optional<std::string> home;
+  std::string expected;
+};
+
+TEST_F(PrefsTest, DefaultPathFollowsTheXdgDataDirectory) {
+  const std::vector<PathCase> cases = {
+      {"/x/data", "/home/p", "/x/data/blockpuzzle/prefs.db"},
+      // The XDG rules ignore a relative value.
+      {"relative/data", "/home/p", "/home/p/.local/share/blockpuzzle/prefs.db"},
+      {std::nullopt, "/home/p", "/home/p/.local/share/blockpuzzle/prefs.db"},
+      {"", "/home/p", "/home/p/.local/share/blockpuzzle/prefs.db"},
+  };
+  for (const PathCase& c : cases) {
+    Testing::ScopedEnv env;
+    env.Set("XDG_DATA_HOME", c.xdg);
+    env.Set("HOME", c.home);
+    EXPECT_EQ(Prefs::DefaultPath(), c.expected) << c.xdg.value_or("(unset)");
+  }
+}
+
+}  // namespace
+}  // namespace Engine
