@@ -1,0 +1,23 @@
+#include "engine/physics/rigidbody_2d.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics_2d.h"
+
+namespace Engine {
+namespace {
+// The step a force is spread over: a push is a force held for one step of a 50 Hz physics clock.
+constexpr float kForceStep = 1.0f / 50.0f;
+constexpr float kMinMass = 1e-4f;
+}  // namespace
+
+void Rigidbody2D::AddForce(Vec2 force) { velocity = velocity + force * (kForceStep / std::max(mass, kMinMass)); }
+
+void Rigidbody2D::OnEnable() { Physics2D::Add(*this); }
+
+void Rigidbody2D::OnDisable() {
+  Physics2D::Remove(*this);
+  velocity = {};
+}
+
+}  // namespace Engine
