@@ -1,1 +1,200 @@
-int main() { return 0; }
+// blockpuzzle: the game. Opens a window, or runs headless for tests and tools (see --help).
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_device.h"
+#include "engine/automation/automation_driver.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+#include "scenes/scene_catalog.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  bool automation = false;
+  bool log = false;
+  std::optional<long> frames;
+  std::string screenshot;
+  std::string prefsPath;
+  std::string scene;
+  std::optional<unsigned long long> seed;
+};
+
+const char* kUsage =
+    "usage: blockpuzzle [options]\n"
+    "  --headless          run without a window (no display needed)\n"
+    "  --frames N          run N frames of 1/60 s, then exit (headless)\n"
+    "  --screenshot FILE   write the last frame as a 1080 x 1920 PNG, then exit (headless)\n"
+    "  --automation        read JSON commands on stdin, answer on stdout (headless; see docs/automation.md)\n"
+    "  --seed N            seed the random source, so a run replays exactly\n"
+    "  --prefs PATH        use this preference store instead of the one in the user's data folder\n"
+    "  --scene NAME        start in this scene\n"
+    "  --log               keep logging on (to stderr)\n"
+    "  --help, --version\n";
+
+bool ParseNumber(const char* text, unsigned long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoull(text, &end, 10);
+  return errno == 0 && end && *end == '\0' && text[0] != '-' && text[0] != '\0';
+}
+
+// Returns an exit code when the program should stop right away.
+std::optional<int> Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "blockpuzzle: %s needs %s\n%s", a.c_str(), what, kUsage);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    unsigned long long n = 0;
+    if (a == "--help" || a == "-h") {
+      std::printf("%s", kUsage);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("blockpuzzle %s\n", Engine::Application::Version().c_str());
+      return 0;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--automation") {
+      o.automation = o.headless = true;
+    } else if (a == "--log") {
+      o.log = true;
+    } else if (a == "--frames" || a == "--seed") {
+      const char* v = value("a number");
+      if (!v) return 2;
+      if (!ParseNumber(v, n)) {
+        std::fprintf(stderr, "blockpuzzle: %s needs a whole number, not '%s'\n", a.c_str(), v);
+        return 2;
+      }
+      if (a == "--frames") o.frames = static_cast<long>(n); else o.seed = n;
+    } else if (a == "--screenshot" || a == "--prefs" || a == "--scene") {
+      const char* v = value("a value");
+      if (!v) return 2;
+      (a == "--screenshot" ? o.screenshot : a == "--prefs" ? o.prefsPath : o.scene) = v;
+    } else {
+      std::fprintf(stderr, "blockpuzzle: unknown option '%s'\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  if (!o.screenshot.empty()) o.headless = true;
+  return std::nullopt;
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+// Frame loop of the window: real frame times, capped so a stall does not make the game jump.
+int RunWindow(Engine::Runtime& rt, Engine::Renderer& renderer) {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!Engine::Application::QuitRequested()) {
+    if (!renderer.PumpEvents()) {
+      rt.BroadcastQuit();
+      break;
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / freq;
+    last = now;
+    rt.Step(dt > 0.1 ? 0.1 : dt);
+  }
+  return 0;
+}
+
+int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& o) {
+  long frames = o.frames.value_or(o.screenshot.empty() ? 0 : 90);
+  for (long i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) rt.StepFrames(1);
+  if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+    std::fprintf(stderr, "blockpuzzle: could not write %s\n", o.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (auto code = Parse(argc, argv, o)) return *code;
+  if (!o.headless && !HasDisplay()) {
+    std::fprintf(stderr, "blockpuzzle: no display found; to run without a window use --headless (with --frames N, --screenshot FILE or --automation)\n");
+    return 1;
+  }
+  if (o.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+
+  Engine::Log::SetForcedOn(o.log);
+  // The automation protocol owns stdout; log lines go to stderr only when asked for.
+  Engine::Log::SetEchoToStderr(!o.automation || o.log);
+  if (o.seed) Engine::Random::Seed(*o.seed);
+  // Only a player's window opens links in a browser; tests and tools just record them.
+  Engine::Application::SetOpensExternally(!o.headless);
+
+  Engine::Prefs prefs;
+  prefs.Open(o.prefsPath.empty() ? Engine::Prefs::DefaultPath() : o.prefsPath);
+  Engine::Prefs::SetCurrent(&prefs);
+
+  int code = 0;
+  {
+    Engine::Runtime rt;
+    Engine::EventSystem::Install(rt);
+    Engine::Physics2D::Install(rt);
+    Engine::Renderer renderer;
+    if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window)) {
+      std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
+      return 1;
+    }
+    renderer.Install(rt);
+    Engine::AudioDevice::Open();
+    Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {
+      switch (kind) {
+        case Engine::Application::Notice::Focus: rt.BroadcastFocus(value); break;
+        case Engine::Application::Notice::Pause: rt.BroadcastPause(value); break;
+        case Engine::Application::Notice::Quit: rt.BroadcastQuit(); break;
+      }
+    });
+
+    Scenes::RegisterAll(rt);
+    const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
+    if (!rt.scenes().LoadSceneNow(first)) {
+      std::fprintf(stderr, "blockpuzzle: no scene named '%s'\n", first.c_str());
+      return 2;
+    }
+
+    if (o.automation) {
+      Scenes::RegisterAutomation();
+      Engine::AutomationDriver driver(rt, &renderer);
+      code = driver.Run(std::cin, std::cout);
+    } else if (o.headless) {
+      code = RunHeadless(rt, renderer, o);
+    } else {
+      code = RunWindow(rt, renderer);
+    }
+    Engine::Application::SetNoticeHandler(nullptr);
+  }
+  Engine::AudioDevice::Close();
+  Engine::Prefs::SetCurrent(nullptr);
+  prefs.Close();
+  return code;
+}

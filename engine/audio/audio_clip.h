@@ -1,0 +1,45 @@
+#pragma once
+// AudioClip: a sound as 16-bit stereo PCM at 44100 Hz (as the synth makes it). The mixer's copy is
+// built the first time the clip is played on an open output, converted if the output runs another
+// format, and rebuilt after the output is reopened.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+/// A playable sound.
+class AudioClip {
+ public:
+  /// A clip of interleaved stereo samples at 44100 Hz (an odd count is padded with silence).
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> stereoSamples);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  /// The clip's name.
+  const std::string& name() const { return name_; }
+  /// Duration in seconds.
+  double Length() const;
+  /// Number of stereo frames.
+  std::size_t frames() const { return samples_.size() / 2; }
+  /// The interleaved samples.
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+  /// The mixer's copy for the open output; null when silent or empty.
+  Mix_Chunk* Chunk();
+
+ private:
+  AudioClip(std::string name, std::vector<std::int16_t> samples);
+  void FreeChunk();
+
+  std::string name_;
+  std::vector<std::int16_t> samples_;
+  std::vector<std::uint8_t> converted_;  // the samples in the output's format, when it differs
+  Mix_Chunk* chunk_ = nullptr;
+  unsigned generation_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+// Letterbox: where the 1080 x 1920 design canvas sits in a render target of any size. The canvas is
+// scaled to fit whole and centred; the bars left over stay empty.
+#include "engine/core/math_types.h"
+
+namespace Engine {
+
+/// Maps screen-form canvas units (top-left origin, y down) to target pixels and back.
+class Letterbox {
+ public:
+  /// Identity: the target is exactly the canvas.
+  Letterbox() = default;
+  /// The fit of the canvas into a target of that many pixels.
+  static Letterbox Fit(int pixelWidth, int pixelHeight);
+  /// Target pixels per canvas unit.
+  float scale() const { return scale_; }
+  /// Canvas point (screen form) to target pixel.
+  Vec2 ToPixels(Vec2 canvas) const { return {offsetX_ + canvas.x * scale_, offsetY_ + canvas.y * scale_}; }
+  /// Target pixel to canvas point (screen form); points on the bars land outside 0..1080 x 0..1920.
+  Vec2 ToCanvas(Vec2 pixel) const { return {(pixel.x - offsetX_) / scale_, (pixel.y - offsetY_) / scale_}; }
+  /// The canvas area in target pixels.
+  Rect Area() const;
+
+ private:
+  float scale_ = 1;
+  float offsetX_ = 0;
+  float offsetY_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+// Renderer: draws the UI tree. Window mode opens a resizable SDL window (vsync, high DPI) with the
+// 9:16 canvas letterboxed inside it and turns mouse, keyboard and window events into the UI's input.
+// Offscreen mode draws into a 1080 x 1920 software surface (the same pixels under every video driver);
+// it draws only when a picture is asked for, which keeps headless runs fast. Screenshots always come
+// from a software surface, so they compare byte for byte whichever mode is running.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math_types.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/window_input.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Engine {
+
+class Runtime;
+class DrawExecutor;
+class DrawListBuilder;
+struct DrawCommand;
+class FontSet;
+
+/// Where the renderer draws.
+enum class RenderMode { Window, Offscreen };
+
+/// Draws the object tree each frame and takes screenshots.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// The most recently initialised renderer still alive, or null.
+  static Renderer* Current();
+
+  /// Opens the window (its size in window points) or the offscreen surface; false (logged) on failure.
+  bool Init(RenderMode mode, int windowWidth = 540, int windowHeight = 960);
+  /// Adds the render system to the runtime's render phase.
+  void Install(Runtime& runtime);
+  /// Closes the window, surfaces, textures and fonts.
+  void Shutdown();
+  /// True between a successful Init and Shutdown.
+  bool IsOpen() const { return open_; }
+  /// The mode Init was called with.
+  RenderMode mode() const { return mode_; }
+
+  /// The draw list of the runtime's loaded scenes, in drawing order.
+  static std::vector<DrawCommand> BuildDrawList(Runtime& runtime);
+  /// Draws the current tree now (window: and shows it; offscreen: into the surface).
+  void RenderFrame();
+  /// Draws the current tree into a 1080 x 1920 picture and writes it as PNG; false (logged) on failure.
+  bool SaveScreenshot(const std::string& pngPath);
+  /// The offscreen pixel at canvas pixel (x, y); redrawn first when a frame has passed since the last draw.
+  Color ReadPixel(int x, int y);
+  /// The colour behind everything (the theme's background; default #141833).
+  void SetClearColor(Color c) { clearColor_ = c; }
+
+  /// Handles pending window events; false once the window was closed.
+  bool PumpEvents();
+  /// The current fit of the canvas in the window's pixels (identity offscreen).
+  const Letterbox& letterbox() const { return box_; }
+  /// Window point (as SDL reports mouse positions) to screen-form canvas units.
+  Vec2 WindowToCanvas(Vec2 windowPoint) const;
+
+ private:
+  bool OpenOffscreen();
+  bool OpenWindow(int w, int h);
+  void DrawOffscreen();
+  void UpdateLetterbox();
+
+  RenderMode mode_ = RenderMode::Offscreen;
+  bool open_ = false;
+  bool ttfStarted_ = false;
+  bool videoStarted_ = false;
+  bool offscreenStale_ = true;
+  Color clearColor_ = Color::Hex(0x141833);
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* windowRenderer_ = nullptr;
+  SDL_Surface* offscreenSurface_ = nullptr;
+  SDL_Renderer* offscreenRenderer_ = nullptr;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<DrawExecutor> windowDraw_;
+  std::unique_ptr<DrawExecutor> offscreenDraw_;
+  std::unique_ptr<DrawListBuilder> builder_;
+  Letterbox box_;
+  WindowInput input_;
+  std::shared_ptr<Renderer*> self_;  // the render system reaches the renderer only while it lives
+};
+
+}  // namespace Engine

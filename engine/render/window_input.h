@@ -1,0 +1,29 @@
+#pragma once
+// WindowInput: turns the window's SDL events into the game's input. Mouse buttons and motion become
+// pointer reports of the event system in canvas units (through the letterbox); keys go to Input by
+// lower-case name (Escape and the device back key both as "escape"); typed text and editing keys go
+// to the focused text field; focus and minimise go to every component as focus and pause notices.
+#include <SDL_events.h>
+
+namespace Engine {
+
+class Renderer;
+
+/// Pumps and translates the window's events.
+class WindowInput {
+ public:
+  /// Handles every pending event; false once the window was asked to close.
+  bool Pump(const Renderer& renderer);
+  /// Translates one event; false when it asks the window to close.
+  bool Handle(const SDL_Event& e, const Renderer& renderer);
+
+ private:
+  void HandleWindow(const SDL_WindowEvent& w);
+  void HandleKey(const SDL_KeyboardEvent& k);
+  void SyncTextInput();
+
+  bool minimized_ = false;
+  bool textInput_ = false;
+};
+
+}  // namespace Engine

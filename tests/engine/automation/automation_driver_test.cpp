@@ -1,0 +1,116 @@
+#include "engine/automation/automation_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+using Engine::AutomationDriver;
+using Json = nlohmann::json;
+
+namespace {
+struct DriverFixture : ::testing::Test {
+  Engine::Runtime rt;
+  Engine::Prefs prefs;
+  AutomationDriver driver{rt, nullptr};
+  int clicks = 0;
+
+  void SetUp() override {
+    Engine::EventSystem::Install(rt);
+    prefs.Open(":memory:");
+    Engine::Prefs::SetCurrent(&prefs);
+    Engine::Object& canvas = rt.ActiveScene().CreateObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.sizeDelta = {1080, 1920};
+    Engine::Object& button = canvas.AddChild("PlayButton");
+    button.sizeDelta = {200, 100};
+    button.localPosition = {0, -400, 0};  // centre at (540, 1360) on screen
+    button.AddComponent<Engine::Image>();
+    button.AddComponent<Engine::Button>().AddListener([this] { ++clicks; });
+    button.AddChild("Label").AddComponent<Engine::Text>().text = "Play";
+    AutomationDriver::ResetRegistrations();
+  }
+  void TearDown() override {
+    Engine::Prefs::SetCurrent(nullptr);
+    AutomationDriver::ResetRegistrations();
+  }
+  Json Ask(const std::string& line) { return Json::parse(driver.Handle(line)); }
+};
+}  // namespace
+
+TEST_F(DriverFixture, BadRequestsGetErrorAnswers) {
+  for (const char* line : {"{not json", "[1,2]", "{}", R"({"cmd":"fly"})", R"({"cmd":"tap","x":"left"})",
+                           R"({"cmd":"click","object":"Nowhere"})", R"({"cmd":"step"})",
+                           R"({"cmd":"set_pref","key":"k","int":1.5})", R"({"cmd":"screenshot","path":"/tmp/x.png"})"}) {
+    Json a = Ask(line);
+    EXPECT_EQ(a["ok"], false) << line;
+    EXPECT_TRUE(a["error"].is_string()) << line;
+  }
+}
+
+TEST_F(DriverFixture, TapAndClickReachAButtonThroughTheEventSystem) {
+  EXPECT_EQ(Ask(R"({"cmd":"tap","x":540,"y":1360})")["ok"], true);
+  EXPECT_EQ(clicks, 1);
+  Json a = Ask(R"({"cmd":"click","object":"Canvas/PlayButton"})");
+  EXPECT_EQ(a["ok"], true);
+  EXPECT_FLOAT_EQ(a["x"].get<float>(), 540);
+  EXPECT_FLOAT_EQ(a["y"].get<float>(), 1360);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Ask(R"({"cmd":"tap","x":100,"y":100})")["ok"], true);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(DriverFixture, StepAdvancesFixedFramesAndTreeListsActiveObjects) {
+  Json a = Ask(R"({"cmd":"step","seconds":0.5})");
+  EXPECT_EQ(a["frame"], 30);
+  Json tree = Ask(R"({"cmd":"tree"})")["objects"];
+  ASSERT_EQ(tree.size(), 3u);
+  EXPECT_EQ(tree[2]["path"], "Canvas/PlayButton/Label");
+  EXPECT_EQ(tree[2]["text"], "Play");
+  EXPECT_EQ(tree[1]["rect"], Json::parse("[440.0,1310.0,200.0,100.0]"));
+}
+
+TEST_F(DriverFixture, PrefsCommandsAndGameRegistrations) {
+  EXPECT_EQ(Ask(R"({"cmd":"set_pref","key":"Coin","int":25})")["ok"], true);
+  EXPECT_EQ(Ask(R"({"cmd":"set_pref","key":"Old-Player","text":"True"})")["ok"], true);
+  Json got = Ask(R"({"cmd":"get_pref","key":"Coin"})");
+  EXPECT_EQ(got["exists"], true);
+  EXPECT_EQ(got["int"], 25);
+  EXPECT_EQ(Ask(R"({"cmd":"prefs"})")["prefs"], Json::parse(R"({"Coin":25,"Old-Player":"True"})"));
+  Ask(R"({"cmd":"delete_pref","key":"Coin"})");
+  EXPECT_EQ(Ask(R"({"cmd":"get_pref","key":"Coin"})")["exists"], false);
+
+  EXPECT_EQ(Ask(R"({"cmd":"state"})")["state"], Json::object());
+  AutomationDriver::SetStateProvider([] { return Json{{"scene", "X"}}; });
+  AutomationDriver::AddCommand("echo", [](const Json& r) { return Json{{"got", r["v"]}}; });
+  EXPECT_EQ(Ask(R"({"cmd":"state"})")["state"]["scene"], "X");
+  EXPECT_EQ(Ask(R"({"cmd":"echo","v":3})"), Json::parse(R"({"got":3,"ok":true})"));
+}
+
+#ifdef BP_GAME_BINARY
+// The real program: one JSON answer per command line, errors included.
+TEST(AutomationBinary, AnswersEveryLineAndQuits) {
+  std::string cmd = std::string("printf '{\"cmd\":\"tree\"}\\nnot json\\n{\"cmd\":\"quit\"}\\n' | ") + BP_GAME_BINARY +
+                    " --headless --automation --scene Empty --prefs :memory:";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::vector<Json> answers;
+  char buf[1 << 16];
+  while (fgets(buf, sizeof buf, p)) answers.push_back(Json::parse(buf));
+  EXPECT_EQ(pclose(p), 0);
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["ok"], true);
+  EXPECT_EQ(answers[1]["ok"], false);
+  EXPECT_EQ(answers[2]["ok"], true);
+}
+#endif
