@@ -1,0 +1,23 @@
+#pragma once
+// GameController: the scene-flow controller of a scene that shows screens. It carries the mode of the
+// current game, which is shared by all scenes.
+//
+// Minimal form until the scene flow is built: only the mode and the interstitial flag are here.
+#include "game/board/game_mode.h"
+#include "game/foundation/singleton.h"
+
+namespace Project::Game {
+
+/// Scene-flow controller (one per scene that shows screens).
+class GameController : public Singleton<GameController> {
+ public:
+  /// Mode of the next or current game; CLASSIC at program start.
+  static inline GameMode gameMode = GameMode::CLASSIC;
+  /// While true, the next game start shows no interstitial advert.
+  bool gameplayStatus = false;
+
+  /// The first game of the scene shows no interstitial advert.
+  void OnStart() override;
+};
+
+}  // namespace Project::Game

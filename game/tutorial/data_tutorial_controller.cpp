@@ -1,0 +1,20 @@
+#include "game/tutorial/data_tutorial_controller.h"
+
+#include "engine/core/object.h"
+#include "game/foundation/pref_keys.h"
+
+namespace Project::Game {
+
+void DataTutorialController::OnCreate() {
+  if (instance) {
+    object().Destroy();
+    return;
+  }
+  instance = this;
+  object().DontDestroyOnLoad();
+}
+
+// "Complete_Chest" is written as "true"/"false" but read back with the case-insensitive parse.
+void DataTutorialController::OnStart() { completeChest = PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, false); }
+
+}  // namespace Project::Game

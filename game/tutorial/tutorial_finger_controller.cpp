@@ -1,0 +1,20 @@
+#include "game/tutorial/tutorial_finger_controller.h"
+
+#include "engine/core/object.h"
+
+namespace Project::Game {
+
+void TutorialFingerController::OnCreate() {
+  if (instance) {
+    object().Destroy();
+    return;
+  }
+  instance = this;
+  object().DontDestroyOnLoad();
+}
+
+void TutorialFingerController::HideTutorialFinger(TypeStatus) {
+  // Nothing to hide yet: fingers arrive with the prop tutorials.
+}
+
+}  // namespace Project::Game
