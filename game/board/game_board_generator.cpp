@@ -59,6 +59,9 @@ void GameBoardGenerator::GenerateBoard() {
   previousSessionData = GameProgressManager::Instance()->GetPreviousSessionData();
   TakeBoardSize();
   GamePlay* play = GamePlay::Instance();
+  // Reading a saved game may set isPlayed back from "Old-Player"; until the tutorial exists a
+  // first-time player still gets the normal board.
+  if (!play->tutorialAvailable) play->isPlayed = true;
   if (!play->isPlayed) {
     GenerateTutorialBoard(kFirstTutorial);
     play->CreateTutorialBlock1();

@@ -2,6 +2,7 @@
 // GamePlay: the gameplay controller of the board screen. It holds the board (blockGrid), starts a game
 // on its first frame, and answers whether tray shapes still fit.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -12,6 +13,10 @@
 namespace Project::Game {
 
 class ShapeInfo;
+class ShapeTemplate;
+
+/// Why a game was lost.
+enum class GameOverReason : std::int32_t { OUT_OF_MOVES = 0, BOMB_COUNTER_ZERO = 1, TIME_OVER = 2 };
 
 /// The gameplay controller (one per gameplay scene).
 class GamePlay : public Singleton<GamePlay> {
@@ -29,6 +34,11 @@ class GamePlay : public Singleton<GamePlay> {
   std::int32_t count = 0;                              ///< step of the game-over sweep
   Engine::Ref<Block> block5_5;                         ///< tutorial target cell
   Engine::Ref<Block> block4_5;                         ///< tutorial target cell
+  /// False until the first-play tutorial is built: a first-time player then plays a normal game
+  /// (isPlayed reads as true), so GenerateBoard's tutorial branch and the tutorial tray stay unused.
+  bool tutorialAvailable = false;
+  /// Reason of the current loss, empty while playing (minimal form: the gameplay screen takes it over).
+  std::optional<GameOverReason> currentGameOverReson;
 
   /// Does the shape fit with its anchor on this cell.
   bool CheckShapeCanPlace(const Block* placingBlock, ShapeInfo* placingBlockShape) const;
@@ -38,6 +48,8 @@ class GamePlay : public Singleton<GamePlay> {
   std::vector<ShapeInfo*> CheckShapeCanNotPlace(const std::vector<ShapeInfo*>& respawnShapeList) const;
   /// Does any shape fit anywhere; marks the first one found usable.
   bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
+  /// Does a catalogue template fit anywhere, with its stored offsets (changes nothing).
+  bool CanTemplateFit(const ShapeTemplate& shape) const;
   /// No tray shape fits: the game is lost for lack of moves.
   void OnUnableToPlaceShape();
   /// A bomb counter reached 0.
@@ -47,6 +59,7 @@ class GamePlay : public Singleton<GamePlay> {
   /// Points the tutorial finger at a cell.
   void MovingFinger(Engine::Object* target);
 
+  /// Start-up on the first frame: reads "Old-Player" and builds the board.
   void OnStart() override;
 };
 

@@ -1,0 +1,493 @@
+#include "game/shapes/block_shape_spawner.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/tweens.h"
+#include "engine/platform/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/board/game_board_generator.h"
+#include "game/board/game_play.h"
+#include "game/foundation/extentions.h"
+#include "game/screens/game_controller.h"
+#include "game/shapes/erase_block_controller.h"
+#include "game/shapes/rotate_shape_controller.h"
+#include "game/shapes/shape_catalogue.h"
+#include "game/shapes/shape_info.h"
+#include "game/shapes/shape_template.h"
+
+namespace Project::Game {
+namespace {
+Engine::Routine AfterRealSeconds(double seconds, std::function<void()> action) {
+  co_await Engine::WaitForSecondsRealtime{seconds};
+  action();
+}
+
+void ShowSlotLook(ShapeInfo& shape, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= shape.originShapes.size()) return;
+  for (auto& image : shape.shapeImageList)
+    if (image) image->sprite = shape.originShapes[static_cast<std::size_t>(index)];
+}
+
+void SetTouchable(ShapeInfo& shape, bool touchable) {
+  if (shape.imageTransform) shape.imageTransform->raycastTarget = touchable;
+}
+
+// The board generator if the scene has one; looking must not create one.
+GameBoardGenerator* FindGenerator() {
+  if (GameBoardGenerator::Exists()) return GameBoardGenerator::Instance();
+  Engine::Runtime* rt = Engine::Runtime::Current();
+  return rt ? rt->FindFirstObjectOfType<GameBoardGenerator>() : nullptr;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = text.find(',', start);
+    parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+}  // namespace
+
+void BlockShapeSpawner::UseCatalogue(const ShapeCatalogue& catalogue) {
+  shapeBlockList = &catalogue.shapeBlockList();
+  shapeBlockList_Plus = &catalogue.shapeBlockList_Plus();
+  listShapeList.clear();
+  for (const ShapeBlockList& band : catalogue.listShapeList()) listShapeList.push_back(&band);
+}
+
+void BlockShapeSpawner::OnCreate() {
+  // The lists are data, not scene wiring: a spawner made without them takes the game's catalogue.
+  if (!shapeBlockList && !shapeBlockList_Plus && listShapeList.empty()) UseCatalogue(ShapeCatalogue::Main());
+  const GameMode mode = GameController::gameMode;
+  ActiveShapeBlockModule =
+      (mode == GameMode::ADVANCE || mode == GameMode::CHALLENGE) ? shapeBlockList_Plus : shapeBlockList;
+}
+
+void BlockShapeSpawner::OnStart() {
+  const GameMode mode = GameController::gameMode;
+  if (mode == GameMode::BLAST || mode == GameMode::CHALLENGE) keepFilledAlways = true;
+  StartRoutine(DelayFunction(0.2f, [this] { SetupPreviousSessionShapes(); }));
+  StartRoutine(DelayFunction(0.3f, [this] { CreateShapeBlockProbabilityList(); }));
+  StartRoutine(DelayFunction(0.4f, [this] {
+    if (!haveData) FillShapeContainer();
+  }));
+}
+
+Engine::Routine BlockShapeSpawner::DelayFunction(float timer, std::function<void()> action) {
+  co_await Engine::WaitForSeconds{timer};
+  if (action) action();
+}
+
+Engine::Object* BlockShapeSpawner::Slot(int index) const {
+  return (index >= 0 && index < kSlotCount) ? ShapeContainers[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+ShapeInfo* BlockShapeSpawner::ShapeInSlot(int index) const {
+  Engine::Object* slot = Slot(index);
+  Engine::Object* child = (slot && slot->ChildCount() > 0) ? slot->Child(0) : nullptr;
+  return child ? child->GetComponent<ShapeInfo>() : nullptr;
+}
+
+std::vector<ShapeInfo*> BlockShapeSpawner::TrayShapes() const {
+  std::vector<ShapeInfo*> shapes;
+  for (int i = 0; i < kSlotCount; ++i)
+    if (ShapeInfo* shape = ShapeInSlot(i)) shapes.push_back(shape);
+  return shapes;
+}
+
+// ---- Lists and the draw pool ----
+
+void BlockShapeSpawner::CheckNewShapeModule(std::int32_t score, bool newProbShape) {
+  std::size_t band = 0;
+  if (score == 30000) return;  // exactly 30000 keeps whatever list is active
+  if (score > 200000)
+    band = 5;
+  else if (score > 120000)
+    band = 4;
+  else if (score > 90000)
+    band = 3;
+  else if (score > 60000)
+    band = 2;
+  else if (score > 30000)
+    band = 1;
+  const ShapeBlockList* next = band < listShapeList.size() ? listShapeList[band] : nullptr;
+  if (!next) {
+    Engine::LogError("No shape list for score band " + std::to_string(band) + "; the active list stays");
+    return;
+  }
+  if (ActiveShapeBlockModule && ActiveShapeBlockModule->name == next->name) return;
+  ActiveShapeBlockModule = next;
+  if (newProbShape) CreateShapeBlockProbabilityList();
+}
+
+void BlockShapeSpawner::CreateShapeBlockProbabilityList() {
+  shapeBlockProbabilityPool.clear();
+  if (ActiveShapeBlockModule)
+    for (const ShapeBlockSpawn& entry : ActiveShapeBlockModule->ShapeBlocks)
+      for (std::int64_t n = 0; n < std::int64_t{entry.spawnProbability} * shapeBlockPoolCount; ++n)
+        shapeBlockProbabilityPool.push_back(entry.BlockID);
+  Extentions::Shuffle(shapeBlockProbabilityPool);
+}
+
+// ---- Filling the tray ----
+
+void BlockShapeSpawner::FillShapeContainer() {
+  if (keepFilledAlways) {
+    RefillEmptySlots();
+    return;
+  }
+  if (!TrayShapes().empty()) {
+    CheckOnBoardShapeStatus();
+    return;
+  }
+  FillAllSlots();
+}
+
+void BlockShapeSpawner::FillAllSlots() {
+  forceUse = Engine::Random::Range(0, 2);  // slot 2 is never the forced slot
+  for (int i = 0; i < kSlotCount; ++i) AddRandomShapeToContainer(i);
+  RotateShapeController::Instance()->AddOriginalShape();
+}
+
+// BLAST and CHALLENGE: "placing a block will add new block instantly". A slot that empties gets a new
+// drawn shape at once; only a fill of the whole tray has a forced slot. The game still ends when no
+// tray shape fits, through the board status test that each new shape runs on arrival.
+void BlockShapeSpawner::RefillEmptySlots() {
+  std::vector<int> empty;
+  for (int i = 0; i < kSlotCount; ++i)
+    if (Slot(i) && !ShapeInSlot(i)) empty.push_back(i);
+  if (empty.size() == static_cast<std::size_t>(kSlotCount)) {
+    FillAllSlots();
+    return;
+  }
+  if (empty.empty()) {
+    CheckOnBoardShapeStatus();
+    return;
+  }
+  RotateShapeController* rotate = RotateShapeController::Instance();
+  for (int i : empty) {
+    AddShape(i, false);
+    const ShapeInfo* added = ShapeInSlot(i);
+    rotate->rotateShapeID[static_cast<std::size_t>(i)] = added ? added->ShapeID : -1;
+  }
+}
+
+void BlockShapeSpawner::AddRandomShapeToContainer(int index) { AddShape(index, index == forceUse); }
+
+void BlockShapeSpawner::AddShape(int index, bool mustFit) {
+  Engine::Object* slot = Slot(index);
+  if (!slot) {
+    Engine::LogError("Tray slot " + std::to_string(index) + " is missing");
+    return;
+  }
+  Engine::Object* copy = DrawShape(*slot, mustFit);
+  if (!copy) return;
+  Present(*copy, index, true);
+  RotateShapeController* rotate = RotateShapeController::Instance();
+  if (rotate->rotatedMode) rotate->RecheckRotate();
+}
+
+Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit) {
+  if (!ActiveShapeBlockModule) {
+    Engine::LogError("No active shape list: nothing to draw");
+    return nullptr;
+  }
+  const ShapeBlockList& list = *ActiveShapeBlockModule;
+  GamePlay* play = GamePlay::Instance();
+  // The forced-fit redraw is bounded by one whole pool's worth of draws.
+  const std::int64_t bound = std::max<std::int64_t>(1, list.TotalWeight() * shapeBlockPoolCount);
+  for (std::int64_t draws = 1;; ++draws) {
+    if (shapeBlockProbabilityPool.empty()) CreateShapeBlockProbabilityList();
+    if (shapeBlockProbabilityPool.empty()) {
+      const ShapeBlockSpawn* single = list.Find(0);
+      Engine::LogError("The shape list " + list.name + " has no weights; the single block is used");
+      return (single && single->shapeBlock) ? &single->shapeBlock->Instantiate(&slot) : nullptr;
+    }
+    const std::int32_t id = shapeBlockProbabilityPool.front();
+    shapeBlockProbabilityPool.erase(shapeBlockProbabilityPool.begin());
+    const ShapeBlockSpawn* entry = list.Find(id);
+    if (!entry || !entry->shapeBlock) {
+      Engine::LogError("Shape " + std::to_string(id) + " has no template in " + list.name);
+      if (draws >= bound) return nullptr;
+      continue;
+    }
+    Engine::Object* copy = &entry->shapeBlock->Instantiate(&slot);
+    if (!mustFit || play->CanFitBlocksPlaced(copy->GetComponent<ShapeInfo>())) return copy;
+    if (draws >= bound) {
+      // Nothing drawn fitted: the first entry of the list that fits, else the shape just drawn.
+      for (const ShapeBlockSpawn& candidate : list.ShapeBlocks)
+        if (candidate.shapeBlock && play->CanTemplateFit(*candidate.shapeBlock)) {
+          copy->Destroy();
+          return &candidate.shapeBlock->Instantiate(&slot);
+        }
+      return copy;
+    }
+    // A rejected copy goes at once. (There are no loaded assets to release here: templates are code
+    // and sprites live for the whole run.)
+    copy->Destroy();
+  }
+}
+
+void BlockShapeSpawner::PlaceCopy(Engine::Object& copy, int index) {
+  copy.localScale = {kTrayScale, kTrayScale, kTrayScale};
+  if (ShapeInfo* shape = copy.GetComponent<ShapeInfo>()) {
+    shape->shapeIndex = index;
+    ShowSlotLook(*shape, index);
+  }
+}
+
+void BlockShapeSpawner::Present(Engine::Object& copy, int index, bool slideIn) {
+  PlaceCopy(copy, index);
+  if (ShapeInfo* shape = copy.GetComponent<ShapeInfo>()) SetTouchable(*shape, true);
+  if (!slideIn) return;
+  copy.localPosition = kSlideStart;
+  Engine::Ref<BlockShapeSpawner> self(this);
+  Engine::Tweens::LocalMove(copy, {0, 0, 0}, kSlideSeconds).SetEase(Engine::Ease::Linear).OnComplete([self] {
+    if (self) self->CheckOnBoardShapeStatus();
+  });
+}
+
+// ---- The board status tests ----
+
+void BlockShapeSpawner::CheckOnBoardShapeStatus() {
+  std::vector<ShapeInfo*> shapes = TrayShapes();
+  respawnShapeList.assign(shapes.begin(), shapes.end());
+  if (shapes.empty()) {
+    Engine::LogError("not check");
+    return;
+  }
+  GamePlay* play = GamePlay::Instance();
+  const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
+  EraseBlockController* erase = EraseBlockController::Instance();
+  for (ShapeInfo* shape : shapes) {
+    if (std::find(fitting.begin(), fitting.end(), shape) != fitting.end()) {
+      shape->ShapeStatus("CanUse");
+      erase->ActiveButton(shape->shapeIndex, false);
+    } else {
+      shape->ShapeStatus("Can'tUse");
+      erase->NoMoveShape(shape->shapeIndex);
+    }
+  }
+  RotateShapeController* rotate = RotateShapeController::Instance();
+  if (rotate->rotatedMode) {
+    rotate->CheckContinueRotate();
+    return;
+  }
+  if (!fitting.empty()) return;
+  Engine::LogError("use list: 0");
+  if (rotate->rotateButton) rotate->rotateButton->interactable = false;
+  if (rotate->destructButton) rotate->destructButton->interactable = false;
+  erase->AllEraseImageCheck(false);
+  for (ShapeInfo* shape : shapes) SetTouchable(*shape, false);
+  play->OnUnableToPlaceShape();
+}
+
+void BlockShapeSpawner::CheckShapeRotate() {
+  std::vector<ShapeInfo*> shapes = TrayShapes();
+  respawnShapeList.assign(shapes.begin(), shapes.end());
+  if (shapes.empty()) return;
+  const std::vector<ShapeInfo*> fitting = GamePlay::Instance()->CheckShapeCanNotPlace(shapes);
+  EraseBlockController* erase = EraseBlockController::Instance();
+  for (ShapeInfo* shape : shapes) erase->ActiveButton(shape->shapeIndex, false);
+  for (ShapeInfo* shape : shapes)
+    if (std::find(fitting.begin(), fitting.end(), shape) == fitting.end()) {
+      shape->ShapeStatus("Can'tUse");
+      erase->NoMoveShape(shape->shapeIndex);
+    }
+}
+
+// ---- Slot replacement for the props ----
+
+void BlockShapeSpawner::SetObjectRotate(const ShapeTemplate* shape, int index) {
+  Engine::Object* slot = Slot(index);
+  if (!slot || !shape) return;
+  if (ShapeInfo* old = ShapeInSlot(index)) old->object().Destroy();
+  Engine::Object& copy = shape->Instantiate(slot);
+  PlaceCopy(copy, index);
+  ShapeInfo* info = copy.GetComponent<ShapeInfo>();
+  if (!info) return;
+  SetTouchable(*info, false);
+  RotateShapeController* rotate = RotateShapeController::Instance();
+  info->rotated = info->ShapeID != rotate->rotateShapeID[static_cast<std::size_t>(index)];
+  Engine::LogError(copy.name() + ", id:" + std::to_string(info->ShapeID) +
+                   ", status: " + (info->rotated ? "True" : "False"));
+  Engine::Ref<ShapeInfo> placed(info);
+  StartRoutine(DelayFunction(0.1f, [this, placed] {
+    if (!placed) return;
+    SetTouchable(*placed, true);
+    if (RotateShapeController::Instance()->rotatedMode) placed->rotateMode = true;
+    CheckShapeRotate();
+  }));
+}
+
+void BlockShapeSpawner::CreateNewFillShape(const ShapeTemplate* shape, int index) {
+  Engine::Object* slot = Slot(index);
+  ShapeInfo* old = ShapeInSlot(index);
+  if (!slot || !shape || !old) return;
+  old->object().Destroy();
+  Engine::Object& copy = shape->Instantiate(slot);
+  PlaceCopy(copy, index);
+  ShapeInfo* info = copy.GetComponent<ShapeInfo>();
+  if (!info) return;
+  SetTouchable(*info, false);
+  Engine::Ref<ShapeInfo> placed(info);
+  StartRoutine(DelayFunction(0.3f, [this, placed] {
+    if (!placed) return;
+    SetTouchable(*placed, true);
+    placed->rotateMode = true;
+    CheckOnBoardShapeStatus();
+  }));
+}
+
+void BlockShapeSpawner::SetImageBlock(ShapeInfo* shape) {
+  if (!shape) return;
+  const Engine::Sprite* look = shape->canPlace ? shape->blockImage : shape->brokenShape;
+  for (auto& image : shape->shapeImageList)
+    if (image) image->sprite = look;
+}
+
+void BlockShapeSpawner::ReorderShapes() {}
+
+// ---- The saved tray ----
+
+std::string BlockShapeSpawner::GetAllOnBoardShapeNames() const {
+  std::string text;
+  for (int i = 0; i < kSlotCount; ++i) {
+    const ShapeInfo* shape = ShapeInSlot(i);
+    text += (shape ? std::to_string(shape->ShapeID) : std::string("-1")) + ",";
+  }
+  text.pop_back();
+  return text;
+}
+
+void BlockShapeSpawner::SetupPreviousSessionShapes() {
+  GameBoardGenerator* generator = FindGenerator();
+  if (generator && generator->previousSessionData) RestoreTray(generator->previousSessionData->shapeInfo);
+  if (TutorialRunning()) StartTutorialTray();
+}
+
+void BlockShapeSpawner::RestoreTray(const std::string& text) {
+  haveData = true;
+  int created = 0;
+  if (!IsBlank(text)) {
+    const std::vector<std::string_view> items = SplitAtCommas(text);
+    if (items.size() > static_cast<std::size_t>(kSlotCount))
+      Engine::LogError("The saved tray '" + text + "' has more than three items; the rest is left out");
+    for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(kSlotCount); ++i) {
+      std::int32_t id = Extentions::TryParseInt(items[i], -1);
+      if (id != Extentions::TryParseInt(items[i], 0)) {  // the two fallbacks differ only for a non-number
+        Engine::LogError("The saved tray item '" + std::string(items[i]) + "' is not a number; shape 0 is restored");
+        id = 0;
+      }
+      if (id < 0) continue;  // an empty slot
+      CreateShapeWithID(Slot(static_cast<int>(i)), id, static_cast<int>(i));
+      ++created;
+    }
+  }
+  // An empty saved tray (or one with nothing usable) gets three shapes drawn uniformly.
+  if (created == 0) DrawUniformTray();
+}
+
+void BlockShapeSpawner::DrawUniformTray() {
+  if (!ActiveShapeBlockModule || ActiveShapeBlockModule->ShapeBlocks.empty()) {
+    Engine::LogError("No active shape list: the saved tray stays empty");
+    return;
+  }
+  const auto& entries = ActiveShapeBlockModule->ShapeBlocks;
+  const int n = static_cast<int>(entries.size());
+  for (int i = 0; i < kSlotCount; ++i) {
+    Engine::Random::Range(0, n);  // the first result of the draw is discarded, the second used
+    const int pick = Engine::Random::Range(0, n);
+    CreateShapeWithID(Slot(i), entries[static_cast<std::size_t>(pick)].BlockID, i);
+  }
+}
+
+void BlockShapeSpawner::CreateShapeWithID(Engine::Object* container, std::int32_t shapeID, int index) {
+  if (!container || !ActiveShapeBlockModule) {
+    Engine::LogError("Shape " + std::to_string(shapeID) + " cannot be restored: no slot or no active list");
+    return;
+  }
+  const ShapeBlockSpawn* entry = ActiveShapeBlockModule->Find(shapeID);
+  if (!entry || !entry->shapeBlock) {
+    Engine::LogError("Shape " + std::to_string(shapeID) + " is not in " + ActiveShapeBlockModule->name +
+                     "; shape 0 is restored");
+    entry = ActiveShapeBlockModule->Find(0);
+  }
+  if (!entry || !entry->shapeBlock) {
+    Engine::LogError("The list " + ActiveShapeBlockModule->name + " has no shape 0; the slot stays empty");
+    return;
+  }
+  Present(entry->shapeBlock->Instantiate(container), index, true);
+}
+
+// ---- Tutorial support ----
+
+bool BlockShapeSpawner::TutorialRunning() const {
+  GamePlay* play = GamePlay::Instance();
+  return play && !play->isPlayed;
+}
+
+void BlockShapeSpawner::StartTutorialTray() {
+  CheckBlockPanelTutorial(false, true, false);
+  StartRoutine(AfterRealSeconds(0.4, [this] { CreateFinger(); }));
+  StartRoutine(AfterRealSeconds(0.5, [] {
+    GamePlay* play = GamePlay::Instance();
+    if (!play) return;
+    Block* target = play->stepTutorial == 0   ? play->block5_5.get()
+                    : play->stepTutorial == 1 ? play->block4_5.get()
+                                              : nullptr;
+    if (target) play->MovingFinger(&target->object());
+  }));
+}
+
+void BlockShapeSpawner::CheckBlockPanelTutorial(bool first, bool second, bool third) {
+  const bool show[kSlotCount] = {first, second, third};
+  for (int i = 0; i < kSlotCount; ++i)
+    if (Engine::Object* slot = Slot(i)) slot->SetActive(show[i]);
+}
+
+void BlockShapeSpawner::CreateFinger() {
+  if (haveHand) return;
+  haveHand = true;
+  Engine::Runtime* rt = Engine::Runtime::Current();
+  if (!rt) return;
+  Engine::Object* canvas = rt->FindObject("Canvas");
+  Engine::Object& finger = tutorialHand ? Engine::Instantiate(tutorialHand, canvas)
+                           : canvas     ? canvas->AddChild("Finger")
+                                        : rt->ActiveScene().CreateObject("Finger");
+  if (Engine::Object* middle = Slot(1)) finger.SetWorldPosition(middle->WorldPosition());
+  // The finger's art is drawn in canvas units, so it keeps its own scale.
+  fingerHand = &finger;
+}
+
+void BlockShapeSpawner::HideFinger() {
+  Engine::Object* finger = fingerHand.get();
+  if (!finger) return;
+  Engine::Tweens::Kill(*finger);
+  finger->Destroy();
+}
+
+Engine::Object* BlockShapeSpawner::GetFingerHand() {
+  if (!fingerHand) fingerHand = &Engine::Runtime::Current()->ActiveScene().CreateObject("Finger");
+  return fingerHand.get();
+}
+
+void BlockShapeSpawner::ClearPanelShape() {
+  shapeBlockProbabilityPool.clear();
+  for (ShapeInfo* shape : TrayShapes()) shape->object().Destroy();
+  if (TutorialRunning()) SetupPreviousSessionShapes();
+}
+
+}  // namespace Project::Game
