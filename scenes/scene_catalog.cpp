@@ -1,17 +1,23 @@
 #include "scenes/scene_catalog.h"
 
 #include "engine/core/runtime.h"
+#include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "game/screens/game_state_report.h"
+#include "scenes/game_play_screen.h"
+#include "scenes/main_scene.h"
 
 namespace Scenes {
 
 void RegisterAll(Engine::Runtime& rt) {
   // A scene with nothing in it: the frame loop alone, for engine checks.
   rt.scenes().Register("Empty", [](Engine::Scene&) {});
+  rt.scenes().Register(MainScene::kName, &MainScene::Build);
+  Engine::Prefabs::Register(GamePlayScreen::kPath, GamePlayScreen::Template());
 }
 
-std::string FirstScene() { return "Empty"; }
+std::string FirstScene() { return MainScene::kName; }
 
-void RegisterAutomation() {}
+void RegisterAutomation() { Project::Game::GameStateReport::Register(); }
 
 }  // namespace Scenes

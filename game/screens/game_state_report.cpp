@@ -1,0 +1,123 @@
+#include "game/screens/game_state_report.h"
+
+#include "engine/automation/automation_driver.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "game/board/block.h"
+#include "game/board/game_board_generator.h"
+#include "game/board/game_play.h"
+#include "game/screens/game_controller.h"
+#include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/shape_catalogue.h"
+#include "game/shapes/shape_info.h"
+#include "game/shapes/shape_template.h"
+#include "game/shapes/type_id.h"
+
+namespace Project::Game {
+namespace {
+using Json = nlohmann::json;
+
+const char* ReasonName(GameOverReason r) {
+  switch (r) {
+    case GameOverReason::OUT_OF_MOVES: return "OUT_OF_MOVES";
+    case GameOverReason::BOMB_COUNTER_ZERO: return "BOMB_COUNTER_ZERO";
+    case GameOverReason::TIME_OVER: return "TIME_OVER";
+  }
+  return "OUT_OF_MOVES";
+}
+
+// The manager of type T if the scene has one; the report never creates managers.
+template <class T>
+T* Find() {
+  if (T* live = T::instance.get()) return live;
+  Engine::Runtime* rt = Engine::Runtime::Current();
+  return rt ? rt->FindFirstObjectOfType<T>() : nullptr;
+}
+
+// Rows of blockID as the player sees them; cells are placed by their own row and column.
+Json Board(const GamePlay& play, int rows, int columns) {
+  Json board = Json::array();
+  for (int r = 0; r < rows; ++r) board.push_back(Json(std::vector<int>(static_cast<std::size_t>(columns), -1)));
+  for (const auto& ref : play.blockGrid) {
+    const Block* b = ref.get();
+    if (b && b->rowID >= 0 && b->rowID < rows && b->columnID >= 0 && b->columnID < columns)
+      board[static_cast<std::size_t>(b->rowID)][static_cast<std::size_t>(b->columnID)] = b->blockID;
+  }
+  return board;
+}
+
+Json Bombs(const GamePlay& play) {
+  Json bombs = Json::array();
+  for (const auto& ref : play.blockGrid)
+    if (const Block* b = ref.get(); b && b->isBomb)
+      bombs.push_back({{"row", b->rowID}, {"col", b->columnID}, {"counter", b->bombCounter}});
+  return bombs;
+}
+
+Json TrayEntry(const ShapeInfo* shape) {
+  if (!shape) return nullptr;
+  Json blocks = Json::array();
+  for (const ShapeBlock& b : shape->ShapeBlocks) blocks.push_back({b.rowID, b.columnID});
+  return {{"id", shape->ShapeID}, {"canPlace", shape->canPlace}, {"rotateMode", shape->rotateMode}, {"blocks", blocks}};
+}
+
+// The screen stack is not kept by a stack manager yet: the open screens are the active gameplay screen.
+Json Stack() {
+  Json stack = Json::array();
+  if (GamePlay* play = Find<GamePlay>()) stack.push_back(play->object().name());
+  return stack;
+}
+}  // namespace
+
+Json GameStateReport::State() {
+  Engine::Runtime* rt = Engine::Runtime::Current();
+  Json s;
+  s["scene"] = rt ? rt->ActiveScene().name() : "";
+  s["stack"] = Stack();
+  s["mode"] = GameModeName(GameController::gameMode);
+  s["board"] = nullptr;
+  s["bombs"] = nullptr;
+  s["tray"] = nullptr;
+  s["isPlayed"] = nullptr;
+  s["stepTutorial"] = nullptr;
+  s["gameOverReason"] = nullptr;
+  // Scoring, coins and the clock come with their own parts of the game.
+  for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining"}) s[later] = nullptr;
+
+  if (GamePlay* found = Find<GamePlay>()) {
+    const GamePlay& play = *found;
+    int rows = 10, columns = 10;
+    if (GameBoardGenerator* generator = Find<GameBoardGenerator>()) {
+      rows = generator->TotalRows;
+      columns = generator->TotalColumns;
+    }
+    s["board"] = Board(play, rows, columns);
+    s["bombs"] = Bombs(play);
+    s["isPlayed"] = play.isPlayed;
+    s["stepTutorial"] = play.stepTutorial;
+    if (play.currentGameOverReson) s["gameOverReason"] = ReasonName(*play.currentGameOverReson);
+  }
+  if (BlockShapeSpawner* spawner = Find<BlockShapeSpawner>()) {
+    Json tray = Json::array();
+    for (int i = 0; i < BlockShapeSpawner::kSlotCount; ++i) tray.push_back(TrayEntry(spawner->ShapeInSlot(i)));
+    s["tray"] = tray;
+  }
+  return s;
+}
+
+Json GameStateReport::Shapes() {
+  Json shapes = Json::array();
+  for (const ShapeTemplate& t : ShapeCatalogue::Main().Templates()) {
+    Json blocks = Json::array();
+    for (const auto& b : t.blocks) blocks.push_back({b.rowID, b.columnID});
+    shapes.push_back({{"id", t.ShapeID}, {"type", TypeIDName(t.shapeTypeID)}, {"blocks", blocks}});
+  }
+  return {{"shapes", shapes}};
+}
+
+void GameStateReport::Register() {
+  Engine::AutomationDriver::SetStateProvider([] { return State(); });
+  Engine::AutomationDriver::AddCommand("shapes", [](const Json&) { return Shapes(); });
+}
+
+}  // namespace Project::Game

@@ -1,0 +1,19 @@
+#pragma once
+// The "GamePlay" screen template: the score bar, the board with its generator and cell template, the
+// tray of three slots with the shape spawner, and the effect pool of falling pieces.
+#include "engine/core/prefab.h"
+
+namespace Scenes {
+
+/// Builds the gameplay screen.
+class GamePlayScreen {
+ public:
+  static constexpr const char* kPath = "Prefabs/UIScreens/GamePlay";  ///< where the template is registered
+  static constexpr float kBoardY = 80.0f;      ///< board centre above the canvas centre
+  static constexpr float kTrayY = -700.0f;     ///< tray centre
+
+  /// The template.
+  static Engine::Prefab Template();
+};
+
+}  // namespace Scenes
