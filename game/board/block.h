@@ -56,6 +56,10 @@ class Block : public Engine::Component {
   void RemoveCounter();
   /// Empties the cell and plays the falling-piece effect.
   void ClearBlock();
+
+ private:
+  void HideRewardButton();
+  void DropFallingPiece();
 };
 
 }  // namespace Project::Game
