@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// True when the handle names a live object or component of the current runtime.
-bool IsAlive(Handle h);
+inline bool IsAlive(Handle h) { return HandleTable::current && HandleTable::current->Get(h) != nullptr; }
 
 /// Weak, generation-checked reference to an Object or a Component (anything with handle()).
 template <class T>

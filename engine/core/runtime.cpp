@@ -22,13 +22,10 @@ std::unique_ptr<Object> TakeOut(std::vector<std::unique_ptr<Object>>& owner, Obj
 }
 }  // namespace
 
-bool IsAlive(Handle h) {
-  return g_current && g_current->handles().Get(h) != nullptr;
-}
-
 Runtime::Runtime() : sceneManager_(*this) {
   if (g_current) LogError("A second engine runtime was created; the newest one is current");
   g_current = this;
+  HandleTable::current = &handles_;
   active_ = std::make_unique<Scene>("", *this);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", *this);
   tweens_ = std::make_unique<TweenManager>();
@@ -45,7 +42,10 @@ Runtime::~Runtime() {
   active_.reset();
   persistent_.reset();
   tweens_.reset();
-  if (g_current == this) g_current = nullptr;
+  if (g_current == this) {
+    g_current = nullptr;
+    HandleTable::current = nullptr;
+  }
 }
 
 Runtime* Runtime::Current() { return g_current; }

@@ -41,19 +41,13 @@ std::optional<BoardFitMask> BoardFitMask::FromGrid(const std::vector<Engine::Ref
   if (!last || last->columnID < 0 || last->rowID < 0) return std::nullopt;
   const int columns = last->columnID + 1;
   if (static_cast<std::int64_t>(last->rowID + 1) * columns != n) return std::nullopt;
-  // The liveness test of every cell is the bulk of the work, so it reads the handle table inline
-  // instead of through Ref::get(). A component's handle maps to its Component*.
-  const Engine::Runtime* runtime = Engine::Runtime::Current();
-  if (!runtime) return std::nullopt;
-  const Engine::HandleTable& handles = const_cast<Engine::Runtime*>(runtime)->handles();
   // Two plain words in registers while reading the cells; 128-bit shifts by a variable are dearer.
   std::uint64_t low = 0, high = 0;
   bool regular = true;
   int row = 0, column = 0;
   for (int i = 0; i < n; ++i) {
-    void* alive = handles.Get(grid[static_cast<std::size_t>(i)].handle());
-    if (!alive) return std::nullopt;
-    const auto* cell = static_cast<const Block*>(static_cast<Engine::Component*>(alive));
+    const Block* cell = grid[static_cast<std::size_t>(i)].get();
+    if (!cell) return std::nullopt;
     regular &= (cell->rowID == row) & (cell->columnID == column);
     const std::uint64_t bit = std::uint64_t{cell->isFilled} << (i & 63);
     (i < 64 ? low : high) |= bit;

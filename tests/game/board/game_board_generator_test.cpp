@@ -128,12 +128,20 @@ TEST_F(GameBoardGeneratorTest, TutorialBoardComesFromItsTemplateAndPlacesEveryCe
   EXPECT_EQ(play->blockGrid[23]->object().localPosition, (Engine::Vec3{-454 + 3 * 101, 454 - 2 * 101, 0}));
 }
 
-TEST_F(GameBoardGeneratorTest, AFirstTimePlayerGetsTheFirstTutorialBoard) {
+TEST_F(GameBoardGeneratorTest, AFirstTimePlayerGetsTheFirstTutorialBoardOnceTheTutorialExists) {
   play->isPlayed = false;
+  play->tutorialAvailable = true;
   generator->GenerateBoard();
   EXPECT_EQ(play->blockGrid.size(), 100u);
   EXPECT_FALSE(content->GetComponent<Engine::GridLayout>()->enabled());
   EXPECT_EQ(play->blockGrid[0]->object().localPosition, (Engine::Vec3{-454, 454, 0}));
+}
+
+TEST_F(GameBoardGeneratorTest, WithoutTheTutorialAFirstTimePlayerGetsTheNormalBoard) {
+  play->isPlayed = false;
+  generator->GenerateBoard();
+  EXPECT_TRUE(play->isPlayed);
+  EXPECT_TRUE(content->GetComponent<Engine::GridLayout>()->enabled());
 }
 
 TEST_F(GameBoardGeneratorTest, DestroyAllBlockEmptiesTheBoardContent) {

@@ -1,0 +1,23 @@
+#include "tests/support/game_fixture.h"
+
+#include "engine/physics/physics_2d.h"
+#include "engine/platform/random.h"
+#include "engine/ui/event_system.h"
+#include "scenes/scene_catalog.h"
+
+namespace TestSupport {
+
+GameFixture::GameFixture(unsigned long long seed) {
+  Engine::Random::Seed(seed);
+  prefs.Open(":memory:");
+  Engine::Prefs::SetCurrent(&prefs);
+  Engine::EventSystem::Install(rt);
+  Engine::Physics2D::Install(rt);
+  Scenes::RegisterAll(rt);
+}
+
+GameFixture::~GameFixture() { Engine::Prefs::SetCurrent(nullptr); }
+
+bool GameFixture::Load(const std::string& scene) { return rt.scenes().LoadSceneNow(scene); }
+
+}  // namespace TestSupport

@@ -1,0 +1,27 @@
+#pragma once
+// The headless game: a runtime with the event system and physics, every scene registered, a private
+// in-memory preference store and a fixed seed. Tests load a scene and step frames.
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/prefs.h"
+
+namespace TestSupport {
+
+class GameFixture {
+ public:
+  explicit GameFixture(unsigned long long seed = 1);
+  ~GameFixture();
+  GameFixture(const GameFixture&) = delete;
+  GameFixture& operator=(const GameFixture&) = delete;
+
+  /// Loads a scene now and returns whether it exists.
+  bool Load(const std::string& scene);
+  /// Runs frames of the fixed step.
+  void Seconds(double s) { rt.StepFrames(static_cast<int>(s * 60 + 0.5)); }
+
+  Engine::Prefs prefs;
+  Engine::Runtime rt;
+};
+
+}  // namespace TestSupport
