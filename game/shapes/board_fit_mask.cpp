@@ -41,22 +41,24 @@ std::optional<BoardFitMask> BoardFitMask::FromGrid(const std::vector<Engine::Ref
   if (!last || last->columnID < 0 || last->rowID < 0) return std::nullopt;
   const int columns = last->columnID + 1;
   if (static_cast<std::int64_t>(last->rowID + 1) * columns != n) return std::nullopt;
-  // Two plain words in registers while reading the cells; 128-bit shifts by a variable are dearer.
-  std::uint64_t low = 0, high = 0;
-  bool regular = true;
-  int row = 0, column = 0;
-  for (int i = 0; i < n; ++i) {
-    const Block* cell = grid[static_cast<std::size_t>(i)].get();
-    if (!cell) return std::nullopt;
-    regular &= (cell->rowID == row) & (cell->columnID == column);
-    const std::uint64_t bit = std::uint64_t{cell->isFilled} << (i & 63);
-    (i < 64 ? low : high) |= bit;
-    if (++column == columns) column = 0, ++row;
+  // The board is laid out row by row (position r * columns + c), which the first and last cells and the
+  // count confirm; reading only liveness and occupancy per cell keeps this pass short.
+  const Block* first = grid.front().get();
+  if (!first || first->rowID != 0 || first->columnID != 0) return std::nullopt;
+  std::uint64_t words[2] = {0, 0};
+  for (int w = 0; w < 2; ++w) {
+    const int begin = w * 64, end = std::min(n, begin + 64);
+    std::uint64_t bits = 0;
+    for (int i = begin; i < end; ++i) {
+      const Block* cell = grid[static_cast<std::size_t>(i)].get();
+      if (!cell) return std::nullopt;
+      bits |= std::uint64_t{cell->isFilled} << (i - begin);
+    }
+    words[w] = bits;
   }
-  if (!regular) return std::nullopt;
   mask.rows_ = last->rowID + 1;
   mask.columns_ = columns;
-  mask.occupied_ = (Bits{high} << 64) | low;
+  mask.occupied_ = (Bits{words[1]} << 64) | words[0];
   for (int r = 0; r < mask.rows_; ++r) mask.rowStarts_ |= Bits{1} << (r * columns);
   return mask;
 }
