@@ -26,14 +26,6 @@ Engine::Vec2 TemplateSize(const Engine::Prefab& blockTemplate) {
   return size;
 }
 
-std::vector<std::string> SplitItems(const std::string& row) {
-  std::vector<std::string> items;
-  std::stringstream stream(row);
-  std::string item;
-  while (std::getline(stream, item, ',')) items.push_back(item);
-  if (row.empty() || row.back() == ',') items.emplace_back();  // a trailing empty item counts, as in a plain split
-  return items;
-}
 }  // namespace
 
 void GameBoardGenerator::OnCreate() {
@@ -47,7 +39,7 @@ void GameBoardGenerator::OnStart() { listGenerateBlock.clear(); }
 void GameBoardGenerator::TakeBoardSize() {
   if (!previousSessionData || previousSessionData->blockGridInfo.empty()) return;
   TotalRows = static_cast<std::int32_t>(previousSessionData->blockGridInfo.size());
-  TotalColumns = static_cast<std::int32_t>(SplitItems(previousSessionData->blockGridInfo.front()).size());
+  TotalColumns = static_cast<std::int32_t>(Extentions::Split(previousSessionData->blockGridInfo.front(), ',').size());
 }
 
 void GameBoardGenerator::GenerateBoard() {
@@ -133,7 +125,7 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
   if (previousSessionData) {
     const PreviousSessionData& data = *previousSessionData;
     for (std::size_t r = 0; r < data.blockGridInfo.size(); ++r) {
-      const auto items = SplitItems(data.blockGridInfo[r]);
+      const auto items = Extentions::Split(data.blockGridInfo[r], ',');
       for (std::size_t c = 0; c < items.size(); ++c) {
         const std::int32_t id = Extentions::TryParseInt(items[c], 0);
         if (id < 0) continue;

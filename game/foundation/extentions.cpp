@@ -27,4 +27,15 @@ std::int32_t Extentions::TryParseInt(std::string_view s, std::int32_t defaultRes
   return value;
 }
 
+std::vector<std::string_view> Extentions::Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
 }  // namespace Project::Game

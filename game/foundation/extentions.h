@@ -18,6 +18,8 @@ class Extentions {
   static void Shuffle(std::vector<T>& list);
   /// The decimal value of s, or defaultResult when s is not a 32-bit decimal integer.
   static std::int32_t TryParseInt(std::string_view s, std::int32_t defaultResult);
+  /// Splits at every separator, keeping empty parts ("a,,b" gives three; "" gives one empty part).
+  static std::vector<std::string_view> Split(std::string_view text, char separator);
 };
 
 template <class T>

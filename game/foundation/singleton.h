@@ -22,6 +22,8 @@ class Singleton : public Engine::Component {
   static T* Instance();
   /// True when an instance is registered and alive (does not search or create).
   static bool Exists() { return static_cast<bool>(instance); }
+  /// The registered instance, else the first active one in the loaded scenes; never creates one.
+  static T* FindExisting();
 
   /// Base creation hook: register, or destroy this duplicate's whole object.
   void OnCreate() override;
@@ -48,6 +50,13 @@ T* Singleton<T>::Instance() {
   T& created = holder.AddComponent<T>();  // runs T's creation hook at once
   instance = &created;
   return &created;
+}
+
+template <class T>
+T* Singleton<T>::FindExisting() {
+  if (T* live = instance.get()) return live;
+  Engine::Runtime* rt = Engine::Runtime::Current();
+  return rt ? rt->FindFirstObjectOfType<T>() : nullptr;
 }
 
 template <class T>

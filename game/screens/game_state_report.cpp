@@ -26,14 +26,6 @@ const char* ReasonName(GameOverReason r) {
   return "OUT_OF_MOVES";
 }
 
-// The manager of type T if the scene has one; the report never creates managers.
-template <class T>
-T* Find() {
-  if (T* live = T::instance.get()) return live;
-  Engine::Runtime* rt = Engine::Runtime::Current();
-  return rt ? rt->FindFirstObjectOfType<T>() : nullptr;
-}
-
 // Rows of blockID as the player sees them; cells are placed by their own row and column.
 Json Board(const GamePlay& play, int rows, int columns) {
   Json board = Json::array();
@@ -64,7 +56,7 @@ Json TrayEntry(const ShapeInfo* shape) {
 // The screen stack is not kept by a stack manager yet: the open screens are the active gameplay screen.
 Json Stack() {
   Json stack = Json::array();
-  if (GamePlay* play = Find<GamePlay>()) stack.push_back(play->object().name());
+  if (GamePlay* play = GamePlay::FindExisting()) stack.push_back(play->object().name());
   return stack;
 }
 }  // namespace
@@ -84,10 +76,10 @@ Json GameStateReport::State() {
   // Scoring, coins and the clock come with their own parts of the game.
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining"}) s[later] = nullptr;
 
-  if (GamePlay* found = Find<GamePlay>()) {
+  if (GamePlay* found = GamePlay::FindExisting()) {
     const GamePlay& play = *found;
     int rows = 10, columns = 10;
-    if (GameBoardGenerator* generator = Find<GameBoardGenerator>()) {
+    if (GameBoardGenerator* generator = GameBoardGenerator::FindExisting()) {
       rows = generator->TotalRows;
       columns = generator->TotalColumns;
     }
@@ -97,7 +89,7 @@ Json GameStateReport::State() {
     s["stepTutorial"] = play.stepTutorial;
     if (play.currentGameOverReson) s["gameOverReason"] = ReasonName(*play.currentGameOverReson);
   }
-  if (BlockShapeSpawner* spawner = Find<BlockShapeSpawner>()) {
+  if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting()) {
     Json tray = Json::array();
     for (int i = 0; i < BlockShapeSpawner::kSlotCount; ++i) tray.push_back(TrayEntry(spawner->ShapeInSlot(i)));
     s["tray"] = tray;

@@ -37,24 +37,6 @@ void SetTouchable(ShapeInfo& shape, bool touchable) {
   if (shape.imageTransform) shape.imageTransform->raycastTarget = touchable;
 }
 
-// The board generator if the scene has one; looking must not create one.
-GameBoardGenerator* FindGenerator() {
-  if (GameBoardGenerator::Exists()) return GameBoardGenerator::Instance();
-  Engine::Runtime* rt = Engine::Runtime::Current();
-  return rt ? rt->FindFirstObjectOfType<GameBoardGenerator>() : nullptr;
-}
-
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) return parts;
-    start = comma + 1;
-  }
-}
-
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
@@ -373,7 +355,7 @@ std::string BlockShapeSpawner::GetAllOnBoardShapeNames() const {
 }
 
 void BlockShapeSpawner::SetupPreviousSessionShapes() {
-  GameBoardGenerator* generator = FindGenerator();
+  GameBoardGenerator* generator = GameBoardGenerator::FindExisting();
   if (generator && generator->previousSessionData) RestoreTray(generator->previousSessionData->shapeInfo);
   if (TutorialRunning()) StartTutorialTray();
 }
@@ -382,7 +364,7 @@ void BlockShapeSpawner::RestoreTray(const std::string& text) {
   haveData = true;
   int created = 0;
   if (!IsBlank(text)) {
-    const std::vector<std::string_view> items = SplitAtCommas(text);
+    const std::vector<std::string_view> items = Extentions::Split(text, ',');
     if (items.size() > static_cast<std::size_t>(kSlotCount))
       Engine::LogError("The saved tray '" + text + "' has more than three items; the rest is left out");
     for (std::size_t i = 0; i < items.size() && i < static_cast<std::size_t>(kSlotCount); ++i) {

@@ -7,18 +7,6 @@
 
 namespace Project::Game {
 namespace {
-// Splits at every hyphen; "a-b-c" gives three parts, "a--b" gives an empty middle part.
-std::vector<std::string_view> SplitAtHyphens(std::string_view name) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t dash = name.find('-', start);
-    parts.push_back(name.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-    if (dash == std::string_view::npos) return parts;
-    start = dash + 1;
-  }
-}
-
 // Depth first, the object itself first; inactive objects and what lies under them are left out. The
 // objects' own flags are read because, while a shape is being activated, its hooks run before the
 // hierarchy below it is marked active.
@@ -52,7 +40,7 @@ void ShapeInfo::CreateBlockList() {
   std::vector<Engine::Object*> walk;
   CollectActive(*root, walk);
   for (Engine::Object* o : walk) {
-    auto parts = SplitAtHyphens(o->name());
+    auto parts = Extentions::Split(o->name(), '-');
     if (parts.size() != 3) continue;
     ShapeBlocks.push_back(ShapeBlock{Engine::Ref<Engine::Object>(o), Extentions::TryParseInt(parts[1], 0),
                                      Extentions::TryParseInt(parts[2], 0)});

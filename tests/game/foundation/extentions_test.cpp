@@ -57,3 +57,16 @@ TEST(Extentions, ShuffleOfAnEmptyOrSingleListDrawsNothing) {
 
 }  // namespace
 }  // namespace Project::Game
+
+TEST(ExtentionsSplit, KeepsEveryPartIncludingEmptyOnes) {
+  using Parts = std::vector<std::string_view>;
+  struct Case {
+    const char* text;
+    char separator;
+    Parts parts;
+  } cases[] = {{"12,-1,5", ',', {"12", "-1", "5"}},
+               {"", ',', {""}},
+               {"a,,b,", ',', {"a", "", "b", ""}},
+               {"Block-3-7", '-', {"Block", "3", "7"}}};
+  for (const Case& c : cases) EXPECT_EQ(Project::Game::Extentions::Split(c.text, c.separator), c.parts) << c.text;
+}
