@@ -25,7 +25,7 @@ constexpr float kPieceLifetime = 1.5f;  // real seconds a falling piece stays ou
 // The block look of a catalogue entry: the spawner's active list first, then the whole catalogue
 // (a saved cell may name a shape of an earlier list).
 const Engine::Sprite* CatalogueLook(std::int32_t id) {
-  if (BlockShapeSpawner* spawner = BlockShapeSpawner::Instance(); spawner && spawner->ActiveShapeBlockModule)
+  if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting(); spawner && spawner->ActiveShapeBlockModule)
     if (const ShapeBlockSpawn* entry = spawner->ActiveShapeBlockModule->Find(id); entry && entry->shapeBlock)
       return entry->shapeBlock->blockImage;
   if (const ShapeTemplate* shape = ShapeCatalogue::Main().Find(id)) return shape->blockImage;

@@ -43,6 +43,18 @@ void ReadRows(pugi::xml_node root, PreviousSessionData& data) {
   for (pugi::xml_node row : blockData.children("Row")) data.blockGridInfo.emplace_back(row.text().get());
 }
 
+// A damaged save must not build an absurd board; no board of this game comes near these bounds.
+bool BoardSizeIsSane(const PreviousSessionData& data, std::string& problem) {
+  if (data.blockGridInfo.empty()) return true;
+  const std::size_t columns = Extentions::Split(data.blockGridInfo.front(), ',').size();
+  if (data.blockGridInfo.size() > GameProgressManager::kMaxBoardSide || columns > GameProgressManager::kMaxBoardSide) {
+    problem = "its board of " + std::to_string(data.blockGridInfo.size()) + " x " + std::to_string(columns) +
+              " cells is larger than any board of the game";
+    return false;
+  }
+  return true;
+}
+
 void ReadBombs(pugi::xml_node root, PreviousSessionData& data) {
   for (pugi::xml_node bomb : root.child("PlacedBombs").children("Bomb"))
     data.placedBombInfo.push_back(GameProgressManager::ConverToPlacedBombInfo(bomb));
@@ -77,6 +89,7 @@ std::optional<PreviousSessionData> GameProgressManager::ParseSession(const std::
   }
   data.currentMode = *parsedMode;
   ReadRows(root, data);
+  if (!BoardSizeIsSane(data, problem)) return std::nullopt;
   auto shapeInfo = Required(root, "ShapeInfo", problem);
   if (!shapeInfo) return std::nullopt;
   data.shapeInfo = *shapeInfo;
@@ -106,7 +119,7 @@ std::optional<PreviousSessionData> GameProgressManager::GetPreviousSessionData()
     return std::nullopt;
   }
   // The spawner picks the catalogue list of the restored score before the tray is restored.
-  if (BlockShapeSpawner* spawner = BlockShapeSpawner::Instance()) spawner->CheckNewShapeModule(data->score, true);
+  if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting()) spawner->CheckNewShapeModule(data->score, true);
   if (GamePlay* play = GamePlay::Instance()) play->isPlayed = PrefKeys::ReadTrueFalse(PrefKeys::OldPlayer, true);
   return data;
 }

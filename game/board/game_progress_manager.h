@@ -38,6 +38,8 @@ class GameProgressManager : public Singleton<GameProgressManager> {
                                           std::int32_t bombCounter);
   /// The bomb of a Bomb element (attributes read tolerantly: not a number reads as 0).
   static PlacedBomb ConverToPlacedBombInfo(pugi::xml_node element);
+  /// Most rows or columns a saved board may have; a larger one reads as unreadable.
+  static constexpr std::size_t kMaxBoardSide = 16;
   /// Reads a document for a game of mode; none (and the reason in problem) when it cannot be read.
   static std::optional<PreviousSessionData> ParseSession(const std::string& text, GameMode mode, std::string& problem);
 

@@ -63,6 +63,7 @@ TEST_F(GameProgressManagerTest, AnUnreadableSavedGameIsLoggedOnceReadsAsNoneAndI
       {"no score", "<SaveGame><ModeName>CLASSIC</ModeName><ShapeInfo>1,2,3</ShapeInfo><TotalRescueDone>0</TotalRescueDone>"
                    "<TotalFreeRescueDone>0</TotalFreeRescueDone><MovesCount>0</MovesCount></SaveGame>"},
       {"timed without its clock", SavedGame({"-1"}, "TIMED")},
+      {"an absurd board", SavedGame(std::vector<std::string>(5000, "-1,-1"))},
   };
   for (const auto& c : cases) {
     GameController::gameMode = std::string(c.why) == "timed without its clock" ? GameMode::TIMED : GameMode::CLASSIC;
