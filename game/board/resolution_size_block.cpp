@@ -25,6 +25,12 @@ ResolutionSizeBlock::ResolutionSize ReadRow(const nlohmann::json& row, bool with
   size.sizeBlock_Gray = ReadPair(row, "sizeBlock_Gray");
   return size;
 }
+
+// Positive sizes only, and a background larger than 1 so that the grid cell (one less) is positive.
+bool Usable(const ResolutionSizeBlock::ResolutionSize& size) {
+  return size.sizeBlock_BG.x > 1 && size.sizeBlock_BG.y > 1 && size.sizeBlock_Content.x > 0 &&
+         size.sizeBlock_Content.y > 0;
+}
 }  // namespace
 
 void ResolutionSizeBlock::OnCreate() {
@@ -54,6 +60,13 @@ Engine::Prefab ResolutionSizeBlock::CheckDeviceSize(const Engine::Prefab& blockT
   aspectRatio = divisor != 0 ? Engine::Vec2{static_cast<float>(w / divisor), static_cast<float>(h / divisor)}
                              : Engine::Vec2{};
   const ResolutionSize size = SizeFor(aspectRatio);
+  if (!Usable(size)) {
+    // A zero size means "as large as the parent": such a row would make every cell as big as the board.
+    Engine::LogError("Device-size table has no usable cell size for " +
+                     std::to_string(static_cast<int>(aspectRatio.x)) + ":" +
+                     std::to_string(static_cast<int>(aspectRatio.y)) + "; the cells keep the template's own sizes");
+    return blockTemplate;
+  }
   if (Engine::GridLayout* grid = gridLayout.get())
     grid->cellSize = {size.sizeBlock_BG.x - 1, size.sizeBlock_BG.y - 1};
   // The template is code that builds a cell; the adjusted one builds it and then sets the sizes.

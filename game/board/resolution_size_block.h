@@ -35,7 +35,8 @@ class ResolutionSizeBlock : public Engine::Component {
   /// Where the screen size in pixels comes from; the design canvas (1080 x 1920) unless set.
   std::function<Engine::Vec2()> screenSize = [] { return Engine::Vec2{1080, 1920}; };
 
-  /// Applies the sizes for this screen to the template and the grid layout; returns the adjusted template.
+  /// Applies the sizes for this screen to the template and the grid layout; returns the adjusted template
+  /// (the template unchanged, and a log line, when the table has no usable size).
   Engine::Prefab CheckDeviceSize(const Engine::Prefab& blockTemplate);
   /// Greatest common divisor by Euclid's remainder loop (b = 0 gives a).
   static std::int32_t GreatesCommonDivisor(std::int32_t a, std::int32_t b);

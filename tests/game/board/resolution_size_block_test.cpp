@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/ui/grid_layout.h"
+#include "game/board/block.h"
+#include "game/board/cell_template.h"
 
 namespace Project::Game {
 namespace {
@@ -50,6 +56,41 @@ TEST(ResolutionSizeBlock, AnUnreadableTableIsLoggedAndChangesNothing) {
     EXPECT_EQ(sizes.resolutionSizes.size(), before);
   }
   EXPECT_EQ(Engine::Log::Lines().size(), 3u);
+}
+
+// Without a usable table (file missing or unreadable) a zero size would make every cell as large as the
+// board, since a zero size means "as large as the parent": the cells keep the template's own sizes.
+TEST(ResolutionSizeBlock, WithoutAUsableTableCellsKeepTheTemplateSizes) {
+  Engine::Runtime rt;
+  Engine::Object& board = rt.ActiveScene().CreateObject("Board");
+  board.SetActive(false);  // its creation hook would load the shipped table
+  auto& sizes = board.AddComponent<ResolutionSizeBlock>();
+  auto& grid = board.AddComponent<Engine::GridLayout>();
+  grid.cellSize = {95, 95};
+  sizes.gridLayout = &grid;
+  const std::string zeroRow = R"({"resolutionSize": [9, 16], "sizeBlock_BG": [0, 0], "sizeBlock_Content": [0, 0],
+                                  "sizeBlock_Gray": [0, 0]})";
+  const struct {
+    const char* why;
+    std::function<void()> load;
+  } cases[] = {
+      {"missing table", [&] { sizes.LoadDeviceSizes("no_such_device_sizes"); }},
+      {"zero sizes", [&] {
+         sizes.LoadTable(R"({"default": )" + zeroRow + R"(, "sizes": [)" + zeroRow + "]}");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.load();
+    Engine::Log::Clear();
+    Engine::Object& cell = Engine::Instantiate(sizes.CheckDeviceSize(CellTemplate::Make()), nullptr);
+    const Block* block = cell.GetComponent<Block>();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(cell.sizeDelta, CellTemplate::kCellSize) << c.why;
+    EXPECT_EQ(block->overBlock->object().sizeDelta, CellTemplate::kContentSize) << c.why;
+    EXPECT_EQ(block->boxCollider2D->size, CellTemplate::kContentSize) << c.why;
+    EXPECT_EQ(grid.cellSize, (Engine::Vec2{95, 95})) << c.why;
+    EXPECT_EQ(Engine::Log::Lines().size(), 1u) << c.why;
+  }
 }
 
 }  // namespace

@@ -211,6 +211,28 @@ TEST(BlockShapeSpawner, TheStatusTestMarksEachSlotAndEndsTheGameWhenNothingFits)
   }
 }
 
+TEST(BlockShapeSpawner, WithTheRotatePropOnTheStatusTestLeavesTheLossToTheProp) {
+  ShapeWorld w;
+  BlockShapeSpawner& s = w.MakeSpawner();
+  auto& erase = *Project::Game::EraseBlockController::Instance();
+  erase.eraseImage.emplace_back(&w.rt.ActiveScene().CreateObject("Erase").AddComponent<Engine::Image>());
+  erase.eraseImage[0]->object().SetActive(false);
+  auto& rotate = *Project::Game::RotateShapeController::Instance();
+  rotate.nonRotateShapeID = Cat().nonRotateShapeID();
+  rotate.rotatedMode = true;
+  w.FillAllBut({{0, 0}});
+  s.CreateShapeWithID(s.ShapeContainers[0].get(), 5, 0);  // a line of three that can turn: fits nowhere
+  Settle(w);
+  ShapeInfo* shape = s.ShapeInSlot(0);
+  EXPECT_FALSE(shape->canPlace);                              // still marked blocked
+  EXPECT_FALSE(w.play->currentGameOverReson.has_value());     // but the game goes on
+  EXPECT_TRUE(shape->imageTransform->raycastTarget);          // and the shape can still be touched
+  EXPECT_FALSE(erase.eraseImage[0]->object().activeSelf());   // no erase while turning
+  rotate.rotatedMode = false;
+  s.CheckOnBoardShapeStatus();
+  EXPECT_EQ(w.play->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+}
+
 TEST(BlockShapeSpawner, TheSavedTrayIsWrittenSlotBySlot) {
   ShapeWorld w;
   BlockShapeSpawner& s = w.MakeSpawner();
