@@ -60,6 +60,10 @@ DrawExecutor::PageTexture* DrawExecutor::Page(int page) {
   PageTexture& p = pages_[static_cast<std::size_t>(page)];
   unsigned version = SpriteLibrary::PageVersion(page);
   if (p.texture && p.version == version) return &p;
+  if (p.texture && (p.width != surface->w || p.height != surface->h)) {  // the page has grown
+    SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+  }
   if (!p.texture) {
     p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
     if (!p.texture) return nullptr;

@@ -50,7 +50,8 @@ class Painter {
  private:
   template <class Coverage, class Shade>
   void Cover(Rect box, Coverage coverage, Shade shade);
-  void Blend(int x, int y, Color c, float coverage);
+  template <class Distance, class Coverage, class Shade>
+  void CoverConvex(Rect box, Distance distance, Coverage coverage, float inside, Shade shade);
 
   SDL_Surface* surface_;
   unsigned char* pixels_ = nullptr;

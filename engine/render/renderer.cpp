@@ -38,7 +38,8 @@ bool Renderer::Init(RenderMode mode, int windowWidth, int windowHeight) {
   else ttfStarted_ = true;
   fonts_ = std::make_unique<FontSet>();
   BuiltinSprites::Register();
-  bool ok = mode == RenderMode::Window ? OpenWindow(windowWidth, windowHeight) : OpenOffscreen();
+  // Offscreen, the 8 MB surface is made when a picture is first asked for: most headless runs never draw.
+  bool ok = mode == RenderMode::Window ? OpenWindow(windowWidth, windowHeight) : true;
   if (!ok) {
     Shutdown();
     return false;

@@ -38,7 +38,7 @@ class Renderer {
   /// The most recently initialised renderer still alive, or null.
   static Renderer* Current();
 
-  /// Opens the window (its size in window points) or the offscreen surface; false (logged) on failure.
+  /// Opens the window (size in window points) or offscreen mode (its surface waits for a picture); false (logged) on failure.
   bool Init(RenderMode mode, int windowWidth = 540, int windowHeight = 960);
   /// Adds the render system to the runtime's render phase.
   void Install(Runtime& runtime);

@@ -14,7 +14,7 @@ namespace Engine {
 /// The registry of sprites and the atlas pages they live on.
 class SpriteLibrary {
  public:
-  /// Width and height of a regular atlas page (a larger sprite gets a page of its own).
+  /// Width and height a regular atlas page can grow to (a larger sprite gets a page of its own).
   static constexpr int kPageSize = 2048;
 
   /// The sprite of that name, or null (nothing is logged: the caller decides).
@@ -22,6 +22,8 @@ class SpriteLibrary {
   /// Paints a width x height sprite (transparent ARGB surface handed to paint) and packs it; null on bad size.
   static const Sprite* AddPainted(const std::string& name, int width, int height,
                                   std::function<void(SDL_Surface*)> paint);
+  /// Paints again, in place, every sprite added by AddPainted whose name starts with prefix; returns how many.
+  static int Repaint(const std::string& prefix = "");
   /// Packs a copy of an existing surface under a name; null when the surface is empty.
   static const Sprite* AddSurface(const std::string& name, SDL_Surface* surface);
   /// Loads one SVG file at its own size, or at width x height when both are positive; null (one log line) on failure.
@@ -33,7 +35,7 @@ class SpriteLibrary {
 
   /// Number of atlas pages.
   static int PageCount();
-  /// Atlas page i (ARGB8888), or null.
+  /// Atlas page i (ARGB8888) as far as it is in use, or null; a page that grows gets a new, larger surface.
   static SDL_Surface* Page(int i);
   /// Grows whenever page i changes, so a renderer knows when to upload it again.
   static unsigned PageVersion(int i);

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <span>
+#include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
@@ -13,17 +18,47 @@ namespace {
 constexpr float kSide = static_cast<float>(BoardArt::kTileSize);
 constexpr float kBoard = kSide * BoardArt::kTilesPerRow;  // the whole picture, in pixels
 constexpr float kRadius = 10.0f;
-constexpr float kPi = 3.14159265f;
 
-// Brightness of the board picture at a point: a soft glow in the middle, a faint diagonal band of
-// light and a quilted ripple whose period does not match the tiles, so neighbouring cells differ.
-float Brightness(float bx, float by) {
-  const float cx = bx - kBoard / 2, cy = by - kBoard / 2;
-  const float glow = 0.05f * (1.0f - std::sqrt(cx * cx + cy * cy) / (kBoard * 0.7071f));
-  const float bandOffset = (bx - 0.6f * by - 0.25f * kBoard) / (0.23f * kBoard);
-  const float band = 0.04f * std::exp(-bandOffset * bandOffset);
-  const float quilt = 0.018f * std::cos(2 * kPi * (bx + by) / 136.0f) * std::cos(2 * kPi * (bx - by) / 136.0f);
-  return 0.985f + glow + band + quilt;
+// Brightness of the board picture along one row of pixel centres, from (x0 + 0.5, y + 0.5) rightwards:
+// a soft glow in the middle, a faint diagonal band of light and a quilted ripple whose period does not
+// match the tiles, so neighbouring cells differ. Per pixel with exp and cos this was most of the
+// start-up, so the band's exponential is stepped along the row and the ripple's cosines come from a
+// table (pixel centres lie on whole steps of both diagonals).
+constexpr int kQuiltPeriod = 136;
+
+// cos(2 pi n / period) for n up to a period plus a board row, so a row reads its cosines without wrapping.
+const std::array<float, kQuiltPeriod + static_cast<int>(kBoard)>& QuiltCosines() {
+  static const auto table = [] {
+    std::array<float, kQuiltPeriod + static_cast<int>(kBoard)> t{};
+    for (std::size_t n = 0; n < t.size(); ++n)
+      t[n] = static_cast<float>(std::cos(2 * std::numbers::pi * static_cast<double>(n) / kQuiltPeriod));
+    return t;
+  }();
+  return table;
+}
+
+std::size_t QuiltIndex(int n) { return static_cast<std::size_t>((n % kQuiltPeriod + kQuiltPeriod) % kQuiltPeriod); }
+
+// Fills out (at most a board row long) for the row of pixel centres from (x0 + 0.5, y + 0.5) rightwards.
+void BrightnessRow(int x0, int y, std::span<float> out) {
+  // The band is 0.04 exp(-u^2), u = (bx - 0.6 by - 0.25 board) / (0.23 board), and u grows by `step` a
+  // pixel: exp(-(u + step)^2) = exp(-u^2) exp(-2 u step - step^2), a factor that shrinks by exp(-2 step^2).
+  const float by = static_cast<float>(y) + 0.5f, cy = by - kBoard / 2;
+  const double step = 1.0 / (0.23 * kBoard), u = (x0 + 0.5 - 0.6 * by - 0.25 * kBoard) * step;
+  const double shrink = std::exp(-2 * step * step);
+  double band = std::exp(-u * u), factor = std::exp(-(2 * u * step + step * step));
+  for (float& k : out) {
+    k = 0.04f * static_cast<float>(band);
+    band *= factor;
+    factor *= shrink;
+  }
+  const float* sums = QuiltCosines().data() + QuiltIndex(x0 + y + 1);  // along bx + by
+  const float* differences = QuiltCosines().data() + QuiltIndex(x0 - y);  // along bx - by
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const float cx = static_cast<float>(x0 + static_cast<int>(i)) + 0.5f - kBoard / 2;
+    const float glow = 0.05f * (1.0f - std::sqrt(cx * cx + cy * cy) / (kBoard * 0.7071f));
+    out[i] = 0.985f + glow + out[i] + 0.018f * sums[i] * differences[i];
+  }
 }
 
 // Small deterministic hash, so the stars sit in the same places on every run.
@@ -36,16 +71,23 @@ std::uint32_t Hash(std::uint32_t x) {
 }
 
 // Recolours every painted pixel with the board shade of its place, keeping its coverage (alpha).
-void Shade(SDL_Surface* s, float originX, float originY, bool patterned) {
+void Shade(SDL_Surface* s, int originX, int originY, bool patterned) {
   const Engine::Color base = BoardArt::kEmptyCell;
+  std::vector<float> brightness(static_cast<std::size_t>(s->w), 1.0f);
+  // min(1, c k) in 0..255, rounded; clamped after rounding, so the loop has no branch and runs several
+  // pixels at once.
+  auto channel = [](float c, float k) {
+    return static_cast<std::uint32_t>(std::min(static_cast<int>(c * k * 255.0f + 0.5f), 255));
+  };
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      const std::uint32_t alpha = row[x] >> 24;
-      if (alpha == 0) continue;
-      const float k = patterned ? Brightness(originX + static_cast<float>(x) + 0.5f, originY + static_cast<float>(y) + 0.5f) : 1.0f;
-      auto channel = [k](float c) { return static_cast<std::uint32_t>(std::lround(std::fmin(1.0f, c * k) * 255.0f)); };
-      row[x] = alpha << 24 | channel(base.r) << 16 | channel(base.g) << 8 | channel(base.b);
+    if (patterned) BrightnessRow(originX, originY + y, brightness);
+    // A bare pixel keeps its colour: masked rather than skipped, again for several pixels at once.
+    for (std::size_t x = 0; x < brightness.size(); ++x) {
+      const std::uint32_t alpha = row[x] >> 24, bare = 0u - static_cast<std::uint32_t>(alpha == 0);
+      const float k = brightness[x];
+      const std::uint32_t shaded = alpha << 24 | channel(base.r, k) << 16 | channel(base.g, k) << 8 | channel(base.b, k);
+      row[x] = (row[x] & bare) | (shaded & ~bare);
     }
   }
 }
@@ -67,8 +109,8 @@ void PaintTile(SDL_Surface* s, int picture, bool patterned) {
   const Engine::Rect cell{0, 0, kSide, kSide};
   p.FillRoundedRect(cell, kRadius, {1, 1, 1, 1});
   const int index = picture - 1;
-  Shade(s, static_cast<float>(index % BoardArt::kTilesPerRow) * kSide,
-        static_cast<float>(index / BoardArt::kTilesPerRow) * kSide, patterned);
+  Shade(s, index % BoardArt::kTilesPerRow * BoardArt::kTileSize, index / BoardArt::kTilesPerRow * BoardArt::kTileSize,
+        patterned);
   if (patterned) Stars(p, picture);
   p.StrokeRoundedRect(cell, kRadius, 2.0f, {1, 1, 1, 0.07f}, {0, 0, 0, 0.16f});
 }

@@ -1,0 +1,41 @@
+// Start-up painting: every sprite the game paints by code before its first frame, painted again into
+// fresh surfaces and copied onto its place in the atlas, as a whole and by group.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/render/builtin_sprites.h"
+#include "engine/render/sprite_library.h"
+#include "game/board/board_art.h"
+#include "game/shapes/block_art.h"
+#include "scenes/scene_art.h"
+
+namespace {
+using Engine::SpriteLibrary;
+
+// The sprites of a normal start: the renderer's, the scenes' and with them the board's and blocks'.
+void RegisterStartupSprites() {
+  Engine::BuiltinSprites::Register();
+  Scenes::SceneArt::Register();
+}
+
+// Repaints the painted sprites whose names start with prefix ("" for all of them).
+void BM_PaintSprites(benchmark::State& state, const std::string& prefix) {
+  RegisterStartupSprites();
+  int sprites = 0;
+  for (auto _ : state) {
+    sprites = SpriteLibrary::Repaint(prefix);
+    benchmark::DoNotOptimize(sprites);
+  }
+  state.counters["sprites"] = sprites;
+  state.SetItemsProcessed(state.iterations() * sprites);
+}
+BENCHMARK_CAPTURE(BM_PaintSprites, all, std::string(""))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, board_tiles, std::string(Project::Game::BoardArt::kTilePrefix))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, board_cover_and_chest, std::string("board_cell_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, blocks, std::string("block_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, builtin_ui, std::string("ui_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, scene, std::string("scene_"))->Unit(benchmark::kMillisecond);
+
+}  // namespace
