@@ -1,6 +1,7 @@
 // blockpuzzle: the game. Opens a window, or runs headless for tests and tools (see --help).
 #include <SDL.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +80,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     } else if (a == "--frames" || a == "--seed") {
       const char* v = value("a number");
       if (!v) return 2;
-      if (!ParseNumber(v, n)) {
+      if (!ParseNumber(v, n) || (a == "--frames" && n > static_cast<unsigned long long>(LONG_MAX))) {
         std::fprintf(stderr, "blockpuzzle: %s needs a whole number, not '%s'\n", a.c_str(), v);
         return 2;
       }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/core/canvas_space.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -40,17 +42,26 @@ struct BadRequest : std::runtime_error {
 
 Json Error(const std::string& message) { return {{"ok", false}, {"error", message}}; }
 
-float Number(const Json& r, const char* key) {
+// Read as double: a clock advance needs the precision, and a huge value must be range-checked before
+// it is narrowed (a double beyond the range of float or int does not convert).
+double Number(const Json& r, const char* key) {
   auto it = r.find(key);
   if (it == r.end() || !it->is_number()) throw BadRequest(std::string("missing number '") + key + "'");
-  return it->get<float>();
+  return it->get<double>();
+}
+
+// A canvas coordinate; far outside the canvas is still a place the pointer may be, infinity is not.
+float Coordinate(double v, const std::string& what) {
+  constexpr double kLimit = 1e9;
+  if (!(std::fabs(v) <= kLimit)) throw BadRequest("'" + what + "' must be a coordinate within 1e9");
+  return static_cast<float>(v);
 }
 
 Vec2 Point(const Json& r, const char* key) {
   auto it = r.find(key);
   if (it == r.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
     throw BadRequest(std::string("'") + key + "' must be [x, y]");
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  return {Coordinate((*it)[0].get<double>(), key), Coordinate((*it)[1].get<double>(), key)};
 }
 
 std::string TextField(const Json& r, const char* key) {
@@ -71,6 +82,23 @@ float GroupAlpha(const Object& o) {
   for (const Object* p = &o; p; p = p->parent())
     if (auto* g = p->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) a *= g->alpha;
   return a;
+}
+
+// A switched-off canvas hides its whole subtree (it is neither drawn nor hit).
+bool UnderHiddenCanvas(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (auto* c = p->GetComponent<Canvas>(); c && !c->enabled()) return true;
+  return false;
+}
+
+// Seen by the player: drawn, not faded out, of some size, and with its centre (where the tap lands)
+// on the screen.
+bool IsVisible(const Object& o) {
+  if (UnderHiddenCanvas(o) || GroupAlpha(o) <= 0) return false;
+  Rect box = o.ScreenRect();
+  if (!(box.w > 0 && box.h > 0 && std::isfinite(box.w) && std::isfinite(box.h))) return false;
+  Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
+  return centre.x >= 0 && centre.x <= CanvasSpace::kWidth && centre.y >= 0 && centre.y <= CanvasSpace::kHeight;
 }
 
 void WalkActive(const Object& o, const std::function<void(const Object&)>& visit) {
@@ -116,7 +144,7 @@ std::string AutomationDriver::Handle(const std::string& line) {
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
   while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    // Every line gets its answer, a blank one too, so that a caller waiting for it is never stuck.
     out << Handle(line) << '\n';
     out.flush();
   }
@@ -155,7 +183,10 @@ AutomationDriver::Json AutomationDriver::Dispatch(const Json& r) {
     return {{"ok", true}};
   }
   if (name == "clock") {
-    Clock::Advance(Number(r, "advance"));
+    double seconds = Number(r, "advance");
+    // About 3,000 years either way: enough for any countdown, and the clock stays a valid calendar time.
+    if (!(std::fabs(seconds) <= 1e11)) throw BadRequest("'advance' must be within 1e11 seconds");
+    Clock::Advance(seconds);
     return {{"ok", true}, {"now", Clock::Now()}};
   }
   if (name == "online") {
@@ -191,12 +222,12 @@ AutomationDriver::Json AutomationDriver::Dispatch(const Json& r) {
 AutomationDriver::Json AutomationDriver::Step(const Json& r) {
   int frames = 0;
   if (r.contains("frames")) {
-    float f = Number(r, "frames");
-    if (f < 0 || f > 1e6) throw BadRequest("'frames' must be 0 to 1000000");
+    double f = Number(r, "frames");
+    if (!(f >= 0 && f <= 1e6)) throw BadRequest("'frames' must be 0 to 1000000");
     frames = static_cast<int>(f);
   } else if (r.contains("seconds")) {
-    float s = Number(r, "seconds");
-    if (s < 0 || s > 1e5) throw BadRequest("'seconds' must be 0 to 100000");
+    double s = Number(r, "seconds");
+    if (!(s >= 0 && s <= 1e5)) throw BadRequest("'seconds' must be 0 to 100000");
     frames = static_cast<int>(std::lround(s / Time::kFixedStep));
   } else {
     throw BadRequest("step needs 'frames' or 'seconds'");
@@ -206,7 +237,7 @@ AutomationDriver::Json AutomationDriver::Step(const Json& r) {
 }
 
 AutomationDriver::Json AutomationDriver::Pointer(const std::string& kind, const Json& r) {
-  Vec2 p{Number(r, "x"), Number(r, "y")};
+  Vec2 p{Coordinate(Number(r, "x"), "x"), Coordinate(Number(r, "y"), "y")};
   EventSystem* events = EventSystem::Current();
   if (!events) return Error("no event system");
   if (kind == "tap" || kind == "press") {
@@ -226,8 +257,9 @@ AutomationDriver::Json AutomationDriver::Pointer(const std::string& kind, const 
 
 AutomationDriver::Json AutomationDriver::Drag(const Json& r) {
   Vec2 from = Point(r, "from"), to = Point(r, "to");
-  int steps = r.contains("steps") ? static_cast<int>(Number(r, "steps")) : 10;
-  if (steps < 1 || steps > 10000) throw BadRequest("'steps' must be 1 to 10000");
+  double wanted = r.contains("steps") ? Number(r, "steps") : 10;
+  if (!(wanted >= 1 && wanted <= 10000)) throw BadRequest("'steps' must be 1 to 10000");
+  int steps = static_cast<int>(wanted);
   EventSystem* events = EventSystem::Current();
   if (!events) return Error("no event system");
   events->PointerDown(from);
@@ -248,10 +280,7 @@ Object* AutomationDriver::FindVisible(const std::string& nameOrPath) const {
   WalkScenes(rt_, [&](const Object& o) {
     if (found) return;
     if (byPath ? o.Path() != nameOrPath : o.name() != nameOrPath) return;
-    if (GroupAlpha(o) <= 0) return;
-    Rect box = o.ScreenRect();
-    if (box.w <= 0 || box.h <= 0) return;
-    found = const_cast<Object*>(&o);
+    if (IsVisible(o)) found = const_cast<Object*>(&o);
   });
   return found;
 }
@@ -304,8 +333,11 @@ AutomationDriver::Json AutomationDriver::Prefs(const std::string& cmd, const Jso
   if (r.contains("int")) {
     const Json& v = r["int"];
     if (!v.is_number_integer()) throw BadRequest("'int' must be an integer");
+    // Read unsigned values as such: 2^64 - 1 read as a signed number would pass as -1.
+    bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= INT32_MAX
+                                       : v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX;
+    if (!fits) throw BadRequest("'int' must fit in 32 bits");
     long long value = v.get<long long>();
-    if (value < INT32_MIN || value > INT32_MAX) throw BadRequest("'int' must fit in 32 bits");
     prefs.SetInt(key, static_cast<int>(value));
   } else {
     prefs.SetString(key, TextField(r, "text"));

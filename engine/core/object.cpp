@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/canvas_space.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
@@ -21,6 +22,11 @@ Object& Object::AddChild(std::string name) {
   Object& ref = *child;
   child->parent_ = this;
   child->activeInHierarchy_ = activeInHierarchy_;
+  if (dead_) {
+    // A child of a destroyed object is born dead: it goes when its parent is freed.
+    child->dead_ = true;
+    runtime_->handles().Remove(child->handle_);
+  }
   children_.push_back(std::move(child));
   return ref;
 }
@@ -52,6 +58,11 @@ std::unique_ptr<Object> Detach(std::vector<std::unique_ptr<Object>>& owner, Obje
 
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
+  if (dead_ || (newParent && newParent->dead_)) {
+    // A dead object must not come back into the tree, and a live one must not be freed with a dead one.
+    LogError("'" + name_ + "' cannot be moved: it or its new parent has been destroyed");
+    return;
+  }
   for (Object* p = newParent; p; p = p->parent_)
     if (p == this) return;  // refusing to make a cycle
   Vec3 world = WorldPosition();
@@ -78,6 +89,7 @@ std::size_t Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(std::size_t i) {
+  if (dead_) return;  // it has left its siblings
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   std::size_t from = SiblingIndex();
   i = std::min(i, list.size() - 1);
@@ -113,16 +125,26 @@ void Object::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !dead_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  // Parent first, in tree order, for both activation and deactivation.
-  for (std::size_t i = 0; i < components_.size(); ++i) runtime_->RefreshComponent(*components_[i]);
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+  // Parent first, in tree order, for both activation and deactivation. The hooks may destroy or move
+  // components and children, so the walk goes over copies; what is destroyed meanwhile stays in memory
+  // until the end of the frame and is skipped.
+  std::vector<Component*> components;
+  for (auto& c : components_) components.push_back(c.get());
+  for (Component* c : components) runtime_->RefreshComponent(*c);
+  std::vector<Object*> children;
+  for (auto& child : children_) children.push_back(child.get());
+  for (Object* child : children)
+    if (child->parent_ == this) child->RefreshActive(now);
 }
 
 Component& Object::Attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   c->object_ = this;
   components_.push_back(std::move(c));
-  runtime_->RegisterComponent(ref);
+  if (dead_)
+    ref.dead_ = true;  // added to a destroyed object: no hooks, freed with the object
+  else
+    runtime_->RegisterComponent(ref);
   return ref;
 }
 

@@ -81,6 +81,9 @@ struct WaitForEndOfFrame {
 /// Suspends until the predicate holds (tested once per frame from the next frame on).
 struct WaitUntil {
   std::function<bool()> predicate;
+  /// Empties the predicate on the way out. g++ 12 destroys a co_await temporary twice when a routine is
+  /// dropped while waiting on it; the second time must then find nothing left to free.
+  ~WaitUntil() { predicate = nullptr; }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}

@@ -115,14 +115,22 @@ void Runtime::RegisterComponent(Component& c) {
 void Runtime::RefreshComponent(Component& c) {
   if (c.dead_) return;
   Object& o = c.object();
-  if (!c.created_) {
+  bool creating = !c.created_;
+  if (creating) {
     if (constructing_ > 0 || !o.activeInHierarchy()) return;
     c.created_ = true;
     c.OnCreate();
     if (c.dead_) return;
   }
   bool live = c.enabled_ && o.activeInHierarchy();
-  if (live == c.live_) return;
+  if (live == c.live_) {
+    // OnCreate may start routines and invokes and then switch the component or its object off.
+    if (creating && !live) {
+      StopRoutinesOf(c.handle_);
+      CancelInvoke(c.handle_, nullptr);
+    }
+    return;
+  }
   c.live_ = live;
   if (live) {
     c.OnEnable();
@@ -133,7 +141,15 @@ void Runtime::RefreshComponent(Component& c) {
   }
 }
 
+// Enabled on an active object and past its creation hook: OnCreate may already start routines and
+// invokes, before OnEnable has run.
+bool Runtime::CanRun(const Component& c) {
+  return !c.dead_ && c.created_ && c.enabled_ && c.object().activeInHierarchy();
+}
+
 void Runtime::RetireComponent(Component& c) {
+  // Dead before its last hooks run, so that a hook destroying it (or its object) again is a no-op.
+  c.dead_ = true;
   if (c.live_) {
     c.live_ = false;
     StopRoutinesOf(c.handle_);
@@ -141,7 +157,6 @@ void Runtime::RetireComponent(Component& c) {
     c.OnDisable();
   }
   if (c.created_) c.OnDestroy();
-  c.dead_ = true;
   components_[c.listIndex_] = nullptr;
   compactComponents_ = true;
   handles_.Remove(c.handle_);
@@ -199,7 +214,7 @@ void Runtime::FreeDead() {
 
 RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
   if (!routine.Valid()) return 0;
-  if (!owner.live_) {
+  if (!CanRun(owner)) {
     LogError("A routine cannot start on '" + owner.object().name() + "': it is inactive or disabled");
     return 0;
   }
@@ -260,7 +275,16 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
       case WaitKind::RealSeconds:
         due = !endOfFrame && frame > p.frame && time_.unscaledTime >= p.until - kTimeEpsilon;
         break;
-      case WaitKind::Until: due = !endOfFrame && frame > p.frame && p.predicate && p.predicate(); break;
+      case WaitKind::Until:
+        if (endOfFrame || frame <= p.frame || !p.predicate) break;
+        e.running = true;  // the predicate may stop its own routine: its frame must outlive the call
+        due = p.predicate();
+        e.running = false;
+        if (e.stopped) {
+          e.coro.destroy();
+          e.coro = {};
+        }
+        break;
       case WaitKind::None: due = !endOfFrame; break;
     }
     if (due && e.coro) Resume(e);  // the predicate may have stopped it
@@ -270,7 +294,7 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
 
 void Runtime::AddInvoke(Component& owner, const std::string& name, double delay, double rate,
                         std::function<void()> fn) {
-  if (!owner.live_) return;
+  if (!CanRun(owner)) return;
   invokes_.push_back({owner.handle_, name, time_.time + delay, rate, std::move(fn)});
 }
 

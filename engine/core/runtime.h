@@ -135,6 +135,7 @@ class Runtime {
   void ForEachLive(F&& f) const;
   void MarkDead(Object& o);
   void RetireComponent(Component& c);
+  static bool CanRun(const Component& c);
 
   TimeState time_;
   HandleTable handles_;

@@ -12,14 +12,17 @@ namespace {
 constexpr float kEndEpsilon = 1e-5f;
 }  // namespace
 
-void Tween::GotoElapsed(float e) {
-  if (killed_ || completed_) return;
+void Tween::GotoElapsed(float e, bool rewinding) {
+  if (killed_ || (completed_ && !rewinding)) return;
   if (target_.serial != 0 && !IsAlive(target_)) {
     killed_ = true;  // the target is gone: stop quietly
     return;
   }
   elapsed_ = e;
-  if (e < delay_) return;
+  if (e < delay_) {
+    if (rewinding && started_) ApplyRound(0, 0.0f, true);  // rewound into its delay: back at the start
+    return;
+  }
   if (!started_) {
     started_ = true;
     if (capture_) capture_();
@@ -28,47 +31,114 @@ void Tween::GotoElapsed(float e) {
   }
   float local = e - delay_;
   if (loops_ > 0 && local >= duration_ * static_cast<float>(loops_) - kEndEpsilon) {
-    ApplyRound(loops_ - 1, 1.0f);
-    completed_ = true;
+    ApplyRound(loops_ - 1, 1.0f, rewinding);
     if (onUpdate_) onUpdate_();
-    if (onComplete_) onComplete_();
+    if (rewinding) return;  // shown at its end; it completes again only when played forward
+    completed_ = true;
+    if (onComplete_ && !killed_) onComplete_();
     return;
   }
   int round = duration_ > 0 ? static_cast<int>(std::floor(local / duration_)) : 0;
   float fraction = duration_ > 0 ? (local - static_cast<float>(round) * duration_) / duration_ : 1.0f;
-  ApplyRound(round, fraction);
+  ApplyRound(round, fraction, rewinding);
   if (onUpdate_) onUpdate_();
 }
 
-void Tween::ApplyRound(int round, float fraction) {
-  if (loopType_ == LoopType::Yoyo && round % 2 == 1) fraction = 1 - fraction;
+void Tween::ApplyRound(int round, float fraction, bool rewinding) {
+  if (RoundPlaysBackward(round)) fraction = 1 - fraction;
   if (!isSequence_) {
     if (apply_) apply_(Evaluate(ease_, fraction));
     return;
   }
-  if (round != lastRound_) {
-    // Finish the round that ended, then rewind the timeline for the next one.
-    ApplySequence(duration_);
+  if (round > lastRound_) {
+    // Finish the round that ended, then set the timeline up for the next one.
+    if (RoundPlaysBackward(lastRound_))
+      PlayBackward(0);
+    else
+      PlayForward(duration_);
+    if (killed_) return;
+    if (RoundPlaysBackward(round)) {
+      lastSequenceTime_ = duration_;  // a yoyo turns at the end: the callbacks there have just run
+    } else if (loopType_ == LoopType::Yoyo) {
+      lastSequenceTime_ = 0;  // and at the start
+    } else {
+      ResetTimeline();
+    }
     lastRound_ = round;
-    lastSequenceTime_ = -1;
-    for (auto& child : children_) child->completed_ = false;
+  } else if (round < lastRound_) {
+    // Rewound (a nested sequence of a yoyo) into an earlier round, which is entered from its end.
+    lastRound_ = round;
+    lastSequenceTime_ = RoundPlaysBackward(round) ? 0.0f : duration_;
   }
-  ApplySequence(Evaluate(ease_, fraction) * duration_);
+  float time = Evaluate(ease_, fraction) * duration_;
+  if (RoundPlaysBackward(round) != rewinding)
+    PlayBackward(time);
+  else
+    PlayForward(time);
 }
 
-void Tween::ApplySequence(float time) {
+// Callbacks fire in timeline order, each once the tweens placed before it have been brought to its
+// time, so that a callback sees what the timeline shows there. Indexes, not iterators: a callback may
+// add to the sequence.
+void Tween::PlayForward(float time) {
+  const float from = lastSequenceTime_;
+  float reached = time;
   for (std::size_t i = 0; i < cues_.size() && !killed_; ++i) {
-    const Cue& cue = cues_[i];
-    if (cue.at > lastSequenceTime_ && cue.at <= time + kEndEpsilon) {
-      auto fn = cue.fn;
-      if (fn) fn();
+    const float at = cues_[i].at;
+    const int order = cues_[i].order;
+    if (at <= from || at > time + kEndEpsilon) continue;
+    for (std::size_t k = 0; k < items_.size() && !killed_; ++k) {
+      const Item item = items_[k];
+      if (item.at < at || (item.at == at && item.order < order)) item.tween->GotoElapsed(at - item.at);
     }
+    reached = std::max(reached, at);  // once only, also when this update stops just short of it
+    auto fn = cues_[i].fn;
+    if (fn && !killed_) fn();
   }
-  for (const Item& item : items_) {
-    if (killed_) break;
+  for (std::size_t k = 0; k < items_.size() && !killed_; ++k) {
+    const Item item = items_[k];
     if (time >= item.at) item.tween->GotoElapsed(time - item.at);
   }
-  lastSequenceTime_ = time;
+  lastSequenceTime_ = reached;
+}
+
+// A yoyo's way back: callbacks fire as the playhead passes them, and every tween is shown at the
+// playhead (later ones first, so that earlier ones win on a shared target).
+void Tween::PlayBackward(float time) {
+  const float from = lastSequenceTime_;
+  float reached = time;
+  auto rewindAll = [this](float to) {
+    for (std::size_t k = items_.size(); k-- > 0 && !killed_;) {
+      const Item item = items_[k];
+      item.tween->Rewind(std::max(0.0f, to - item.at));
+    }
+  };
+  for (std::size_t i = cues_.size(); i-- > 0 && !killed_;) {
+    if (i >= cues_.size()) continue;
+    const float at = cues_[i].at;
+    if (at >= from || at < time - kEndEpsilon) continue;
+    rewindAll(at);
+    reached = std::min(reached, at);
+    auto fn = cues_[i].fn;
+    if (fn && !killed_) fn();
+  }
+  rewindAll(time);
+  lastSequenceTime_ = reached;
+}
+
+void Tween::Rewind(float e) {
+  if (killed_ || !started_) return;  // never reached: nothing to take back
+  completed_ = false;
+  GotoElapsed(e, true);
+}
+
+void Tween::ResetTimeline() {
+  lastRound_ = 0;
+  lastSequenceTime_ = -1;
+  for (auto& child : children_) {
+    child->completed_ = false;
+    child->ResetTimeline();
+  }
 }
 
 Tween& Tween::Place(float at, Tween& t) {
@@ -82,7 +152,7 @@ Tween& Tween::Place(float at, Tween& t) {
     return *this;
   }
   owned->nested_ = true;
-  items_.push_back({at, owned.get()});
+  items_.push_back({at, owned.get(), placed_++});
   float length = owned->delay_ + owned->duration_ * static_cast<float>(std::max(1, owned->loops_));
   duration_ = std::max(duration_, at + length);
   lastItemAt_ = at;
@@ -97,23 +167,29 @@ Tween& Tween::AppendInterval(float seconds) {
   duration_ += seconds;
   return *this;
 }
-Tween& Tween::AppendCallback(std::function<void()> fn) {
-  cues_.push_back({duration_, std::move(fn)});
-  return *this;
-}
+Tween& Tween::AppendCallback(std::function<void()> fn) { return InsertCallback(duration_, std::move(fn)); }
 Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
-  cues_.push_back({at, std::move(fn)});
+  // Kept in time order (ties in placing order), the order in which they fire.
+  auto pos = std::upper_bound(cues_.begin(), cues_.end(), at, [](float t, const Cue& c) { return t < c.at; });
+  cues_.insert(pos, {at, std::move(fn), placed_++});
   duration_ = std::max(duration_, at);
   return *this;
 }
 
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
-  if (complete) {
-    if (loops_ > 0)
+  if (complete && (target_.serial == 0 || IsAlive(target_))) {
+    if (loops_ > 0) {
       GotoElapsed(delay_ + duration_ * static_cast<float>(loops_));
-    else
-      ApplyRound(0, 1.0f);  // an endless tween has no end to reach: show the end of one round
+    } else {
+      // An endless tween has no end to reach: show the end of the current round, from the start
+      // values read now if it was still waiting out its delay.
+      if (!started_) {
+        started_ = true;
+        if (capture_) capture_();
+      }
+      ApplyRound(isSequence_ ? lastRound_ : 0, 1.0f);
+    }
   }
   killed_ = true;
 }

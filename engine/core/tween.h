@@ -73,15 +73,21 @@ class Tween {
   struct Item {
     float at;
     Tween* tween;  // owned by children_
+    int order;     // placing order among items and cues: breaks ties at the same time
   };
   struct Cue {
     float at;
     std::function<void()> fn;
+    int order;
   };
   void Advance(float dt) { GotoElapsed(elapsed_ + dt); }
-  void GotoElapsed(float e);
-  void ApplyRound(int round, float fraction);
-  void ApplySequence(float time);
+  void GotoElapsed(float e, bool rewinding = false);
+  void ApplyRound(int round, float fraction, bool rewinding = false);
+  void PlayForward(float time);
+  void PlayBackward(float time);
+  void Rewind(float e);
+  void ResetTimeline();
+  bool RoundPlaysBackward(int round) const { return loopType_ == LoopType::Yoyo && round % 2 == 1; }
   Tween& Place(float at, Tween& t);
 
   TweenManager* manager_ = nullptr;
@@ -103,6 +109,7 @@ class Tween {
   bool nested_ = false;
   bool isSequence_ = false;
   float lastItemAt_ = 0;
+  int placed_ = 0;  // items and cues placed so far
   std::function<void()> capture_;       // reads start values when the tween starts
   std::function<void(float)> apply_;    // applies eased progress
   std::function<void()> onComplete_, onUpdate_, onStart_;

@@ -12,12 +12,17 @@ namespace Engine {
 namespace {
 TweenManager& Manager() { return Runtime::Current()->tweens(); }
 
+// start (1 - k) + end k: unlike start + (end - start) k, it lands exactly on the end value at k = 1.
+float Mix(float a, float b, float k) { return a * (1 - k) + b * k; }
+Vec3 Mix(Vec3 a, Vec3 b, float k) { return {Mix(a.x, b.x, k), Mix(a.y, b.y, k), Mix(a.z, b.z, k)}; }
+Color Mix(Color a, Color b, float k) { return {Mix(a.r, b.r, k), Mix(a.g, b.g, k), Mix(a.b, b.b, k), Mix(a.a, b.a, k)}; }
+
 Tween& VecTween(Object& o, float duration, std::function<Vec3(Object&)> get, std::function<void(Object&, Vec3)> set,
                 Vec3 end) {
   auto start = std::make_shared<Vec3>();
   Object* p = &o;  // safe: a tween whose target is gone never runs again
   Tween& t = Manager().Create(
-      duration, [=] { *start = get(*p); }, [=](float k) { set(*p, Vec3::Lerp(*start, end, k)); });
+      duration, [=] { *start = get(*p); }, [=](float k) { set(*p, Mix(*start, end, k)); });
   t.SetTarget(o.handle());
   return t;
 }
@@ -98,19 +103,19 @@ Tween& Tweens::ShakeScale(Object& o, float d, Vec3 s, int vibrato, float randomn
 Tween& Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
   auto start = std::make_shared<float>();
   return Manager().Create(
-      duration, [=] { *start = get(); }, [=](float k) { set(*start + (end - *start) * k); });
+      duration, [=] { *start = get(); }, [=](float k) { set(Mix(*start, end, k)); });
 }
 
 Tween& Tweens::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
   auto start = std::make_shared<Vec3>();
   return Manager().Create(
-      duration, [=] { *start = get(); }, [=](float k) { set(Vec3::Lerp(*start, end, k)); });
+      duration, [=] { *start = get(); }, [=](float k) { set(Mix(*start, end, k)); });
 }
 
 Tween& Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
   auto start = std::make_shared<Color>();
   return Manager().Create(
-      duration, [=] { *start = get(); }, [=](float k) { set(Color::Lerp(*start, end, k)); });
+      duration, [=] { *start = get(); }, [=](float k) { set(Mix(*start, end, k)); });
 }
 
 Tween& Tweens::Sequence() { return Manager().CreateSequence(); }

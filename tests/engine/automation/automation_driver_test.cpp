@@ -51,7 +51,12 @@ struct DriverFixture : ::testing::Test {
 TEST_F(DriverFixture, BadRequestsGetErrorAnswers) {
   for (const char* line : {"{not json", "[1,2]", "{}", R"({"cmd":"fly"})", R"({"cmd":"tap","x":"left"})",
                            R"({"cmd":"click","object":"Nowhere"})", R"({"cmd":"step"})",
-                           R"({"cmd":"set_pref","key":"k","int":1.5})", R"({"cmd":"screenshot","path":"/tmp/x.png"})"}) {
+                           R"({"cmd":"set_pref","key":"k","int":1.5})", R"({"cmd":"screenshot","path":"/tmp/x.png"})",
+                           // Out of range before narrowing: none of these may wrap round into a valid value.
+                           "", R"({"cmd":"tap","x":1e300,"y":0})", R"({"cmd":"drag","from":[0,0],"to":[1e40,0]})",
+                           R"({"cmd":"step","frames":1e300})", R"({"cmd":"drag","from":[0,0],"to":[9,9],"steps":1e20})",
+                           R"({"cmd":"set_pref","key":"k","int":18446744073709551615})",
+                           R"({"cmd":"clock","advance":1e300})"}) {
     Json a = Ask(line);
     EXPECT_EQ(a["ok"], false) << line;
     EXPECT_TRUE(a["error"].is_string()) << line;
@@ -68,6 +73,22 @@ TEST_F(DriverFixture, TapAndClickReachAButtonThroughTheEventSystem) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(Ask(R"({"cmd":"tap","x":100,"y":100})")["ok"], true);
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(DriverFixture, ClickFindsOnlyWhatThePlayerCanSee) {
+  Engine::Object& canvas = *rt.ActiveScene().Find("Canvas");
+  Engine::Object& offscreen = canvas.AddChild("Offscreen");
+  offscreen.sizeDelta = {100, 100};
+  offscreen.localPosition = {3000, 0, 0};
+  offscreen.AddComponent<Engine::Image>();
+  Engine::Object& hidden = rt.ActiveScene().CreateObject("HiddenCanvas");
+  hidden.AddComponent<Engine::Canvas>().SetEnabled(false);
+  hidden.sizeDelta = {1080, 1920};
+  hidden.AddChild("PlayButton").sizeDelta = {200, 100};
+  for (const char* name : {"Offscreen", "HiddenCanvas/PlayButton"})
+    EXPECT_EQ(Ask(std::string(R"({"cmd":"click","object":")") + name + "\"}")["ok"], false) << name;
+  EXPECT_EQ(Ask(R"({"cmd":"click","object":"PlayButton"})")["ok"], true);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DriverFixture, StepAdvancesFixedFramesAndTreeListsActiveObjects) {
@@ -100,7 +121,7 @@ TEST_F(DriverFixture, PrefsCommandsAndGameRegistrations) {
 #ifdef BP_GAME_BINARY
 // The real program: one JSON answer per command line, errors included.
 TEST(AutomationBinary, AnswersEveryLineAndQuits) {
-  std::string cmd = std::string("printf '{\"cmd\":\"tree\"}\\nnot json\\n{\"cmd\":\"quit\"}\\n' | ") + BP_GAME_BINARY +
+  std::string cmd = std::string("printf '{\"cmd\":\"tree\"}\\n\\nnot json\\n{\"cmd\":\"quit\"}\\n' | ") + BP_GAME_BINARY +
                     " --headless --automation --scene Empty --prefs :memory:";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
@@ -108,9 +129,10 @@ TEST(AutomationBinary, AnswersEveryLineAndQuits) {
   char buf[1 << 16];
   while (fgets(buf, sizeof buf, p)) answers.push_back(Json::parse(buf));
   EXPECT_EQ(pclose(p), 0);
-  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_EQ(answers.size(), 4u);  // a blank line is answered too, so a caller waiting on it is not stuck
   EXPECT_EQ(answers[0]["ok"], true);
   EXPECT_EQ(answers[1]["ok"], false);
-  EXPECT_EQ(answers[2]["ok"], true);
+  EXPECT_EQ(answers[2]["ok"], false);
+  EXPECT_EQ(answers[3]["ok"], true);
 }
 #endif

@@ -128,3 +128,63 @@ TEST(Invoke, DisablingTheComponentCancelsItsInvokes) {
   f.rt.StepFrames(20);
   EXPECT_EQ(calls, 1);
 }
+
+namespace {
+// Starts a routine and an invoke from its creation hook, before OnEnable, and may then switch itself off.
+class EagerHost : public Component {
+ public:
+  EagerHost(std::vector<std::uint64_t>* frames, int* calls, bool switchOff)
+      : frames_(frames), calls_(calls), switchOff_(switchOff) {}
+  void OnCreate() override {
+    StartRoutine(MarkEachFrame(frames_));
+    InvokeRepeating("tick", 0.0f, 0.1f, [this] { ++*calls_; });
+    if (switchOff_) SetEnabled(false);
+  }
+
+ private:
+  std::vector<std::uint64_t>* frames_;
+  int* calls_;
+  bool switchOff_;
+};
+}  // namespace
+
+TEST(Routine, StartedFromTheCreationHookRunsUnlessTheHookSwitchesItsComponentOff) {
+  for (bool switchOff : {false, true}) {
+    Runtime rt;
+    std::vector<std::uint64_t> frames;
+    int calls = 0;
+    rt.ActiveScene().CreateObject("o").AddComponent<EagerHost>(&frames, &calls, switchOff);
+    rt.StepFrames(3);
+    // A routine runs up to its first wait when started; switched off, it never resumes.
+    EXPECT_EQ(frames.size(), switchOff ? 1u : 4u) << switchOff;
+    EXPECT_EQ(calls, switchOff ? 0 : 1) << switchOff;
+  }
+}
+
+TEST(Routine, AnUntilPredicateMayStopItsOwnRoutine) {
+  Fixture f;
+  bool resumed = false;
+  RoutineId id = 0;
+  auto waiting = [&]() -> Routine {
+    co_await WaitUntil{[&] {
+      f.host.StopRoutine(id);
+      return true;
+    }};
+    resumed = true;
+  };
+  id = f.host.StartRoutine(waiting());
+  f.rt.StepFrames(3);
+  EXPECT_FALSE(resumed);
+
+  // Disabling the component from the predicate stops the routine the same way.
+  auto switchingOff = [&]() -> Routine {
+    co_await WaitUntil{[&] {
+      f.host.SetEnabled(false);
+      return true;
+    }};
+    resumed = true;
+  };
+  f.host.StartRoutine(switchingOff());
+  f.rt.StepFrames(3);
+  EXPECT_FALSE(resumed);
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/tweens.h"
@@ -95,4 +99,34 @@ TEST(Tween, LoopsDelaysUnscaledTimeAndDestroyedTargets) {
   gone.Destroy();
   f.rt.StepFrames(2);  // must not touch the freed object
   EXPECT_EQ(f.rt.tweens().ActiveCount(), 0u);
+}
+
+TEST(Tween, ASequenceCallbackSeesTheTimelineAtItsOwnTime) {
+  Fixture f;
+  float seen = -1;
+  Tweens::Sequence()
+      .Append(Tweens::LocalMove(f.o, {100, 0, 0}, 1.0f).SetEase(Ease::Linear))
+      .InsertCallback(0.26f, [&] { seen = f.o.localPosition.x; });
+  f.rt.StepFrames(16);  // 0.2667 s: the frame passes the callback's time
+  EXPECT_NEAR(seen, 26, 0.01);
+  EXPECT_NEAR(f.o.localPosition.x, 26.67, 0.01);
+}
+
+TEST(Tween, AYoyoSequencePlaysItsCallbacksBackOnTheWayBack) {
+  Fixture f;
+  std::vector<std::string> log;
+  int completed = 0;
+  Tweens::Sequence()
+      .Append(Tweens::LocalMove(f.o, {10, 0, 0}, 0.5f).SetEase(Ease::Linear))
+      .InsertCallback(0.25f, [&] { log.push_back("middle at " + std::to_string(std::lround(f.o.localPosition.x))); })
+      .SetLoops(2, LoopType::Yoyo)
+      .OnComplete([&] { ++completed; });
+  f.rt.StepFrames(30);
+  EXPECT_FLOAT_EQ(f.o.localPosition.x, 10);
+  f.rt.StepFrames(20);
+  EXPECT_NEAR(f.o.localPosition.x, 10 - 20 / 60.0f / 0.5f * 10, 0.01);  // on its way back
+  f.rt.StepFrames(30);
+  EXPECT_FLOAT_EQ(f.o.localPosition.x, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"middle at 5", "middle at 5"}));
+  EXPECT_EQ(completed, 1);
 }
