@@ -168,9 +168,9 @@ bool Prefs::Open(const std::string& path) {
   const bool present = fs::exists(path, ec);
   const bool empty = present && fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0;
   const bool logged = fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0;
-  // SQLite would take a missing or 0-byte file for a new store; with a good backup beside it (and no
-  // log holding the store's pages) the store was lost rather than never written.
-  if ((!present || empty) && !logged && IsUsableBackup(BackupPathOf(path)))
+  // SQLite would take a missing or 0-byte file for a new store and delete any log beside it; with a good
+  // backup or such a log beside it, the store was lost rather than never written.
+  if ((!present || empty) && (logged || IsUsableBackup(BackupPathOf(path))))
     return OpenDamaged(path, present ? "the file is empty" : "the file is missing");
   std::string problem;
   switch (TryOpen(path, problem)) {
@@ -234,7 +234,10 @@ bool Prefs::OpenDamaged(const std::string& path, const std::string& problem) {
     return false;
   }
   std::error_code ec;
-  const std::string found = fs::exists(*aside, ec) ? "; moved it aside to " + *aside : "";
+  const std::string log = *aside + "-wal";
+  const std::string found = fs::exists(*aside, ec) ? "; moved it aside to " + *aside
+                            : fs::exists(log, ec)  ? "; moved its log aside to " + log
+                                                   : "";
   const std::string what = "prefs: store " + path + " is unusable (" + problem + ")" + found;
   if (OpenRestored(path)) {
     LogError(what + "; restored the backup " + BackupPathOf(path));

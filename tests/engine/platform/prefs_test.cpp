@@ -266,29 +266,43 @@ TEST_F(PrefsTest, RecoversADamagedStoreFromItsBackupOrStartsFresh) {
   }
 }
 
-// Left beside the restored store, the log of the damaged one would be replayed into it.
+// Left beside the restored store, the log of the damaged one would be replayed into it; and beside a
+// store file that is empty or gone, SQLite would delete the log and open an empty store over the backup.
 TEST_F(PrefsTest, ALogLeftByACrashMovesAsideWithTheDamagedStore) {
-  MakeStoreWithBackup();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    Prefs store;
-    store.Open(path_);
-    store.SetString("pending", std::string(5000, 'p'));
-    _exit(0);
-  }
-  ASSERT_EQ(waitpid(child, nullptr, 0), child);
-  ASSERT_TRUE(fs::exists(path_ + "-wal"));
-  Zero(path_);
+  const std::pair<const char*, Damage> cases[] = {{"zeroed", Zero}, {"empty file", Empty}, {"missing file", Remove}};
+  for (const auto& [what, damage] : cases) {
+    SCOPED_TRACE(what);
+    Testing::TempDir dir;
+    path_ = dir.File("prefs.db");
+    MakeStoreWithBackup();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Prefs store;
+      store.Open(path_);
+      store.SetString("pending", std::string(5000, 'p'));
+      _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string log = ReadFile(path_ + "-wal");
+    ASSERT_FALSE(log.empty());
+    const bool storeKept = damage(path_).has_value();
 
-  Prefs store;
-  ASSERT_TRUE(store.Open(path_));
-  EXPECT_EQ(store.GetInt("Coin", 0), 250);
-  EXPECT_FALSE(store.HasKey("pending"));
-  std::vector<std::string> aside = FilesStartingWith(dir_.Path(), "prefs.db.corrupt-");
-  ASSERT_EQ(aside.size(), 2u);
-  std::sort(aside.begin(), aside.end());
-  EXPECT_EQ(aside[1], aside[0] + "-wal");  // the store and its log, under one new name
+    Prefs store;
+    ASSERT_TRUE(store.Open(path_));
+    EXPECT_EQ(store.GetInt("Coin", 0), 250);
+    EXPECT_EQ(store.All().size(), 61u);
+    EXPECT_FALSE(store.HasKey("pending"));
+    std::vector<std::string> aside = FilesStartingWith(dir.Path(), "prefs.db.corrupt-");
+    std::sort(aside.begin(), aside.end());
+    ASSERT_EQ(aside.size(), storeKept ? 2u : 1u);
+    EXPECT_TRUE(aside.back().ends_with("-wal"));
+    if (storeKept) {
+      EXPECT_EQ(aside[1], aside[0] + "-wal");  // the store and its log, under one new name
+    }
+    EXPECT_EQ(ReadFile(aside.back()), log);
+    EXPECT_TRUE(LogHas("moved", aside[0]));
+  }
 }
 
 // A store that cannot be opened is not damaged: it stays where it is and an in-memory store stands in.
