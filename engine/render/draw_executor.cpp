@@ -24,6 +24,14 @@ SDL_Rect RoundRect(Rect r) {
   return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
+// A fill cut to less than half a picture pixel still covers its area on screen: it shows the one
+// picture pixel it lies in instead of vanishing.
+void KeepOnePixel(int& at, int& size, float from, float length) {
+  if (size > 0 || !(length >= 0)) return;  // a broken cut (NaN) stays empty
+  at = static_cast<int>(std::floor(from + length / 2));
+  size = 1;
+}
+
 void Tint(SDL_Texture* t, Color c) {
   SDL_Color k = ToSdl(c);
   SDL_SetTextureColorMod(t, k.r, k.g, k.b);
@@ -127,6 +135,8 @@ void DrawExecutor::DrawPiece(const Affine2& m, Rect local, const Source& s, Colo
       return;
     }
     SDL_Rect src = RoundRect(s.rect);
+    KeepOnePixel(src.x, src.w, s.rect.x, s.rect.w);
+    KeepOnePixel(src.y, src.h, s.rect.y, s.rect.h);
     if (src.w <= 0 || src.h <= 0) return;
     int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y > p0.y ? SDL_FLIP_VERTICAL : 0);
     Tint(s.texture, color);

@@ -55,6 +55,8 @@ bool Renderer::OpenOffscreen() {
   if (offscreenSurface_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
   if (!offscreenRenderer_) {
     LogError(std::string("render: cannot create the offscreen surface: ") + SDL_GetError());
+    SDL_FreeSurface(offscreenSurface_);  // else a screenshot would save this blank surface as a success
+    offscreenSurface_ = nullptr;
     return false;
   }
   offscreenDraw_ = std::make_unique<DrawExecutor>(offscreenRenderer_, *fonts_);

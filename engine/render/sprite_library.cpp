@@ -245,9 +245,17 @@ const Sprite* SpriteLibrary::AddSurface(const std::string& name, SDL_Surface* su
 }
 
 int SpriteLibrary::Repaint(const std::string& prefix) {
+  // Painting may add or drop recipes, so the names are taken first and each recipe is copied before use.
+  std::vector<std::string> names;
+  for (const auto& [name, recipe] : TheStore().painters)
+    if (name.starts_with(prefix)) names.push_back(name);
   int count = 0;
-  for (const auto& [name, painter] : TheStore().painters)
-    if (name.starts_with(prefix) && Paint(name, painter.width, painter.height, painter.paint)) ++count;
+  for (const std::string& name : names) {
+    auto it = TheStore().painters.find(name);
+    if (it == TheStore().painters.end()) continue;
+    const Recipe recipe = it->second;
+    if (Paint(name, recipe.width, recipe.height, recipe.paint)) ++count;
+  }
   return count;
 }
 

@@ -103,6 +103,30 @@ TEST_F(RendererTest, HorizontalFillHalfColoursTheLeftHalfOnly) {
   EXPECT_TRUE(Near(Pixel(735, 960), kRed));
 }
 
+TEST_F(RendererTest, ThinLinearFillOfAStretchedSpriteStillShowsAtItsOrigin) {
+  // 5 % of a 400 x 400 area is 20 px on screen but less than half a pixel of the 8 px sprite.
+  struct Case {
+    FillMethod method;
+    int origin;
+    int x, y;  // a canvas pixel inside the 20 px strip
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, 0, 350, 960},
+      {FillMethod::Horizontal, 1, 730, 960},
+      {FillMethod::Vertical, 0, 540, 1150},
+      {FillMethod::Vertical, 1, 540, 770},
+  };
+  Image& img = AddImage(*canvas, kRed, {400, 400});
+  img.sprite = SpriteLibrary::Find("ui_white");
+  img.fillAmount = 0.05f;
+  for (const Case& c : cases) {
+    img.fillMethod = c.method;
+    img.fillOrigin = c.origin;
+    EXPECT_TRUE(Near(Pixel(c.x, c.y), kRed)) << "method " << static_cast<int>(c.method) << ", origin " << c.origin;
+    EXPECT_TRUE(Near(Pixel(540, 960), kBackground)) << "the rest stays empty";
+  }
+}
+
 TEST_F(RendererTest, RadialFillHalfFromTheBottomClockwiseCoversTheLeftHalf) {
   Image& img = AddImage(*canvas, kRed, {200, 200});
   img.fillMethod = FillMethod::Radial360;
