@@ -380,6 +380,10 @@ void BlockShapeSpawner::RestoreTray(const std::string& text) {
   }
   // An empty saved tray (or one with nothing usable) gets three shapes drawn uniformly.
   if (created == 0) DrawUniformTray();
+  // BLAST and CHALLENGE save a move before its slot is refilled: a resumed game refills it now, as the
+  // move did, so that the first board test sees a full tray. The tutorial's tray keeps its one slot.
+  if (keepFilledAlways && !TutorialRunning() && TrayShapes().size() < static_cast<std::size_t>(kSlotCount))
+    RefillEmptySlots();
 }
 
 void BlockShapeSpawner::DrawUniformTray() {

@@ -120,6 +120,11 @@ struct ShapeCatalogue::Reader {
       Error(where + ": the first block must lie in the shape's top row");
       return false;
     }
+    // Only a row offset of 0 added twice leaves the anchor block on the cell under it.
+    if (top != 0) {
+      Error(where + ": the shape's top row must be row 0");
+      return false;
+    }
     return true;
   }
 

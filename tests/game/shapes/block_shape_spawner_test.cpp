@@ -268,6 +268,35 @@ TEST(BlockShapeSpawner, TheSavedTrayIsRestored) {
   }
 }
 
+// BLAST and CHALLENGE save a move before its slot is refilled, so a resumed game of theirs refills the
+// empty slots at once; other modes, and the tutorial's one-slot tray, keep them empty.
+TEST(BlockShapeSpawner, AResumedKeepFilledTrayRefillsItsEmptySlots) {
+  struct Case {
+    GameMode mode;
+    bool tutorial;
+    bool refilled;
+  };
+  const std::vector<Case> cases = {{GameMode::CLASSIC, false, false},
+                                   {GameMode::ADVANCE, false, false},
+                                   {GameMode::BLAST, false, true},
+                                   {GameMode::CHALLENGE, false, true},
+                                   {GameMode::BLAST, true, false}};
+  for (const Case& c : cases) {
+    Project::Game::GameController::gameMode = c.mode;
+    ShapeWorld w;
+    w.play->isPlayed = !c.tutorial;
+    Engine::Object& board = w.rt.ActiveScene().CreateObject("Board generator");
+    board.AddComponent<Project::Game::GameBoardGenerator>().previousSessionData.emplace().shapeInfo = "12,-1,5";
+    BlockShapeSpawner& s = w.MakeSpawner();
+    s.SetupPreviousSessionShapes();
+    const std::vector<int> ids = w.TrayIds();
+    const std::string name = Project::Game::GameModeName(c.mode) + (c.tutorial ? " tutorial" : "");
+    EXPECT_EQ(ids[0], 12) << name;
+    EXPECT_EQ(ids[2], 5) << name;
+    EXPECT_EQ(ids[1] >= 0, c.refilled) << name;
+  }
+}
+
 TEST(BlockShapeSpawner, AnEmptySavedTrayDrawsUniformlyWithoutWeights) {
   ShapeWorld w;
   Engine::Object& board = w.rt.ActiveScene().CreateObject("Board generator");

@@ -207,6 +207,8 @@ TEST(ShapeCatalogue, BadEntriesAreLoggedAndLeftOut) {
        "'type' is not a shape type name", false},
       {"anchor below the top row", Doc(kSingle + "," + R"({"id": 1, "type": "shape2_1", "blocks": [[1, 0], [0, 0]]})"),
        "top row", false},
+      {"top row below row 0", Doc(kSingle + "," + R"({"id": 1, "type": "shape2_1", "blocks": [[1, 0], [1, 1]]})"),
+       "top row must be row 0", false},
       {"offset off the board", Doc(kSingle + "," + R"({"id": 1, "type": "shape2_1", "blocks": [[0, 0], [0, 12]]})"),
        "from 0 to 9", false},
       {"repeated block", Doc(kSingle + "," + R"({"id": 1, "type": "shape2_1", "blocks": [[0, 0], [0, 0]]})"),
