@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/synth.h"
@@ -31,7 +32,11 @@ DeviceState& State() {
 
 bool TryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(Synth::kSampleRate, AUDIO_S16SYS, Synth::kChannels, 1024) == 0) return true;
+  // The dummy driver (headless, or no sound card) sleeps a whole buffer at a time and closing waits for
+  // that sleep: a short buffer keeps a headless run from idling at exit. Nobody hears its latency.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const int frames = driver && std::string_view(driver) == "dummy" ? 256 : 1024;
+  if (Mix_OpenAudio(Synth::kSampleRate, AUDIO_S16SYS, Synth::kChannels, frames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
