@@ -59,6 +59,9 @@ void GameBoardGenerator::GenerateBoard() {
     play->CreateTutorialBlock1();
     return;
   }
+  // A saved game may bring another width: the grid must wrap after the board's own last column.
+  if (Engine::Object* content = BoardContent.get())
+    if (auto* grid = content->GetComponent<Engine::GridLayout>()) grid->constraintCount = TotalColumns;
   BuildCells(false);
   SetupPreviousSessionBoard();
 }

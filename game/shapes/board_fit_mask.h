@@ -22,7 +22,9 @@ class BoardFitMask {
   /// Most cells a mask can hold.
   static constexpr int kMaxCells = 128;
 
-  /// The occupancy of a regular board; nullopt for any other list (or one with a destroyed cell).
+  /// The occupancy of a board listed row by row, as the board generator builds it; nullopt when the
+  /// first and last cells, the cell count or a destroyed cell show another layout. The cells between
+  /// are taken to be in order, which keeps the test off the hot path's per-cell name reads.
   static std::optional<BoardFitMask> FromGrid(const std::vector<Engine::Ref<Block>>& grid);
 
   /// Rows of the board.

@@ -52,6 +52,11 @@ TEST_F(GameBoardGeneratorTest, SavedGameSetsTheBoardSizeAndPicturesFollowRowOrde
   EXPECT_TRUE(placed.isFilled);
   EXPECT_EQ(placed.blockID, 0);
   EXPECT_FALSE(store.HasKey("GameProgressCLASSIC"));  // laid out, then deleted
+  // The grid shows the saved width: row 1 starts under row 0, not in the tenth column beside it.
+  const Engine::Vec3 topLeft = play->blockGrid[0]->object().localPosition;
+  const Engine::Vec3 nextRow = play->blockGrid[9]->object().localPosition;
+  EXPECT_EQ(nextRow.x, topLeft.x);
+  EXPECT_LT(nextRow.y, topLeft.y);
 }
 
 TEST_F(GameBoardGeneratorTest, CellsBeyondTheHundredthShowThePlainCellLook) {
