@@ -142,8 +142,10 @@ bool CopyInto(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
   if (!ec) fs::rename(partial, to, ec);
-  if (ec) fs::remove(partial, ec);
-  return !ec;
+  if (!ec) return true;
+  std::error_code ignored;  // the failure above is the answer, whatever the clean-up does
+  fs::remove(partial, ignored);
+  return false;
 }
 
 void EnsureParentDirectory(const std::string& path) {
@@ -271,8 +273,16 @@ bool Prefs::OpenFresh(const std::string& path) {
     OpenInMemory("could not start a fresh store at " + path + " (" + problem + ")");
     return false;
   }
-  // A good backup that merely failed to copy must not be replaced by this empty store.
-  if (!fs::exists(backup, ec)) Backup();
+  // A good backup that merely failed to copy (a full disk, say) must not be replaced by this empty store,
+  // now or at the next start: it moves out of the way of later backups, under a name of its own.
+  if (backupPresent && IsUsableBackup(backup)) {
+    const std::string kept = backup + ".unrestored-" + std::to_string(Clock::NowUnixSeconds());
+    fs::rename(backup, kept, ec);
+    LogError("prefs: backup " + backup + " could not be restored; " +
+             (ec ? "left it in place (" + ec.message() + ")" : "kept it at " + kept));
+    if (ec) return true;
+  }
+  Backup();
   return true;
 }
 

@@ -305,6 +305,33 @@ TEST_F(PrefsTest, ALogLeftByACrashMovesAsideWithTheDamagedStore) {
   }
 }
 
+// A good backup that cannot be copied into place (here a folder holds the copy's temporary name) is not
+// reported as restored, and is kept under a name of its own, so that no later start backs an empty store
+// up over it.
+TEST_F(PrefsTest, ABackupThatCannotBeRestoredIsKeptOutOfTheWayOfLaterBackups) {
+  for (const char* inTheWay : {"prefs.db.restoring", "prefs.db.restoring/with-a-file"}) {
+    SCOPED_TRACE(inTheWay);
+    Testing::TempDir dir;
+    path_ = dir.File("prefs.db");
+    MakeStoreWithBackup();
+    const std::string backup = ReadFile(path_ + ".bak");
+    Garbage(path_);
+    fs::create_directories(dir.File(inTheWay));
+    Log::Clear();
+    Prefs store;
+    ASSERT_TRUE(store.Open(path_));
+    EXPECT_EQ(store.GetInt("Coin", 0), 0);
+    EXPECT_TRUE(LogHas("could not be restored", "kept it at"));
+    EXPECT_FALSE(LogHas(path_, "restored the backup"));
+    store.Close();
+    fs::remove_all(path_ + ".restoring");
+    ASSERT_TRUE(store.Open(path_));  // a clean start: it backs the fresh store up
+    const std::vector<std::string> kept = FilesStartingWith(dir.Path(), "prefs.db.bak.unrestored-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), backup);
+  }
+}
+
 // A store that cannot be opened is not damaged: it stays where it is and an in-memory store stands in.
 TEST_F(PrefsTest, AStoreThatCannotBeOpenedIsLeftAlone) {
   fs::create_directory(path_);  // a folder where the file should be
