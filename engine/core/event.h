@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -30,11 +31,12 @@ class Event {
   /// Sends the values to every listener subscribed when the round starts.
   void Invoke(Args... args) {
     if (depth_ > 0) {
-      queued_.emplace_back(args...);
+      queued_.emplace_back(args...);  // copies: a value passed by reference may be gone by the time it is sent
       return;
     }
     ++depth_;
-    Send(std::tuple<Args...>(args...));
+    std::tuple<Args...> now(args...);
+    Send(now);
     while (!queued_.empty()) {
       auto next = std::move(queued_.front());
       queued_.pop_front();
@@ -60,7 +62,8 @@ class Event {
     Token token;
     Handler handler;
   };
-  void Send(const std::tuple<Args...>& values) {
+  template <class Values>
+  void Send(Values& values) {
     std::size_t n = listeners_.size();  // listeners added during the round wait for the next one
     for (std::size_t i = 0; i < n; ++i) {
       if (listeners_[i].token == 0) continue;
@@ -72,7 +75,7 @@ class Event {
     std::erase_if(listeners_, [](const Listener& l) { return l.token == 0; });
   }
   std::vector<Listener> listeners_;
-  std::deque<std::tuple<Args...>> queued_;
+  std::deque<std::tuple<std::decay_t<Args>...>> queued_;
   Token nextToken_ = 0;
   int depth_ = 0;
 };

@@ -41,7 +41,10 @@ std::vector<std::string> Log::TakeLines() {
   out.swap(State().lines);
   return out;
 }
-const std::vector<std::string>& Log::Lines() { return State().lines; }
+std::vector<std::string> Log::Lines() {
+  std::lock_guard l(State().mutex);
+  return State().lines;
+}
 void Log::Clear() { std::lock_guard l(State().mutex); State().lines.clear(); }
 
 }  // namespace Engine

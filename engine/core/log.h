@@ -23,8 +23,8 @@ class Log {
   static void SetEchoToStderr(bool echo);
   /// Every line since the last TakeLines (each prefixed "info: " or "error: ").
   static std::vector<std::string> TakeLines();
-  /// Every line still in the memory sink, without removing them.
-  static const std::vector<std::string>& Lines();
+  /// A copy of every line still in the memory sink, without removing them (other threads may be logging).
+  static std::vector<std::string> Lines();
   /// Empties the memory sink.
   static void Clear();
 };

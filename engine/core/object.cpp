@@ -31,30 +31,29 @@ Object& Object::AddChild(std::string name) {
   return ref;
 }
 
-Object* Object::Find(std::string_view path) const {
+Object* Object::Find(std::string_view path) const { return FindAmong(children_, path); }
+
+Object* Object::FindAmong(const std::vector<std::unique_ptr<Object>>& siblings, std::string_view path) {
   std::string_view head = path, rest;
   if (auto slash = path.find('/'); slash != std::string_view::npos) {
     head = path.substr(0, slash);
     rest = path.substr(slash + 1);
   }
-  for (auto& c : children_) {
-    if (c->name_ != head) continue;
-    if (rest.empty()) return c.get();
-    if (Object* found = c->Find(rest)) return found;
+  for (auto& o : siblings) {
+    if (o->name_ != head) continue;
+    if (rest.empty()) return o.get();
+    if (Object* found = o->Find(rest)) return found;
   }
   return nullptr;
 }
 
-namespace {
-// Takes an object out of whatever owns it (its parent's children or its scene's roots).
-std::unique_ptr<Object> Detach(std::vector<std::unique_ptr<Object>>& owner, Object* o) {
+std::unique_ptr<Object> Object::TakeOut(std::vector<std::unique_ptr<Object>>& owner, Object* o) {
   auto it = std::find_if(owner.begin(), owner.end(), [o](auto& p) { return p.get() == o; });
   if (it == owner.end()) return nullptr;
   auto keep = std::move(*it);
   owner.erase(it);
   return keep;
 }
-}  // namespace
 
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
@@ -67,7 +66,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     if (p == this) return;  // refusing to make a cycle
   Vec3 world = WorldPosition();
   Scene* home = scene();
-  std::unique_ptr<Object> self = parent_ ? Detach(parent_->children_, this) : Detach(scene_->roots_, this);
+  std::unique_ptr<Object> self = parent_ ? TakeOut(parent_->children_, this) : TakeOut(scene_->roots_, this);
   if (!self) return;
   parent_ = newParent;
   if (newParent) {
@@ -211,7 +210,7 @@ void Object::DontDestroyOnLoad() {
   if (parent_) SetParent(nullptr, true);  // only a root can be kept
   Scene& keep = runtime_->PersistentScene();
   if (scene_ == &keep) return;
-  auto self = Detach(scene_->roots_, this);
+  auto self = TakeOut(scene_->roots_, this);
   if (!self) return;
   scene_ = &keep;
   keep.roots_.push_back(std::move(self));

@@ -119,6 +119,10 @@ class Object {
   Object(std::string name, Runtime& runtime);
   Component& Attach(std::unique_ptr<Component> c);
   void RefreshActive(bool parentActive);
+  /// The object at path below one of these siblings (the first segment names the sibling), or null.
+  static Object* FindAmong(const std::vector<std::unique_ptr<Object>>& siblings, std::string_view path);
+  /// Takes o out of the list that owns it (a parent's children or a scene's roots); null when absent.
+  static std::unique_ptr<Object> TakeOut(std::vector<std::unique_ptr<Object>>& owner, Object* o);
 
   std::string name_;
   Runtime* runtime_;

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
@@ -13,13 +14,17 @@ Runtime* g_current = nullptr;
 // Timed waits compare float sums of frame steps; this absorbs their rounding.
 constexpr double kTimeEpsilon = 1e-7;
 
-std::unique_ptr<Object> TakeOut(std::vector<std::unique_ptr<Object>>& owner, Object* o) {
-  auto it = std::find_if(owner.begin(), owner.end(), [o](auto& p) { return p.get() == o; });
-  if (it == owner.end()) return nullptr;
-  auto keep = std::move(*it);
-  owner.erase(it);
-  return keep;
-}
+// Counts an engine walk or hook call in progress for its scope.
+class BusyScope {
+ public:
+  explicit BusyScope(int& depth) : depth_(depth) { ++depth_; }
+  ~BusyScope() { --depth_; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  int& depth_;
+};
 }  // namespace
 
 Runtime::Runtime() : sceneManager_(*this) {
@@ -59,6 +64,8 @@ void Runtime::StepFrames(int n) {
 }
 
 void Runtime::Step(double dt) {
+  BusyScope busy(busy_);
+  if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // game time never runs backwards or turns into NaN
   time_.frameCount++;
   time_.unscaledDeltaTime = static_cast<float>(dt);
   time_.deltaTime = static_cast<float>(dt * time_.timeScale);
@@ -114,6 +121,7 @@ void Runtime::RegisterComponent(Component& c) {
 
 void Runtime::RefreshComponent(Component& c) {
   if (c.dead_) return;
+  BusyScope busy(busy_);
   Object& o = c.object();
   bool creating = !c.created_;
   if (creating) {
@@ -150,6 +158,7 @@ bool Runtime::CanRun(const Component& c) {
 void Runtime::RetireComponent(Component& c) {
   // Dead before its last hooks run, so that a hook destroying it (or its object) again is a no-op.
   c.dead_ = true;
+  BusyScope busy(busy_);
   if (c.live_) {
     c.live_ = false;
     StopRoutinesOf(c.handle_);
@@ -186,8 +195,8 @@ void Runtime::DestroyObject(Object& o) {
   if (o.dead_) return;
   MarkDead(o);
   // Leave the tree at once, so that searches and child counts no longer see the object.
-  std::unique_ptr<Object> self = o.parent_ ? TakeOut(o.parent_->children_, &o)
-                                           : (o.scene_ ? TakeOut(o.scene_->roots_, &o) : nullptr);
+  std::unique_ptr<Object> self = o.parent_ ? Object::TakeOut(o.parent_->children_, &o)
+                                           : (o.scene_ ? Object::TakeOut(o.scene_->roots_, &o) : nullptr);
   if (self) Bury(std::move(self));
 }
 
@@ -230,6 +239,7 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Runtime::Resume(RoutineEntry& e) {
+  BusyScope busy(busy_);
   e.running = true;
   e.coro.resume();
   e.running = false;
@@ -344,6 +354,7 @@ void Runtime::RunInvokes() {
 
 void Runtime::LoadPendingScene() {
   if (!sceneManager_.pending_) return;
+  BusyScope busy(busy_);
   std::string name = *sceneManager_.pending_;
   sceneManager_.pending_.reset();
   active_->DestroyAll();
@@ -361,8 +372,17 @@ Object* Runtime::FindObject(const std::string& path) const {
   return persistent_->Find(path);
 }
 
-void Runtime::BroadcastFocus(bool focused) { ForEachLive([&](Component& c) { c.OnApplicationFocus(focused); }); }
-void Runtime::BroadcastPause(bool paused) { ForEachLive([&](Component& c) { c.OnApplicationPause(paused); }); }
-void Runtime::BroadcastQuit() { ForEachLive([](Component& c) { c.OnApplicationQuit(); }); }
+void Runtime::BroadcastFocus(bool focused) {
+  BusyScope busy(busy_);
+  ForEachLive([&](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Runtime::BroadcastPause(bool paused) {
+  BusyScope busy(busy_);
+  ForEachLive([&](Component& c) { c.OnApplicationPause(paused); });
+}
+void Runtime::BroadcastQuit() {
+  BusyScope busy(busy_);
+  ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
 
 }  // namespace Engine

@@ -136,6 +136,7 @@ class Runtime {
   void MarkDead(Object& o);
   void RetireComponent(Component& c);
   static bool CanRun(const Component& c);
+  bool Busy() const { return busy_ > 0 || constructing_ > 0; }
 
   TimeState time_;
   HandleTable handles_;
@@ -153,6 +154,7 @@ class Runtime {
   std::vector<std::function<void()>> systems_[3];
   RoutineId nextRoutineId_ = 1;
   int constructing_ = 0;
+  int busy_ = 0;  // frames, scene loads, broadcasts and hooks in progress: a scene load now would free them
   bool compactComponents_ = false;
 };
 

@@ -17,19 +17,7 @@ Object& Scene::CreateObject(std::string name) {
   return ref;
 }
 
-Object* Scene::Find(std::string_view path) const {
-  std::string_view head = path, rest;
-  if (auto slash = path.find('/'); slash != std::string_view::npos) {
-    head = path.substr(0, slash);
-    rest = path.substr(slash + 1);
-  }
-  for (auto& r : roots_) {
-    if (r->name() != head) continue;
-    if (rest.empty()) return r.get();
-    if (Object* found = r->Find(rest)) return found;
-  }
-  return nullptr;
-}
+Object* Scene::Find(std::string_view path) const { return Object::FindAmong(roots_, path); }
 
 void Scene::DestroyAll() {
   while (!roots_.empty()) roots_.back()->Destroy();

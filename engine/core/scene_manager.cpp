@@ -20,7 +20,9 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
   if (!LoadScene(name)) return false;
-  runtime_.LoadPendingScene();
+  // From inside a frame, a load or a hook, the old scene's objects are still on the call stack: freeing
+  // them now would pull memory from under the caller, so the load waits for the end of the frame.
+  if (!runtime_.Busy()) runtime_.LoadPendingScene();
   return true;
 }
 

@@ -26,7 +26,7 @@ class SceneManager {
   bool LoadScene(const std::string& name);
   /// The scene waiting to be loaded at the end of the frame, if any.
   const std::optional<std::string>& Pending() const { return pending_; }
-  /// Loads a scene now (used at start-up, before the first frame).
+  /// Loads a scene now (used at start-up, before the first frame); from a hook, it loads at the frame's end.
   bool LoadSceneNow(const std::string& name);
   /// Sent with the scene's name after it has been built.
   Event<std::string> sceneLoaded;

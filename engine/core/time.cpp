@@ -17,7 +17,7 @@ float Time::deltaTime() { return State().deltaTime; }
 float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
 float Time::timeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) {
-  if (Runtime* rt = Runtime::Current()) rt->time().timeScale = scale < 0 ? 0 : scale;
+  if (Runtime* rt = Runtime::Current()) rt->time().timeScale = scale >= 0 ? scale : 0;  // NaN too
 }
 std::uint64_t Time::frameCount() { return State().frameCount; }
 

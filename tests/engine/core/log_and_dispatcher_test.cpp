@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -20,6 +22,28 @@ TEST(Log, OffSwitchForcedOnAndMemorySink) {
   Log::SetEnabled(true);
   EXPECT_EQ(Log::TakeLines(), (std::vector<std::string>{"info: one", "error: kept by --log"}));
   EXPECT_TRUE(Log::TakeLines().empty());
+  Log::SetEchoToStderr(true);
+}
+
+TEST(Log, LinesCanBeReadWhileAnotherThreadLogsAndTheSinkStaysBounded) {
+  Log::SetEchoToStderr(false);
+  Log::Clear();
+  constexpr int kWritten = 25000;  // more than the sink keeps
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < kWritten; ++i) LogInfo("line " + std::to_string(i) + " long enough to live on the heap");
+    done = true;
+  });
+  bool wellFormed = true;
+  while (!done)
+    for (const std::string& line : Log::Lines()) wellFormed = wellFormed && line.starts_with("info: line ");
+  writer.join();
+  std::vector<std::string> kept = Log::Lines();
+  EXPECT_TRUE(wellFormed);
+  EXPECT_LE(kept.size(), 10000u);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back(), "info: line " + std::to_string(kWritten - 1) + " long enough to live on the heap");
+  Log::Clear();
   Log::SetEchoToStderr(true);
 }
 

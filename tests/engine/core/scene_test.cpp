@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
@@ -33,6 +36,66 @@ TEST(SceneManager, LoadAtEndOfFrameDestroysSceneObjectsAndKeepsKeptOnes) {
   EXPECT_FALSE(rt.scenes().LoadScene("nowhere"));
 }
 
+namespace {
+enum class Hook { Create, Enable, Update };
+// Runs a piece of code once, from the hook it is told.
+class HookCall : public Component {
+ public:
+  Hook hook = Hook::Create;
+  std::function<void(HookCall&)> action;
+  void OnCreate() override { Run(Hook::Create); }
+  void OnEnable() override { Run(Hook::Enable); }
+  void OnUpdate() override { Run(Hook::Update); }
+
+ private:
+  void Run(Hook h) {
+    if (h != hook || !action) return;
+    auto once = std::move(action);
+    action = nullptr;
+    once(*this);
+  }
+};
+}  // namespace
+
+TEST(SceneManager, LoadSceneNowFromAHookWaitsForTheEndOfTheFrame) {
+  struct Case {
+    const char* what;
+    Hook hook;
+    bool startsInactive;  // the test wakes it between frames
+  } cases[] = {
+      {"a creation hook of the scene being loaded", Hook::Create, false},
+      {"an enable hook run by waking an object between frames", Hook::Enable, true},
+      {"a per-frame hook", Hook::Update, false},
+  };
+  for (const Case& c : cases) {
+    Runtime rt;
+    std::string sceneSeenByCaller, callerName;
+    rt.scenes().Register("A", [&](Scene& s) {
+      s.CreateObject("other").AddComponent<HookCall>();
+      Object& caller = s.CreateObject("caller");
+      caller.AddChild("child");
+      if (c.startsInactive) caller.SetActive(false);
+      HookCall& h = caller.AddComponent<HookCall>();
+      h.hook = c.hook;
+      h.action = [&](HookCall& self) {
+        EXPECT_TRUE(rt.scenes().LoadSceneNow("B"));
+        // The caller and its scene are still there when the call returns.
+        sceneSeenByCaller = rt.ActiveScene().name();
+        callerName = self.object().name();
+      };
+    });
+    rt.scenes().Register("B", [](Scene& s) { s.CreateObject("b"); });
+    ASSERT_TRUE(rt.scenes().LoadSceneNow("A")) << c.what;
+    if (c.startsInactive) rt.FindObject("caller")->SetActive(true);
+    rt.StepFrames(1);
+    EXPECT_EQ(sceneSeenByCaller, "A") << c.what;
+    EXPECT_EQ(callerName, "caller") << c.what;
+    EXPECT_EQ(rt.ActiveScene().name(), "B") << c.what;
+    EXPECT_EQ(rt.FindObject("caller"), nullptr) << c.what;
+    EXPECT_NE(rt.FindObject("b"), nullptr) << c.what;
+  }
+}
+
 TEST(Prefab, BuilderFieldsAreSetBeforeCreationHooks) {
   struct Probe : Component {
     int value = 0;
@@ -64,6 +127,18 @@ TEST(Event, SubscribeUnsubscribeAndEventsRaisedInsideHandlersAreQueued) {
   got.clear();
   e.Invoke(3);
   EXPECT_EQ(got, (std::vector<std::string>{"b3"}));
+}
+
+// A value passed by reference to a raise that has to wait is kept until it is sent.
+TEST(Event, AQueuedRaiseKeepsItsOwnCopyOfAValuePassedByReference) {
+  Event<const std::string&> e;
+  std::vector<std::string> got;
+  e.Subscribe([&](const std::string& v) {
+    got.push_back(v);
+    if (got.size() == 1) e.Invoke(std::string(40, 'q'));  // a temporary, gone before the queue is sent
+  });
+  e.Invoke("first");
+  EXPECT_EQ(got, (std::vector<std::string>{"first", std::string(40, 'q')}));
 }
 
 TEST(Transform, WorldAndScreenPositionsFollowTheCanvasConventions) {
