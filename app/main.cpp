@@ -88,13 +88,19 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     } else if (a == "--screenshot" || a == "--prefs" || a == "--scene") {
       const char* v = value("a value");
       if (!v) return 2;
+      // An empty value would quietly mean the default: the player's own store, no picture, the first scene.
+      if (*v == '\0') {
+        std::fprintf(stderr, "blockpuzzle: %s needs a value, not an empty text\n", a.c_str());
+        return 2;
+      }
       (a == "--screenshot" ? o.screenshot : a == "--prefs" ? o.prefsPath : o.scene) = v;
     } else {
       std::fprintf(stderr, "blockpuzzle: unknown option '%s'\n%s", a.c_str(), kUsage);
       return 2;
     }
   }
-  if (!o.screenshot.empty()) o.headless = true;
+  // Both run a counted number of fixed frames, which only the headless loop does.
+  if (!o.screenshot.empty() || o.frames) o.headless = true;
   return std::nullopt;
 }
 

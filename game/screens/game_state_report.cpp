@@ -1,5 +1,7 @@
 #include "game/screens/game_state_report.h"
 
+#include <algorithm>
+
 #include "engine/automation/automation_driver.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -26,9 +28,12 @@ const char* ReasonName(GameOverReason r) {
   return "OUT_OF_MOVES";
 }
 
-// Rows of blockID as the player sees them; cells are placed by their own row and column.
+// Rows of blockID as the player sees them; cells are placed by their own row and column. Before the
+// cells are built (or once they are gone) the player sees no board, so there are no rows.
 Json Board(const GamePlay& play, int rows, int columns) {
   Json board = Json::array();
+  const auto live = [](const Engine::Ref<Block>& ref) { return ref.get() != nullptr; };
+  if (std::none_of(play.blockGrid.begin(), play.blockGrid.end(), live)) return board;
   for (int r = 0; r < rows; ++r) board.push_back(Json(std::vector<int>(static_cast<std::size_t>(columns), -1)));
   for (const auto& ref : play.blockGrid) {
     const Block* b = ref.get();

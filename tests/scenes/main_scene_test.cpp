@@ -32,6 +32,8 @@ void ExpectFreshGame(const Json& state) {
 TEST(MainScene, AGameStartsWithAnEmptyBoardAndAFullTray) {
   TestSupport::GameFixture game(11);
   ASSERT_TRUE(game.Load("MainScene"));
+  // The board is built on the first frame; before that no cell is shown, so no row may be reported.
+  EXPECT_EQ(GameStateReport::State()["board"], Json::array());
   game.Seconds(0.35);
   EXPECT_TRUE(GameStateReport::State()["tray"][0].is_null()) << "the tray fills 0.4 s after the start";
   game.Seconds(1.0);

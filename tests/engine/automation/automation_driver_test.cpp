@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -134,5 +137,46 @@ TEST(AutomationBinary, AnswersEveryLineAndQuits) {
   EXPECT_EQ(answers[1]["ok"], false);
   EXPECT_EQ(answers[2]["ok"], false);
   EXPECT_EQ(answers[3]["ok"], true);
+}
+
+namespace {
+// The program's exit status and what it printed (stderr included).
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+ProgramRun RunProgram(const std::string& environment, const std::string& arguments) {
+  const std::string cmd = environment + " " + BP_GAME_BINARY + " " + arguments + " 2>&1";
+  ProgramRun run;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  while (fgets(buf, sizeof buf, p)) run.output += buf;
+  const int status = pclose(p);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+}  // namespace
+
+// An empty option value must be refused, not read as "use the default": for --prefs that default is the
+// player's own store, whose saved game a headless run would lay out and clear.
+TEST(ProgramOptions, RefusesEmptyValues) {
+  const std::string home = testing::TempDir() + "empty_option_home";
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  for (const char* option : {"--prefs", "--screenshot", "--scene"}) {
+    const std::string environment = "HOME=" + home + " XDG_DATA_HOME=" + home;
+    ProgramRun run = RunProgram(environment, std::string("--headless --frames 1 ") + option + " ''");
+    EXPECT_NE(run.status, 0) << option << ": " << run.output;
+    EXPECT_NE(run.output.find(option), std::string::npos) << option << ": " << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(home)) << "a run with an empty --prefs opened the default store";
+  std::filesystem::remove_all(home);
+}
+
+// A counted run of frames is a headless run, like a screenshot: it needs no display and ends by itself.
+TEST(ProgramOptions, FramesRunHeadlessWithoutADisplay) {
+  ProgramRun run = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY", "--frames 2 --prefs :memory:");
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 #endif
