@@ -145,7 +145,8 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
   }
   SetupImageForAllBlock();
   // A stored game that could not be read is kept rather than thrown away; the next save replaces it.
-  if (!progress->LastSaveUnreadable()) progress->ClearProgress();
+  // So is a laid-out one while no save can follow it.
+  if (GameProgressManager::kWritesSaves && !progress->LastSaveUnreadable()) progress->ClearProgress();
 }
 
 void GameBoardGenerator::SetupImageForAllBlock() {

@@ -19,6 +19,9 @@ namespace Project::Game {
 class GameProgressManager : public Singleton<GameProgressManager> {
  public:
   bool willSave = false;  ///< saving is allowed
+  /// False while SaveGame writes nothing: a resumed game's document must then stay in the store, or it
+  /// would be gone for good after one start. True once the writer exists.
+  static constexpr bool kWritesSaves = false;
 
   /// Writes the document of the current game (minimal form until the saved-game writer is built).
   void SaveGame();

@@ -51,7 +51,8 @@ TEST_F(GameBoardGeneratorTest, SavedGameSetsTheBoardSizeAndPicturesFollowRowOrde
   const Block& placed = *play->blockGrid[2 * 9 + 2];
   EXPECT_TRUE(placed.isFilled);
   EXPECT_EQ(placed.blockID, 0);
-  EXPECT_FALSE(store.HasKey("GameProgressCLASSIC"));  // laid out, then deleted
+  // Laid out, then deleted only when the game can write it again after the next move.
+  EXPECT_EQ(store.HasKey("GameProgressCLASSIC"), !GameProgressManager::kWritesSaves);
   // The grid shows the saved width: row 1 starts under row 0, not in the tenth column beside it.
   const Engine::Vec3 topLeft = play->blockGrid[0]->object().localPosition;
   const Engine::Vec3 nextRow = play->blockGrid[9]->object().localPosition;
