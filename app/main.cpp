@@ -104,10 +104,24 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
   return std::nullopt;
 }
 
+int NoDisplay() {
+  std::fprintf(stderr, "blockpuzzle: no display found; to run without a window use --headless (with --frames N, --screenshot FILE or --automation)\n");
+  return 1;
+}
+
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
+}
+
+// SDL falls back to an invisible video driver when the display named cannot be reached; a window there
+// would run for ever unseen. One chosen on purpose (SDL_VIDEODRIVER) is the user's business.
+bool WindowIsVisible() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 // Frame loop of the window: real frame times, capped so a stall does not make the game jump.
@@ -142,10 +156,7 @@ int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& 
 int main(int argc, char** argv) {
   Options o;
   if (auto code = Parse(argc, argv, o)) return *code;
-  if (!o.headless && !HasDisplay()) {
-    std::fprintf(stderr, "blockpuzzle: no display found; to run without a window use --headless (with --frames N, --screenshot FILE or --automation)\n");
-    return 1;
-  }
+  if (!o.headless && !HasDisplay()) return NoDisplay();
   if (o.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -172,6 +183,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
       return 1;
     }
+    if (!o.headless && !WindowIsVisible()) return NoDisplay();
     renderer.Install(rt);
     Engine::AudioDevice::Open();
     Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {

@@ -179,4 +179,15 @@ TEST(ProgramOptions, FramesRunHeadlessWithoutADisplay) {
   ProgramRun run = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY", "--frames 2 --prefs :memory:");
   EXPECT_EQ(run.status, 0) << run.output;
 }
+
+// A window is refused, in one line naming the headless option, both without a display and with one that
+// cannot be reached (where SDL would quietly draw to nowhere).
+TEST(ProgramOptions, AWindowWithoutAReachableDisplayIsRefusedInOneLine) {
+  for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9471"}) {
+    ProgramRun run = RunProgram(environment, "--prefs :memory:");
+    EXPECT_EQ(run.status, 1) << environment << ": " << run.output;
+    EXPECT_NE(run.output.find("blockpuzzle: no display found; to run without a window use --headless"), std::string::npos)
+        << environment << ": " << run.output;
+  }
+}
 #endif
