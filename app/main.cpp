@@ -128,16 +128,14 @@ bool WindowIsVisible() {
 int RunWindow(Engine::Runtime& rt, Engine::Renderer& renderer) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!Engine::Application::QuitRequested()) {
-    if (!renderer.PumpEvents()) {
-      rt.BroadcastQuit();
-      break;
-    }
+  // Ends when the window is closed or the game quits itself; either way every component hears it once.
+  while (!Engine::Application::QuitRequested() && renderer.PumpEvents()) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - last) / freq;
     last = now;
     rt.Step(dt > 0.1 ? 0.1 : dt);
   }
+  rt.BroadcastQuit();
   return 0;
 }
 
