@@ -107,8 +107,9 @@ bool IsUsableBackup(const std::string& path) {
   return usable;
 }
 
-std::string AsideName(const std::string& path) {
-  const std::string base = path + ".corrupt-" + std::to_string(Clock::NowUnixSeconds());
+// A free name beside path for a file kept out of the way: path.<why>-<time>, numbered when taken.
+std::string AsideName(const std::string& path, const char* why = "corrupt") {
+  const std::string base = path + "." + why + "-" + std::to_string(Clock::NowUnixSeconds());
   std::string name = base;
   std::error_code ec;
   for (int n = 1; fs::exists(name, ec) || fs::exists(name + "-wal", ec); ++n) {
@@ -276,7 +277,7 @@ bool Prefs::OpenFresh(const std::string& path) {
   // A good backup that merely failed to copy (a full disk, say) must not be replaced by this empty store,
   // now or at the next start: it moves out of the way of later backups, under a name of its own.
   if (backupPresent && IsUsableBackup(backup)) {
-    const std::string kept = backup + ".unrestored-" + std::to_string(Clock::NowUnixSeconds());
+    const std::string kept = AsideName(backup, "unrestored");
     fs::rename(backup, kept, ec);
     LogError("prefs: backup " + backup + " could not be restored; " +
              (ec ? "left it in place (" + ec.message() + ")" : "kept it at " + kept));

@@ -326,9 +326,18 @@ TEST_F(PrefsTest, ABackupThatCannotBeRestoredIsKeptOutOfTheWayOfLaterBackups) {
     store.Close();
     fs::remove_all(path_ + ".restoring");
     ASSERT_TRUE(store.Open(path_));  // a clean start: it backs the fresh store up
-    const std::vector<std::string> kept = FilesStartingWith(dir.Path(), "prefs.db.bak.unrestored-");
+    std::vector<std::string> kept = FilesStartingWith(dir.Path(), "prefs.db.bak.unrestored-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), backup);
+
+    // The same failure again, moments later: the backup kept the first time is not replaced.
+    store.Close();
+    Garbage(path_);
+    fs::create_directories(dir.File(inTheWay));
+    ASSERT_TRUE(store.Open(path_));
+    kept = FilesStartingWith(dir.Path(), "prefs.db.bak.unrestored-");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(ReadFile(kept[0]) == backup || ReadFile(kept[1]) == backup);
   }
 }
 
