@@ -265,7 +265,8 @@ bool Prefs::OpenFresh(const std::string& path) {
   std::error_code ec;
   // A damaged backup is kept for inspection, out of the way of the next one.
   const bool backupPresent = fs::exists(backup, ec);
-  if (backupPresent && !IsUsableBackup(backup)) {
+  const bool backupUsable = backupPresent && IsUsableBackup(backup);
+  if (backupPresent && !backupUsable) {
     const std::optional<std::string> aside = MoveAside(backup);
     if (aside) LogError("prefs: backup " + backup + " is damaged too; moved it aside to " + *aside);
   }
@@ -276,7 +277,7 @@ bool Prefs::OpenFresh(const std::string& path) {
   }
   // A good backup that merely failed to copy (a full disk, say) must not be replaced by this empty store,
   // now or at the next start: it moves out of the way of later backups, under a name of its own.
-  if (backupPresent && IsUsableBackup(backup)) {
+  if (backupUsable) {
     const std::string kept = AsideName(backup, "unrestored");
     fs::rename(backup, kept, ec);
     LogError("prefs: backup " + backup + " could not be restored; " +
