@@ -76,14 +76,6 @@ bool Flag(const Json& r, const char* key) {
   return it->get<bool>();
 }
 
-// Alpha that the player actually sees: every canvas group above multiplies in.
-float GroupAlpha(const Object& o) {
-  float a = 1;
-  for (const Object* p = &o; p; p = p->parent())
-    if (auto* g = p->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) a *= g->alpha;
-  return a;
-}
-
 // A switched-off canvas hides its whole subtree (it is neither drawn nor hit).
 bool UnderHiddenCanvas(const Object& o) {
   for (const Object* p = &o; p; p = p->parent())
@@ -94,7 +86,7 @@ bool UnderHiddenCanvas(const Object& o) {
 // Seen by the player: drawn, not faded out, of some size, and with its centre (where the tap lands)
 // on the screen.
 bool IsVisible(const Object& o) {
-  if (UnderHiddenCanvas(o) || GroupAlpha(o) <= 0) return false;
+  if (UnderHiddenCanvas(o) || CanvasGroup::AlphaAt(o) <= 0) return false;
   Rect box = o.ScreenRect();
   if (!(box.w > 0 && box.h > 0 && std::isfinite(box.w) && std::isfinite(box.h))) return false;
   Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
