@@ -1,0 +1,27 @@
+#pragma once
+// EngineConfig: the facts about the program that the engine must know but does not decide: what the
+// window is called, where the store and the data live, how large the design canvas is and which fonts
+// draw the text. The program fills one in (app/) and hands it to the runtime and the renderer.
+#include <string>
+
+namespace Engine {
+
+/// What the program tells the engine about itself.
+struct EngineConfig {
+  /// Title of the window.
+  std::string windowTitle = "Engine";
+  /// Folder name of the program's files in the user's data directory (the preference store lives there).
+  std::string applicationName = "engine";
+  /// Folder of the shipped data files (text resources, art).
+  std::string dataDir = "data";
+  /// Width of the design canvas in canvas units.
+  float canvasWidth = 1080.0f;
+  /// Height of the design canvas in canvas units.
+  float canvasHeight = 1920.0f;
+  /// Font file of regular text.
+  std::string regularFontPath;
+  /// Font file of bold text (numbers and titles).
+  std::string boldFontPath;
+};
+
+}  // namespace Engine
