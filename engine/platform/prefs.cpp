@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,12 +22,23 @@ constexpr const char* kMemoryPath = ":memory:";
 constexpr std::size_t kMaxProblemLength = 200;  // an integrity report can list every page
 constexpr int kBusyTimeoutMs = 2000;  // a second copy of the game may hold the lock for a moment
 
-// The value column has no declared type, so SQLite keeps each value exactly as bound: an integer stays
-// an integer and the text "12" stays a text.
-constexpr const char* kSchema =
+// Entry i brings a store from schema version i to i + 1, inside the transaction that records the new
+// version; a later build appends to the list and never edits an entry.
+constexpr const char* kUpgrades[] = {
+    // 1: the prefs table, as every store before versions were recorded already has it. The value column
+    // has no declared type, so SQLite keeps each value exactly as bound: an integer stays an integer and
+    // the text "12" stays a text.
     "CREATE TABLE IF NOT EXISTS prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
-    " value NOT NULL CHECK (typeof(value) IN ('integer', 'text')))";
+    " value NOT NULL CHECK (typeof(value) IN ('integer', 'text')))",
+};
+static_assert(std::size(kUpgrades) == Prefs::kSchemaVersion, "one upgrade per schema version");
+
+// What a store's header says about it.
+struct Header {
+  int version = 0;        // PRAGMA user_version
+  int applicationId = 0;  // PRAGMA application_id
+};
 
 Prefs*& CurrentSlot() {
   static Prefs* current = nullptr;
@@ -65,6 +77,55 @@ std::optional<int> ColumnInt(sqlite3_stmt* statement, int column) {
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// The first column of the first row of a one-value query such as a pragma.
+int QueryValue(sqlite3* db, const char* sql, std::string& value) {
+  sqlite3_stmt* query = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(query);
+  if (rc == SQLITE_ROW) {
+    value = ColumnText(query, 0);
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(query);
+  return rc;
+}
+
+// Both values live in the file header, so they read even when the schema itself cannot be parsed, as a
+// newer version's may not be.
+int ReadHeader(sqlite3* db, Header& header) {
+  std::string version;
+  std::string id;
+  int rc = QueryValue(db, "PRAGMA user_version", version);
+  if (rc == SQLITE_OK) rc = QueryValue(db, "PRAGMA application_id", id);
+  if (rc != SQLITE_OK) return rc;
+  header.version = std::atoi(version.c_str());
+  header.applicationId = std::atoi(id.c_str());
+  return SQLITE_OK;
+}
+
+bool IsNewerStore(const Header& header) {
+  return header.applicationId == Prefs::kApplicationId && header.version > Prefs::kSchemaVersion;
+}
+
+// Ours at some version, or a store from before versions were recorded (all zero, as a new file is too).
+bool IsOurs(const Header& header) {
+  return header.applicationId == Prefs::kApplicationId || (header.applicationId == 0 && header.version == 0);
+}
+
+std::string NewerStoreText(int version) {
+  return "it was written by a newer version of the game (schema version " + std::to_string(version) +
+         ", this one knows up to " + std::to_string(Prefs::kSchemaVersion) + ")";
+}
+
+// With WAL, NORMAL keeps every commit across a killed process and the file whole across a power cut; without
+// WAL (a file system that cannot share memory) only FULL does that.
+int ChooseJournal(sqlite3* db) {
+  std::string mode;
+  const int rc = QueryValue(db, "PRAGMA journal_mode=WAL", mode);
+  if (rc != SQLITE_OK) return rc;
+  return Exec(db, mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+}
+
 bool IsCorruption(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -93,16 +154,20 @@ int QuickCheck(sqlite3* db, std::string& problem) {
   return rc;
 }
 
-// A backup counts only if it opens read-only, passes the check and holds our table.
+// A backup counts only if it opens read-only, passes the check and holds our table; one written by a newer
+// version is that version's to judge, so it counts and is never set aside (restored, it opens read-only).
 bool IsUsableBackup(const std::string& path) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) return false;
   sqlite3* db = nullptr;
   std::string problem;
+  Header header;
   const char* probe = "SELECT key, value FROM prefs LIMIT 1";
-  const bool usable = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-                      QuickCheck(db, problem) == SQLITE_OK &&
-                      sqlite3_exec(db, probe, nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool usable = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                ReadHeader(db, header) == SQLITE_OK && IsOurs(header);
+  if (usable && !IsNewerStore(header)) {
+    usable = QuickCheck(db, problem) == SQLITE_OK && sqlite3_exec(db, probe, nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
   sqlite3_close(db);
   return usable;
 }
@@ -190,6 +255,7 @@ bool Prefs::Open(const std::string& path) {
 }
 
 void Prefs::Close() {
+  if (std::exchange(inTransaction_, false)) CommitTransaction();
   for (sqlite3_stmt** statement : {&get_, &set_, &delete_, &all_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
@@ -197,30 +263,44 @@ void Prefs::Close() {
   sqlite3_close(db_);  // the last connection checkpoints the log into the file
   db_ = nullptr;
   path_.clear();
+  readOnly_ = false;
+  refusalLogged_ = false;
 }
 
 bool Prefs::IsOpen() const { return db_ != nullptr; }
+
+bool Prefs::IsPersistent() const { return db_ && !readOnly_ && path_ != kMemoryPath; }
+
+bool Prefs::IsReadOnly() const { return readOnly_; }
 
 const std::string& Prefs::Path() const { return path_; }
 
 Prefs::Attempt Prefs::TryOpen(const std::string& path, std::string& problem) {
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Header header;
   if (rc == SQLITE_OK) {
     path_ = path;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Checked before anything is written, and closing a rejected file must not checkpoint its log into
     // it either, so a damaged store is moved aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    rc = QuickCheck(db_, problem);
+    rc = ReadHeader(db_, header);
   }
-  bool foreign = false;
-  if (rc == SQLITE_OK && (Exec(db_, kSchema) != SQLITE_OK || !PrepareStatements())) {
-    rc = sqlite3_errcode(db_);
-    // A plain SQL error here means a prefs table of another shape: someone else's file, not ours to use.
-    foreign = rc == SQLITE_ERROR;
+  // The version comes before any check: a newer version's file may not pass ours and is still not damaged.
+  if (rc == SQLITE_OK && IsNewerStore(header)) {
+    Close();
+    return OpenReadOnly(path, header.version, problem);
   }
-  // FULL makes each commit durable even if the machine loses power, not only if the game crashes.
-  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+  if (rc == SQLITE_OK) rc = QuickCheck(db_, problem);
+  if (rc == SQLITE_OK && !IsOurs(header)) {
+    rc = SQLITE_ERROR;
+    problem = "another program's mark is on it";
+  }
+  if (rc == SQLITE_OK) rc = Upgrade(header.version, problem);
+  // A plain SQL error up to here means another program's file, or a prefs table of another shape: someone
+  // else's file, not ours to use.
+  const bool foreign = rc == SQLITE_ERROR;
+  if (rc == SQLITE_OK) rc = ChooseJournal(db_);
   if (rc == SQLITE_OK) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Attempt::Opened;
@@ -228,6 +308,46 @@ Prefs::Attempt Prefs::TryOpen(const std::string& path, std::string& problem) {
   if (problem.empty()) problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
   Close();
   return IsCorruption(rc) || foreign ? Attempt::Corrupt : Attempt::Failed;
+}
+
+// Brings the store to this build's version and prepares the statements in one transaction, so a store
+// that turns out not to fit is left exactly as it was found.
+int Prefs::Upgrade(int fromVersion, std::string& problem) {
+  if (fromVersion == kSchemaVersion) return PrepareStatements() ? SQLITE_OK : sqlite3_errcode(db_);
+  const std::string record = "PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                             "; PRAGMA application_id = " + std::to_string(kApplicationId);
+  int rc = Exec(db_, "BEGIN IMMEDIATE");
+  for (int version = fromVersion; rc == SQLITE_OK && version < kSchemaVersion; ++version) {
+    rc = Exec(db_, kUpgrades[version]);
+  }
+  if (rc == SQLITE_OK && !PrepareStatements()) rc = sqlite3_errcode(db_);
+  if (rc == SQLITE_OK) rc = Exec(db_, record.c_str());
+  if (rc == SQLITE_OK) rc = Exec(db_, "COMMIT");
+  if (rc == SQLITE_OK) return rc;
+  problem = sqlite3_errmsg(db_);  // before the rollback clears it
+  if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  return rc;
+}
+
+// A newer version's store is read but never written, moved or checkpointed: the read-only connection
+// cannot change it. When even its table cannot be read, an in-memory store stands in and the file stays.
+Prefs::Attempt Prefs::OpenReadOnly(const std::string& path, int version, std::string& problem) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    rc = PrepareStatements() ? SQLITE_OK : sqlite3_errcode(db_);
+  }
+  if (rc == SQLITE_OK) {
+    path_ = path;
+    readOnly_ = true;
+    LogError("prefs: store " + path + ": " + NewerStoreText(version) +
+             "; opened it read-only, changes will not be saved and the file is left as it is");
+    return Attempt::Opened;
+  }
+  problem = NewerStoreText(version) + " and cannot be read here: " +
+            (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + "; the file is left as it is";
+  Close();
+  return Attempt::Failed;
 }
 
 bool Prefs::OpenDamaged(const std::string& path, const std::string& problem) {
@@ -312,7 +432,7 @@ bool Prefs::PrepareStatements() {
 // Copies the store with SQLite's online backup into a temporary file and renames it over the old backup,
 // so a crash half-way leaves the previous backup whole.
 void Prefs::Backup() const {
-  if (!db_ || path_ == kMemoryPath) return;
+  if (!IsPersistent()) return;  // a newer version's backup is that version's own
   const std::string backup = BackupPathOf(path_);
   const std::string partial = backup + ".tmp";
   std::error_code ec;
@@ -349,12 +469,63 @@ bool Prefs::FindRow(const std::string& key) const {
 bool Prefs::StepWrite(sqlite3_stmt* statement, const std::string& key) {
   if (sqlite3_step(statement) == SQLITE_DONE) return true;
   LogError("prefs: could not write \"" + key + "\": " + sqlite3_errmsg(db_));
+  if (batchDepth_ > 0) AbandonBatch("a write in it failed");
   return false;
 }
 
+// A batch is one move: once part of it failed, keeping the rest would save half a move.
+void Prefs::AbandonBatch(const std::string& why) {
+  if (inTransaction_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  if (inTransaction_) LogError("prefs: dropped a batch of writes to " + path_ + " (" + why + "); none of it was saved");
+  inTransaction_ = false;
+  batchFailed_ = true;
+}
+
 bool Prefs::CheckOpenForWrite(const std::string& key) const {
-  if (db_) return true;
-  LogError("prefs: the store is not open; \"" + key + "\" was not saved");
+  if (!db_) {
+    LogError("prefs: the store is not open; \"" + key + "\" was not saved");
+    return false;
+  }
+  if (readOnly_) {
+    if (!refusalLogged_) LogError("prefs: store " + path_ + " is read-only; \"" + key + "\" and later changes are not saved");
+    refusalLogged_ = true;
+    return false;
+  }
+  if (batchDepth_ > 0 && batchFailed_) {
+    LogError("prefs: the batch of writes failed earlier; \"" + key + "\" was not saved");
+    return false;
+  }
+  return true;
+}
+
+void Prefs::BeginBatch() {
+  if (batchDepth_++ > 0) return;
+  batchFailed_ = false;
+  if (!db_ || readOnly_) return;  // each write is refused on its own
+  // IMMEDIATE takes the write lock now (waiting out another copy of the game), so no write in the batch
+  // can fail later for want of it.
+  if (Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK) {
+    inTransaction_ = true;
+    return;
+  }
+  LogError("prefs: could not start a batch of writes on " + path_ + " (" + sqlite3_errmsg(db_) +
+           "); its writes will not be saved");
+  batchFailed_ = true;
+}
+
+bool Prefs::EndBatch(bool keep) {
+  if (batchDepth_ == 0) return false;
+  if (!keep && !batchFailed_) AbandonBatch("its scope was left by an exception");
+  if (--batchDepth_ > 0) return !batchFailed_;
+  const bool hadTransaction = std::exchange(inTransaction_, false);
+  return hadTransaction && !batchFailed_ && CommitTransaction();
+}
+
+bool Prefs::CommitTransaction() {
+  if (Exec(db_, "COMMIT") == SQLITE_OK) return true;
+  LogError("prefs: could not commit a batch of writes to " + path_ + " (" + sqlite3_errmsg(db_) +
+           "); none of them were saved");
+  if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
   return false;
 }
 
@@ -364,10 +535,10 @@ int Prefs::GetInt(const std::string& key, int defaultValue) const {
   return ColumnInt(get_, 0).value_or(defaultValue);
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-  if (!CheckOpenForWrite(key)) return;
+bool Prefs::SetInt(const std::string& key, int value) {
+  if (!CheckOpenForWrite(key)) return false;
   auto guard = ResetOnExit(set_);
-  if (BindText(set_, 1, key) && sqlite3_bind_int(set_, 2, value) == SQLITE_OK) StepWrite(set_, key);
+  return BindText(set_, 1, key) && sqlite3_bind_int(set_, 2, value) == SQLITE_OK && StepWrite(set_, key);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -376,10 +547,10 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
   return ColumnText(get_, 0);
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-  if (!CheckOpenForWrite(key)) return;
+bool Prefs::SetString(const std::string& key, const std::string& value) {
+  if (!CheckOpenForWrite(key)) return false;
   auto guard = ResetOnExit(set_);
-  if (BindText(set_, 1, key) && BindText(set_, 2, value)) StepWrite(set_, key);
+  return BindText(set_, 1, key) && BindText(set_, 2, value) && StepWrite(set_, key);
 }
 
 bool Prefs::HasKey(const std::string& key) const {
@@ -387,10 +558,10 @@ bool Prefs::HasKey(const std::string& key) const {
   return FindRow(key);
 }
 
-void Prefs::DeleteKey(const std::string& key) {
-  if (!CheckOpenForWrite(key)) return;
+bool Prefs::DeleteKey(const std::string& key) {
+  if (!CheckOpenForWrite(key)) return false;
   auto guard = ResetOnExit(delete_);
-  if (BindText(delete_, 1, key)) StepWrite(delete_, key);
+  return BindText(delete_, 1, key) && StepWrite(delete_, key);
 }
 
 std::vector<Prefs::Entry> Prefs::All() const {

@@ -1,8 +1,14 @@
 #pragma once
 // The per-device preference store: whole numbers and texts by key, in one SQLite table, one row per key.
-// Every write is its own committed transaction, so a crash loses nothing already written. Opening keeps a
-// backup copy of the last good store beside it and falls back to that copy when the store is damaged.
-// Main thread only.
+// The file is in WAL mode with synchronous=NORMAL: a commit is in the log when the call returns, so a killed
+// process loses nothing committed (a power cut may lose the last commits, never the file), and no commit
+// waits for the disk except at the occasional checkpoint. A write outside a PrefsBatch commits at once;
+// the writes inside one commit together when the outermost batch ends, or not at all.
+// The file records its schema version (PRAGMA user_version) and that it is ours (PRAGMA application_id,
+// kept by every later version): an older store is upgraded in place; a store from a newer version of the
+// game is opened read-only and never moved, restored over or backed up over, so a downgrade does not reset
+// the player. Opening keeps a backup copy of the last good store beside it and falls back to that copy
+// when the store is damaged. Main thread only.
 #include <string>
 #include <vector>
 
@@ -10,6 +16,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Engine {
+
+class PrefsBatch;
 
 class Prefs {
  public:
@@ -23,6 +31,11 @@ class Prefs {
     std::string textValue; ///< the value when kind is Text
   };
 
+  /// The schema version this build reads and writes; a store with a higher one is opened read-only.
+  static constexpr int kSchemaVersion = 1;
+  /// The mark (PRAGMA application_id) by which a store file is known as ours, whatever its version.
+  static constexpr int kApplicationId = 0x50726673;
+
   /// An unopened store; reads give defaults and writes are ignored until Open.
   Prefs() = default;
   /// Closes the store.
@@ -33,25 +46,29 @@ class Prefs {
   /// Opens the store at path (":memory:" for one that is never saved), recovering a damaged file from its
   /// backup; false when nothing on disk could be opened and an in-memory store stands in.
   bool Open(const std::string& path);
-  /// Closes the store (everything written is already on disk).
+  /// Closes the store; a batch still open is committed first, so everything written is on disk.
   void Close();
   /// True while a store (on disk or in memory) is open.
   bool IsOpen() const;
+  /// True when writes reach a file on disk: false for an in-memory store and for a read-only one.
+  bool IsPersistent() const;
+  /// True when the open file came from a newer version of the game: it is read, and writes are refused.
+  bool IsReadOnly() const;
   /// Where the store lives: the path given to Open, or ":memory:".
   const std::string& Path() const;
 
   /// The whole number stored under key, or defaultValue when the key is absent or holds a text.
   int GetInt(const std::string& key, int defaultValue) const;
-  /// Stores a whole number under key, replacing whatever the key held.
-  void SetInt(const std::string& key, int value);
+  /// Stores a whole number under key, replacing whatever the key held; false (logged) when not stored.
+  bool SetInt(const std::string& key, int value);
   /// The text stored under key, or defaultValue when the key is absent or holds a number.
   std::string GetString(const std::string& key, const std::string& defaultValue) const;
-  /// Stores a text under key, replacing whatever the key held.
-  void SetString(const std::string& key, const std::string& value);
+  /// Stores a text under key, replacing whatever the key held; false (logged) when not stored.
+  bool SetString(const std::string& key, const std::string& value);
   /// True when key holds a value of either kind.
   bool HasKey(const std::string& key) const;
-  /// Removes key and its value (nothing happens when it is absent).
-  void DeleteKey(const std::string& key);
+  /// Removes key and its value (nothing happens when it is absent); false (logged) when it failed.
+  bool DeleteKey(const std::string& key);
   /// Every key with its kind and value, sorted by key.
   std::vector<Entry> All() const;
 
@@ -63,9 +80,15 @@ class Prefs {
   static void SetCurrent(Prefs* store);
 
  private:
+  friend class PrefsBatch;
   enum class Attempt { Opened, Corrupt, Failed };
 
   Attempt TryOpen(const std::string& path, std::string& problem);
+  Attempt OpenReadOnly(const std::string& path, int version, std::string& problem);
+  int Upgrade(int fromVersion, std::string& problem);
+  void BeginBatch();
+  bool EndBatch(bool keep);
+  bool CommitTransaction();
   bool OpenDamaged(const std::string& path, const std::string& problem);
   bool OpenRestored(const std::string& path);
   bool OpenFresh(const std::string& path);
@@ -75,6 +98,7 @@ class Prefs {
   bool FindRow(const std::string& key) const;
   bool CheckOpenForWrite(const std::string& key) const;
   bool StepWrite(sqlite3_stmt* statement, const std::string& key);
+  void AbandonBatch(const std::string& why);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
@@ -82,6 +106,11 @@ class Prefs {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* all_ = nullptr;
   std::string path_;
+  bool readOnly_ = false;
+  mutable bool refusalLogged_ = false;  // a read-only store says once that writes are refused
+  int batchDepth_ = 0;                  // PrefsBatch scopes alive on this store
+  bool inTransaction_ = false;          // the outermost batch's transaction is open
+  bool batchFailed_ = false;            // a write or the start of the current batch failed: none of it is kept
 };
 
 }  // namespace Engine
