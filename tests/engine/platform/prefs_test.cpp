@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/platform/prefs_batch.h"
 #include "tests/engine/platform/scoped_env.h"
 #include "tests/engine/platform/temp_dir.h"
 
@@ -39,6 +40,36 @@ std::vector<std::string> FilesStartingWith(const std::string& dir, const std::st
     if (name.starts_with(prefix)) found.push_back(entry.path().string());
   }
   return found;
+}
+
+// Runs sql on the file at path through a connection of its own, as another program (or version) would.
+void ExecOn(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// One pragma's value as another connection reads it from the file at path.
+int PragmaOf(const std::string& path, const std::string& pragma) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* query = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, ("PRAGMA " + pragma).c_str(), -1, &query, nullptr) == SQLITE_OK &&
+      sqlite3_step(query) == SQLITE_ROW) {
+    value = sqlite3_column_int(query, 0);
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return value;
+}
+
+std::size_t LogCount(const std::string& text) {
+  const std::vector<std::string> lines = Log::Lines();
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 bool LogHas(const std::string& a, const std::string& b) {
@@ -217,6 +248,20 @@ std::optional<std::string> Foreign(const std::string& p) {
   return ReadFile(p);
 }
 
+// Another program's database that sets a version of its own, with a table of another shape.
+std::optional<std::string> ForeignWithVersion(const std::string& p) {
+  Foreign(p);
+  ExecOn(p, "PRAGMA user_version = 7");
+  return ReadFile(p);
+}
+// A table of our shape under another program's mark: still not ours to read or write.
+std::optional<std::string> ForeignMark(const std::string& p) {
+  fs::remove(p);
+  ExecOn(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL); "
+            "INSERT INTO prefs VALUES ('Coin', 9); PRAGMA application_id = 1234; PRAGMA user_version = 2");
+  return ReadFile(p);
+}
+
 enum class BackupState { Good, Absent, Damaged };
 struct RecoveryCase {
   const char* what;
@@ -233,6 +278,8 @@ TEST_F(PrefsTest, RecoversADamagedStoreFromItsBackupOrStartsFresh) {
       {"empty file", Empty, BackupState::Good, true},
       {"missing file", Remove, BackupState::Good, true},
       {"another program's database", Foreign, BackupState::Good, true},
+      {"another program's database with a version", ForeignWithVersion, BackupState::Good, true},
+      {"our table under another program's mark", ForeignMark, BackupState::Good, true},
       {"garbage without a backup", Garbage, BackupState::Absent, false},
       {"garbage with a damaged backup", Garbage, BackupState::Damaged, false},
   };
@@ -352,6 +399,118 @@ TEST_F(PrefsTest, AStoreThatCannotBeOpenedIsLeftAlone) {
   EXPECT_TRUE(fs::is_directory(path_));
   EXPECT_TRUE(FilesStartingWith(dir_.Path(), "prefs.db.corrupt-").empty());
   EXPECT_TRUE(LogHas(path_, "in-memory store"));
+}
+
+// A store from before versions were recorded, made as the earlier builds made it.
+TEST_F(PrefsTest, AStoreFromBeforeVersionsKeepsItsValuesAndIsMarkedWithTheCurrentVersion) {
+  ExecOn(path_,
+         "PRAGMA journal_mode=WAL; "
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+         " value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))); "
+         "INSERT INTO prefs VALUES ('Coin', 250), ('GameProgressCLASSIC', '<Board/>'), ('Sound', '12')");
+  ASSERT_EQ(PragmaOf(path_, "user_version"), 0);
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "upgraded");
+    Prefs store;
+    ASSERT_TRUE(store.Open(path_));
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("Coin", 0), 250);
+    EXPECT_EQ(store.GetString("GameProgressCLASSIC", ""), "<Board/>");
+    EXPECT_EQ(store.GetString("Sound", ""), "12");
+    EXPECT_EQ(store.All().size(), 3u);
+    store.Close();
+    for (const std::string& file : {path_, path_ + ".bak"}) {
+      EXPECT_EQ(PragmaOf(file, "user_version"), Prefs::kSchemaVersion) << file;
+      EXPECT_EQ(PragmaOf(file, "application_id"), Prefs::kApplicationId) << file;
+    }
+  }
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+enum class NewerDamage { None, StoreMissing, SchemaThisVersionCannotRead };
+struct NewerCase {
+  const char* what;
+  NewerDamage damage;
+  bool readable;  // opened read-only with its values; otherwise an in-memory store stands in
+};
+
+// A later version of the game wrote the store (and its own backup); this one must neither write, move,
+// restore over nor back up over them, so that going back to the later version finds the player's data.
+TEST_F(PrefsTest, AStoreFromANewerVersionIsReadOnlyAndLeftAsItIs) {
+  const std::vector<NewerCase> cases = {
+      {"same table, newer version", NewerDamage::None, true},
+      {"store missing, the newer backup restored", NewerDamage::StoreMissing, true},
+      {"a table this version cannot parse", NewerDamage::SchemaThisVersionCannotRead, false},
+  };
+  const std::string newer = "PRAGMA user_version = " + std::to_string(Prefs::kSchemaVersion + 1);
+  for (const NewerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::TempDir dir;
+    path_ = dir.File("prefs.db");
+    MakeStoreWithBackup();
+    for (const std::string& file : {path_, path_ + ".bak"}) {
+      ExecOn(file, newer);
+      if (c.damage == NewerDamage::SchemaThisVersionCannotRead) {
+        ExecOn(file, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = sql || ' WITHOUT ROWID, STRICTER'"
+                     " WHERE name = 'prefs'");
+      }
+    }
+    if (c.damage == NewerDamage::StoreMissing) fs::remove(path_);
+    const std::string backup = ReadFile(path_ + ".bak");
+    const std::string before = c.damage == NewerDamage::StoreMissing ? backup : ReadFile(path_);
+    Log::Clear();
+
+    Prefs store;
+    EXPECT_EQ(store.Open(path_), c.readable);
+    EXPECT_EQ(store.IsReadOnly(), c.readable);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_EQ(store.Path(), c.readable ? path_ : ":memory:");
+    EXPECT_EQ(store.GetInt("Coin", 0), c.readable ? 250 : 0);
+    EXPECT_TRUE(LogHas(path_, "newer version of the game"));
+    if (c.readable) {
+      EXPECT_FALSE(store.SetInt("Coin", 1));
+      EXPECT_FALSE(store.SetString("GameProgressCLASSIC", "<Board/>"));
+      PrefsBatch move(store);
+      EXPECT_FALSE(store.DeleteKey("Coin"));
+      EXPECT_FALSE(move.Commit());
+      EXPECT_EQ(store.GetInt("Coin", 0), 250);
+      EXPECT_EQ(LogCount("is read-only"), 1u);  // said once, not for every write
+    }
+    store.Close();
+    EXPECT_EQ(ReadFile(path_), before);
+    EXPECT_EQ(ReadFile(path_ + ".bak"), backup);
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.db.corrupt-").empty());
+    EXPECT_TRUE(FilesStartingWith(dir.Path(), "prefs.db.bak.").empty());
+  }
+}
+
+struct PersistenceCase {
+  const char* what;
+  std::string path;  // "" stands for the test's file
+  bool inTheWay;     // a folder stands where the file should be
+  bool opened;       // what Open answers
+  bool persistent;
+};
+
+TEST_F(PrefsTest, IsPersistentSaysWhetherWritesReachTheDisk) {
+  const std::vector<PersistenceCase> cases = {
+      {"a file", "", false, true, true},
+      {"asked for memory", ":memory:", false, true, false},
+      {"no path", "<none>", false, false, false},
+      {"a file that cannot be opened", "", true, false, false},
+  };
+  EXPECT_FALSE(Prefs().IsPersistent());  // not opened at all
+  for (const PersistenceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::TempDir dir;
+    const std::string file = dir.File("prefs.db");
+    if (c.inTheWay) fs::create_directory(file);
+    Prefs store;
+    EXPECT_EQ(store.Open(c.path.empty() ? file : c.path == "<none>" ? "" : c.path), c.opened);
+    EXPECT_EQ(store.IsPersistent(), c.persistent);
+    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_TRUE(store.SetInt("Coin", 3));  // an in-memory stand-in takes writes for this run
+  }
 }
 
 TEST_F(PrefsTest, CurrentIsTheStoreTheAppSetOrAnInMemoryOne) {
