@@ -108,8 +108,10 @@ bool IsNewerStore(const Header& header) {
 }
 
 // Ours at some version, or a store from before versions were recorded (all zero, as a new file is too).
+// No version of ours is negative.
 bool IsOurs(const Header& header) {
-  return header.applicationId == Prefs::kApplicationId || (header.applicationId == 0 && header.version == 0);
+  return (header.applicationId == Prefs::kApplicationId && header.version >= 0) ||
+         (header.applicationId == 0 && header.version == 0);
 }
 
 std::string NewerStoreText(int version) {
@@ -516,7 +518,7 @@ void Prefs::BeginBatch() {
 bool Prefs::EndBatch(bool keep) {
   if (batchDepth_ == 0) return false;
   if (!keep && !batchFailed_) AbandonBatch("its scope was left by an exception");
-  if (--batchDepth_ > 0) return !batchFailed_;
+  if (--batchDepth_ > 0) return db_ && !readOnly_ && !batchFailed_;
   const bool hadTransaction = std::exchange(inTransaction_, false);
   return hadTransaction && !batchFailed_ && CommitTransaction();
 }

@@ -44,7 +44,8 @@ class Prefs {
   Prefs& operator=(const Prefs&) = delete;
 
   /// Opens the store at path (":memory:" for one that is never saved), recovering a damaged file from its
-  /// backup; false when nothing on disk could be opened and an in-memory store stands in.
+  /// backup; false when nothing on disk could be opened and an in-memory store stands in (a newer version's
+  /// store opens read-only and answers true).
   bool Open(const std::string& path);
   /// Closes the store; a batch still open is committed first, so everything written is on disk.
   void Close();

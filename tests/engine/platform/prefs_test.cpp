@@ -262,6 +262,12 @@ std::optional<std::string> ForeignMark(const std::string& p) {
   return ReadFile(p);
 }
 
+// Our mark with a version no build of ours writes.
+std::optional<std::string> NegativeVersion(const std::string& p) {
+  ExecOn(p, "PRAGMA user_version = -1");
+  return ReadFile(p);
+}
+
 enum class BackupState { Good, Absent, Damaged };
 struct RecoveryCase {
   const char* what;
@@ -280,6 +286,7 @@ TEST_F(PrefsTest, RecoversADamagedStoreFromItsBackupOrStartsFresh) {
       {"another program's database", Foreign, BackupState::Good, true},
       {"another program's database with a version", ForeignWithVersion, BackupState::Good, true},
       {"our table under another program's mark", ForeignMark, BackupState::Good, true},
+      {"our mark with a negative version", NegativeVersion, BackupState::Good, true},
       {"garbage without a backup", Garbage, BackupState::Absent, false},
       {"garbage with a damaged backup", Garbage, BackupState::Damaged, false},
   };
