@@ -478,7 +478,9 @@ bool Prefs::StepWrite(sqlite3_stmt* statement, const std::string& key) {
 // A batch is one move: once part of it failed, keeping the rest would save half a move.
 void Prefs::AbandonBatch(const std::string& why) {
   if (inTransaction_ && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-  if (inTransaction_) LogError("prefs: dropped a batch of writes to " + path_ + " (" + why + "); none of it was saved");
+  if (inTransaction_) {
+    LogError("prefs: dropped a batch of writes to " + path_ + " (" + why + "); none of it was saved");
+  }
   inTransaction_ = false;
   batchFailed_ = true;
 }
@@ -489,8 +491,9 @@ bool Prefs::CheckOpenForWrite(const std::string& key) const {
     return false;
   }
   if (readOnly_) {
-    if (!refusalLogged_) LogError("prefs: store " + path_ + " is read-only; \"" + key + "\" and later changes are not saved");
-    refusalLogged_ = true;
+    if (!std::exchange(refusalLogged_, true)) {
+      LogError("prefs: store " + path_ + " is read-only; \"" + key + "\" and later changes are not saved");
+    }
     return false;
   }
   if (batchDepth_ > 0 && batchFailed_) {

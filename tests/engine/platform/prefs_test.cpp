@@ -68,8 +68,8 @@ int PragmaOf(const std::string& path, const std::string& pragma) {
 
 std::size_t LogCount(const std::string& text) {
   const std::vector<std::string> lines = Log::Lines();
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  const auto has = [&](const std::string& line) { return line.find(text) != std::string::npos; };
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), has));
 }
 
 bool LogHas(const std::string& a, const std::string& b) {
