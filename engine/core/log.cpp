@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 struct LogState {
-  std::mutex mutex;  // lines may come from the HTTP or SDK threads
+  std::mutex mutex;  // any thread may log: work done off the main thread reports its failures here too
   std::vector<std::string> lines;
   bool enabled = true;
   bool forced = false;
