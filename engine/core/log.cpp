@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 struct LogState {
-  std::mutex mutex;  // any thread may log: work done off the main thread reports its failures here too
+  std::mutex mutex;  // guards the sink: the log may be written and read from any thread
   std::vector<std::string> lines;
   bool enabled = true;
   bool forced = false;
