@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/data_dir.h"
 #include "engine/audio/audio_device.h"
 #include "engine/automation/automation_driver.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
+#include "engine/platform/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "scenes/scene_catalog.h"
@@ -154,6 +156,13 @@ int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& 
 int main(int argc, char** argv) {
   Options o;
   if (auto code = Parse(argc, argv, o)) return *code;
+  const std::string programDir = App::ProgramDir();
+  const std::optional<std::string> dataDir = App::FindDataDir(programDir);
+  if (!dataDir) {
+    std::fprintf(stderr, "blockpuzzle: %s\n", App::MissingDataDirMessage(programDir).c_str());
+    return 1;
+  }
+  Engine::Resources::SetDataDir(*dataDir);
   if (!o.headless && !HasDisplay()) return NoDisplay();
   if (o.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 struct LogState {
-  std::mutex mutex;  // lines may come from the HTTP or SDK threads
+  std::mutex mutex;  // guards the sink: the log may be written and read from any thread
   std::vector<std::string> lines;
   bool enabled = true;
   bool forced = false;

@@ -1,6 +1,6 @@
 #pragma once
 // Engine logging: one switch for the whole run, stderr plus an in-memory sink that tests and the
-// automation driver read back.
+// automation driver read back. Safe from any thread.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// Work finished on another thread (an HTTP answer, an SDK notice) is posted here and run on the main
-// thread at the start of the next frame, so game code never takes a lock.
+// Work finished on another thread is posted here and run on the main thread at the start of the next
+// frame, so game code never takes a lock.
 #include <functional>
 #include <mutex>
 #include <vector>

@@ -6,7 +6,7 @@
 
 namespace Engine {
 namespace {
-// Atomic because HTTP and SDK threads may stamp their answers with the time.
+// Atomic so that any thread may read the time, as the header promises.
 std::atomic<double>& OffsetSeconds() {
   static std::atomic<double> offset{0.0};
   return offset;
@@ -33,7 +33,7 @@ void Clock::Reset() { OffsetSeconds().store(0.0); }
 std::tm Clock::LocalTime() {
   const std::time_t seconds = static_cast<std::time_t>(NowUnixSeconds());
   std::tm parts{};
-  localtime_r(&seconds, &parts);  // the reentrant form: other threads may ask for the time too
+  localtime_r(&seconds, &parts);  // the reentrant form: localtime's shared result is not safe off one thread
   return parts;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Wall-clock time for the game (gift countdowns, seasonal themes). Tests and the automation driver move it
-// forward with an offset instead of waiting.
+// forward with an offset instead of waiting. Safe from any thread, so work done off the main thread can
+// stamp its result before handing it to the MainThreadDispatcher.
 #include <cstdint>
 #include <ctime>
 

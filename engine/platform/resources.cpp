@@ -7,14 +7,10 @@
 
 #include "engine/core/log.h"
 
-#ifndef BP_DATA_DIR
-#define BP_DATA_DIR "data"
-#endif
-
 namespace Engine {
 namespace {
 std::string& Dir() {
-  static std::string dir = BP_DATA_DIR;
+  static std::string dir = "data";  // the program sets the real one at start
   return dir;
 }
 
