@@ -2,22 +2,23 @@
 
 #include <cmath>
 
-#include "engine/core/canvas_space.h"
 #include "engine/core/object.h"
-#include "engine/physics/physics_2d.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
 
 namespace Engine {
 
 Vec3 BoxCollider2D::WorldCenter() const {
   Vec2 c = object().CanvasTransform().Apply(offset);
-  return {c.x / CanvasSpace::kUnitsPerWorld, c.y / CanvasSpace::kUnitsPerWorld, object().localPosition.z};
+  const float k = runtime().config().UnitsPerWorld();
+  return {c.x / k, c.y / k, object().localPosition.z};
 }
 
 Vec2 BoxCollider2D::WorldSize() const {
   Vec2 rect = object().Size();
   Vec2 s{size.x != 0 ? size.x : rect.x, size.y != 0 ? size.y : rect.y};
   Vec2 scale = object().LossyScale();
-  constexpr float k = CanvasSpace::kUnitsPerWorld;
+  const float k = runtime().config().UnitsPerWorld();
   return {std::fabs(s.x * scale.x) / k, std::fabs(s.y * scale.y) / k};
 }
 
@@ -27,8 +28,8 @@ bool BoxCollider2D::ContainsPoint(Vec3 p) const {
   return std::fabs(p.x - c.x) <= s.x / 2 && std::fabs(p.y - c.y) <= s.y / 2;
 }
 
-void BoxCollider2D::OnEnable() { Physics2D::Add(*this); }
+void BoxCollider2D::OnEnable() { runtime().physics().Add(*this); }
 
-void BoxCollider2D::OnDisable() { Physics2D::Remove(*this); }
+void BoxCollider2D::OnDisable() { runtime().physics().Remove(*this); }
 
 }  // namespace Engine

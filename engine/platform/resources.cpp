@@ -7,14 +7,11 @@
 
 #include "engine/core/log.h"
 
-#ifndef BP_DATA_DIR
-#define BP_DATA_DIR "data"
-#endif
-
 namespace Engine {
 namespace {
+// One folder per process: the program's files on disk, set from its EngineConfig at start.
 std::string& Dir() {
-  static std::string dir = BP_DATA_DIR;
+  static std::string dir = "data";
   return dir;
 }
 

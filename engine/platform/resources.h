@@ -10,7 +10,7 @@ class Resources {
  public:
   /// Sets the data directory that names are looked up in.
   static void SetDataDir(const std::string& dir);
-  /// The data directory in use (the build's data/ folder unless SetDataDir changed it).
+  /// The data directory in use ("data" in the working folder until SetDataDir is called).
   static const std::string& DataDir();
   /// The text of <dir>/<name>, or else the first of <name>.xml, <name>.json, <name>.txt; nullopt when absent.
   static std::optional<std::string> LoadText(const std::string& name);
