@@ -4,7 +4,8 @@
 //
 //   1. input:        time advances; main-thread dispatcher drained; Input systems (pointer notices)
 //   2. first frame:  OnStart of every live component that has not started
-//   3. per frame:    OnUpdate of every started live component; then PostUpdate systems (physics)
+//   3. per frame:    OnUpdate of every started live component; then PostUpdate systems (physics, in
+//                    fixed 1/60 s steps of game time: none, one or several per frame)
 //   4. routines:     resumed routines whose wait is over (timed, next frame, until)
 //   5. invokes:      due Invoke / InvokeRepeating calls, then delayed destroys
 //   6. tweens:       every running tween advances
@@ -19,7 +20,9 @@
 // state. Nothing of that is shared between runtimes. What stays one per process: SDL itself and its
 // video and event queue, the font library (SDL2_ttf), the mixer device (SDL_mixer opens one output per
 // process: the runtime that opened it holds it until it closes), the log, the main-thread dispatcher,
-// the preference store and the data folder of Resources.
+// the preference store (Prefs::Current), Application's notices, Random, Clock, the data folder of
+// Resources, Renderer::Current and the text field holding the keyboard focus (a Ref: it reads empty
+// from another runtime).
 //
 // A runtime is created explicitly (by main or a test fixture). Code that has no object at hand reaches
 // the current runtime (Runtime::Current): the one running a frame, a hook or a scene load now, else the
