@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/data_dir.h"
-#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_output.h"
 #include "engine/automation/automation_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -21,6 +21,7 @@
 #include "engine/platform/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
@@ -162,7 +163,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "blockpuzzle: %s\n", App::MissingDataDirMessage(programDir).c_str());
     return 1;
   }
-  Engine::Resources::SetDataDir(*dataDir);
   if (!o.headless && !HasDisplay()) return NoDisplay();
   if (o.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -176,23 +176,26 @@ int main(int argc, char** argv) {
   // Only a player's window opens links in a browser; tests and tools just record them.
   Engine::Application::SetOpensExternally(!o.headless);
 
+  const Engine::EngineConfig config = Scenes::GameConfig(*dataDir);
+  Engine::Resources::SetDataDir(config.dataDir);
+
   Engine::Prefs prefs;
-  prefs.Open(o.prefsPath.empty() ? Engine::Prefs::DefaultPath() : o.prefsPath);
+  prefs.Open(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
   Engine::Prefs::SetCurrent(&prefs);
 
   int code = 0;
   {
-    Engine::Runtime rt;
+    Engine::Runtime rt(config);  // owns the event system, physics, sprites, keys and sound output
     Engine::EventSystem::Install(rt);
     Engine::Physics2D::Install(rt);
     Engine::Renderer renderer;
-    if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window)) {
+    if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window, config)) {
       std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
       return 1;
     }
     if (!o.headless && !WindowIsVisible()) return NoDisplay();
     renderer.Install(rt);
-    Engine::AudioDevice::Open();
+    rt.audio().Open();  // closed with the runtime, on every way out of this block
     Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {
       switch (kind) {
         case Engine::Application::Notice::Focus: rt.BroadcastFocus(value); break;
@@ -219,7 +222,6 @@ int main(int argc, char** argv) {
     }
     Engine::Application::SetNoticeHandler(nullptr);
   }
-  Engine::AudioDevice::Close();
   Engine::Prefs::SetCurrent(nullptr);
   prefs.Close();
   return code;

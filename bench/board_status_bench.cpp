@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "bench/bench_config.h"
 #include "bench/literal_board_fit.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -54,7 +55,7 @@ class StatusWorld {
     return c;
   }
 
-  Engine::Runtime rt;
+  Engine::Runtime rt{Bench::GameConfig()};
   GamePlay* play = nullptr;
   std::vector<Case> cases;
 };

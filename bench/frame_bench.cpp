@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_config.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -14,7 +15,7 @@ class Spinner : public Engine::Component {
 
 // One frame of 2,000 objects with one component each and 200 running tweens.
 void BM_EngineFrame(benchmark::State& state) {
-  Engine::Runtime rt;
+  Engine::Runtime rt{Bench::GameConfig()};
   Engine::Object& root = rt.ActiveScene().CreateObject("root");
   std::vector<Engine::Object*> objects;
   for (int i = 0; i < 2000; ++i) {

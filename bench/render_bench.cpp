@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/bench_config.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -88,7 +89,7 @@ int CountObjects(const Object& o) {
 
 // Building the draw list of the play screen, reusing the builder's buffers as the renderer does.
 void BM_BuildDrawList(benchmark::State& state) {
-  Runtime rt;
+  Runtime rt{Bench::GameConfig()};
   Renderer renderer;
   renderer.Init(RenderMode::Offscreen);
   Object& screen = BuildPlayScreen(rt);
@@ -105,7 +106,7 @@ BENCHMARK(BM_BuildDrawList);
 
 // The same through Renderer::BuildDrawList, which returns a fresh list each time.
 void BM_BuildDrawListFresh(benchmark::State& state) {
-  Runtime rt;
+  Runtime rt{Bench::GameConfig()};
   Renderer renderer;
   renderer.Init(RenderMode::Offscreen);
   BuildPlayScreen(rt);
@@ -115,7 +116,7 @@ BENCHMARK(BM_BuildDrawListFresh);
 
 // A whole offscreen frame of the play screen: building and software drawing at 1080 x 1920.
 void BM_OffscreenFrame(benchmark::State& state) {
-  Runtime rt;
+  Runtime rt{Bench::GameConfig()};
   Renderer renderer;
   renderer.Init(RenderMode::Offscreen);
   BuildPlayScreen(rt);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bench/bench_config.h"
+#include "engine/core/runtime.h"
 #include "engine/render/builtin_sprites.h"
 #include "engine/render/sprite_library.h"
 #include "game/board/board_art.h"
@@ -21,6 +23,7 @@ void RegisterStartupSprites() {
 
 // Repaints the painted sprites whose names start with prefix ("" for all of them).
 void BM_PaintSprites(benchmark::State& state, const std::string& prefix) {
+  Engine::Runtime rt{Bench::GameConfig()};  // the sprites live in its store
   RegisterStartupSprites();
   int sprites = 0;
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/bench_config.h"
 #include "engine/core/canvas_space.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -19,7 +20,7 @@ using namespace Engine;
 // A game screen's worth of UI: a 10 x 10 board of cells (background, content image, collider), a tray
 // of three 9-block shapes, five closed popups and an overlay canvas on top.
 struct BoardUi {
-  Runtime rt;
+  Runtime rt{Bench::GameConfig()};
   EventSystem& events = EventSystem::Install(rt);
   Object& canvas = rt.ActiveScene().CreateObject("Canvas");
   Object& board = canvas.AddChild("Board");

@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/runtime.h"
 #include "engine/audio/synth.h"
 #include "engine/core/log.h"
 
@@ -25,16 +26,24 @@ void AudioClip::FreeChunk() {
   if (chunk_) Mix_FreeChunk(chunk_);  // also stops any channel still playing it
   chunk_ = nullptr;
   converted_.clear();
+  chunkFrequency_ = chunkChannels_ = 0;
+  chunkFormat_ = 0;
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-  if (AudioDevice::IsSilent() || samples_.empty()) return nullptr;
-  if (chunk_ && generation_ == AudioDevice::Generation()) return chunk_;
-  FreeChunk();
-  generation_ = AudioDevice::Generation();
+  Runtime* rt = Runtime::Current();
+  return rt ? Chunk(rt->audio()) : nullptr;
+}
+
+Mix_Chunk* AudioClip::Chunk(const AudioOutput& output) {
   int freq = 0, channels = 0;
   std::uint16_t format = 0;
-  if (!AudioDevice::Format(freq, format, channels)) return nullptr;
+  if (samples_.empty() || !output.Format(freq, format, channels)) return nullptr;
+  if (chunk_ && freq == chunkFrequency_ && format == chunkFormat_ && channels == chunkChannels_) return chunk_;
+  FreeChunk();
+  chunkFrequency_ = freq;
+  chunkFormat_ = format;
+  chunkChannels_ = channels;
   auto* bytes = reinterpret_cast<Uint8*>(samples_.data());
   Uint32 length = static_cast<Uint32>(samples_.size() * sizeof(std::int16_t));
   SDL_AudioCVT cvt;

@@ -1,7 +1,7 @@
 #pragma once
 // AudioClip: a sound as 16-bit stereo PCM at 44100 Hz (as the synth makes it). The mixer's copy is
 // built the first time the clip is played on an open output, converted if the output runs another
-// format, and rebuilt after the output is reopened.
+// format, and rebuilt when an output of another format asks for it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +10,8 @@
 struct Mix_Chunk;
 
 namespace Engine {
+
+class AudioOutput;
 
 /// A playable sound.
 class AudioClip {
@@ -28,8 +30,10 @@ class AudioClip {
   std::size_t frames() const { return samples_.size() / 2; }
   /// The interleaved samples.
   const std::vector<std::int16_t>& samples() const { return samples_; }
-  /// The mixer's copy for the open output; null when silent or empty.
+  /// The mixer's copy for the current runtime's output; null when silent or empty.
   Mix_Chunk* Chunk();
+  /// The mixer's copy for that output; null when it is silent or the clip is empty.
+  Mix_Chunk* Chunk(const AudioOutput& output);
 
  private:
   AudioClip(std::string name, std::vector<std::int16_t> samples);
@@ -39,7 +43,11 @@ class AudioClip {
   std::vector<std::int16_t> samples_;
   std::vector<std::uint8_t> converted_;  // the samples in the output's format, when it differs
   Mix_Chunk* chunk_ = nullptr;
-  unsigned generation_ = 0;
+  // The output format chunk_ was made for: a chunk is plain samples in that format, valid on any output
+  // that runs it.
+  int chunkFrequency_ = 0;
+  std::uint16_t chunkFormat_ = 0;
+  int chunkChannels_ = 0;
 };
 
 }  // namespace Engine

@@ -1,22 +1,19 @@
 #pragma once
-// AudioDevice: the one sound output of the app. Open tries the system's device, then SDL's dummy
-// driver; when both fail the game runs silent (one log line) and every sound call still works, doing
-// nothing. Sounds play on mixer channels handed out here; a Voice names one play on one channel, so a
-// source never stops a channel that has since been given to another sound.
+// AudioDevice: the static face of the current runtime's sound output (AudioOutput, reached as
+// rt.audio()). With no runtime it is silent: Open fails and every sound call does nothing.
 #include <cstdint>
+
+#include "engine/audio/audio_output.h"
 
 struct Mix_Chunk;
 
 namespace Engine {
 
-/// The sound output and its channels (an explicit singleton of static functions).
+/// The current runtime's sound output and its channels, by static calls.
 class AudioDevice {
  public:
   /// One sound started on one channel.
-  struct Voice {
-    int channel = -1;
-    std::uint64_t token = 0;
-  };
+  using Voice = AudioOutput::Voice;
 
   /// Opens the output (44100 Hz, 16-bit, stereo); false when running silent.
   static bool Open();
@@ -24,8 +21,6 @@ class AudioDevice {
   static bool IsSilent();
   /// Stops every sound and closes the output.
   static void Close();
-  /// Grows each time an output is opened, so clips rebuild their mixer data for it.
-  static unsigned Generation();
   /// The open output's frequency, sample format and channel count; false when silent.
   static bool Format(int& frequency, std::uint16_t& format, int& channels);
 

@@ -4,19 +4,20 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/time.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
 
 namespace Engine {
 
 void AudioSource::Play() {
-  AudioDevice::Stop(voice_);
+  runtime().audio().Stop(voice_);
   state_ = State::Stopped;
   voice_ = {};
   playing_ = clip;
   if (!playing_) return;
-  voice_ = AudioDevice::Play(playing_->Chunk(), loop, Level(1));
+  voice_ = runtime().audio().Play(playing_->Chunk(runtime().audio()), loop, Level(1));
   state_ = State::Playing;
-  startedAt_ = Time::unscaledTime();
+  startedAt_ = runtime().time().unscaledTime;
   playedBefore_ = 0;
 }
 
@@ -24,39 +25,39 @@ void AudioSource::Pause() {
   if (state_ != State::Playing) return;
   playedBefore_ = Elapsed();
   state_ = State::Paused;
-  AudioDevice::Pause(voice_);
+  runtime().audio().Pause(voice_);
 }
 
 void AudioSource::UnPause() {
   if (state_ != State::Paused) return;
   state_ = State::Playing;
-  startedAt_ = Time::unscaledTime();
-  AudioDevice::Resume(voice_);
+  startedAt_ = runtime().time().unscaledTime;
+  runtime().audio().Resume(voice_);
 }
 
 void AudioSource::Stop() {
-  AudioDevice::Stop(voice_);
+  runtime().audio().Stop(voice_);
   voice_ = {};
   state_ = State::Stopped;
   playedBefore_ = 0;
   playing_.reset();
-  for (Shot& s : shots_) AudioDevice::Stop(s.voice);
+  for (Shot& s : shots_) runtime().audio().Stop(s.voice);
   shots_.clear();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
   if (!shot) return;
-  AudioDevice::Voice v = AudioDevice::Play(shot->Chunk(), false, Level(volumeScale));
-  double ends = Time::unscaledTime() + shot->Length();
+  AudioOutput::Voice v = runtime().audio().Play(shot->Chunk(runtime().audio()), false, Level(volumeScale));
+  double ends = runtime().time().unscaledTime + shot->Length();
   shots_.push_back(Shot{v, std::move(shot), ends, volumeScale});
 }
 
 double AudioSource::Elapsed() const {
-  return playedBefore_ + (state_ == State::Playing ? Time::unscaledTime() - startedAt_ : 0.0);
+  return playedBefore_ + (state_ == State::Playing ? runtime().time().unscaledTime - startedAt_ : 0.0);
 }
 
 bool AudioSource::isPlaying() const {
-  double now = Time::unscaledTime();
+  double now = runtime().time().unscaledTime;
   for (const Shot& s : shots_)
     if (now < s.endsAt) return true;
   return state_ == State::Playing && playing_ && (loop || Elapsed() < playing_->Length());
@@ -69,10 +70,10 @@ double AudioSource::time() const {
 }
 
 void AudioSource::OnUpdate() {
-  double now = Time::unscaledTime();
-  std::erase_if(shots_, [now](const Shot& s) { return now >= s.endsAt && !AudioDevice::Owns(s.voice); });
-  AudioDevice::SetVolume(voice_, Level(1));
-  for (const Shot& s : shots_) AudioDevice::SetVolume(s.voice, Level(s.scale));
+  double now = runtime().time().unscaledTime;
+  std::erase_if(shots_, [this, now](const Shot& s) { return now >= s.endsAt && !runtime().audio().Owns(s.voice); });
+  runtime().audio().SetVolume(voice_, Level(1));
+  for (const Shot& s : shots_) runtime().audio().SetVolume(s.voice, Level(s.scale));
 }
 
 void AudioSource::OnDisable() { Stop(); }

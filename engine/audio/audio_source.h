@@ -2,11 +2,11 @@
 // AudioSource: plays clips from an object. Play starts the clip from the beginning (restarting it if
 // playing); PlayOneShot layers extra sounds, each on its own channel, that Stop also ends. Whether it
 // is playing is tracked on the unscaled clock, so it reads the same with real output, the dummy driver
-// or no output at all. Disabling the component stops its sounds.
+// or no output at all. Disabling the component stops its sounds. It plays on its own runtime's output.
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/component.h"
 
 namespace Engine {
@@ -44,7 +44,7 @@ class AudioSource : public Component {
  private:
   enum class State { Stopped, Playing, Paused };
   struct Shot {
-    AudioDevice::Voice voice;
+    AudioOutput::Voice voice;
     std::shared_ptr<AudioClip> clip;  // kept alive while it plays
     double endsAt;
     float scale;
@@ -53,7 +53,7 @@ class AudioSource : public Component {
   float Level(float scale) const { return mute ? 0.0f : volume * scale; }
 
   State state_ = State::Stopped;
-  AudioDevice::Voice voice_;
+  AudioOutput::Voice voice_;
   std::shared_ptr<AudioClip> playing_;  // the clip Play started (clip may be swapped meanwhile)
   double startedAt_ = 0;
   double playedBefore_ = 0;

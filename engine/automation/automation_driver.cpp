@@ -6,7 +6,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "engine/core/canvas_space.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -19,7 +18,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input.h"
+#include "engine/ui/input_state.h"
 #include "engine/ui/text.h"
 
 namespace Engine {
@@ -90,7 +89,8 @@ bool IsVisible(const Object& o) {
   Rect box = o.ScreenRect();
   if (!(box.w > 0 && box.h > 0 && std::isfinite(box.w) && std::isfinite(box.h))) return false;
   Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
-  return centre.x >= 0 && centre.x <= CanvasSpace::kWidth && centre.y >= 0 && centre.y <= CanvasSpace::kHeight;
+  const Vec2 canvas = o.runtime().config().CanvasSize();
+  return centre.x >= 0 && centre.x <= canvas.x && centre.y >= 0 && centre.y <= canvas.y;
 }
 
 void WalkActive(const Object& o, const std::function<void(const Object&)>& visit) {
@@ -155,14 +155,14 @@ AutomationDriver::Json AutomationDriver::Dispatch(const Json& r) {
   if (name == "drag") return Drag(r);
   if (name == "click") return Click(r);
   if (name == "back") {
-    Input::SetKey("escape", true);
+    rt_.input().SetKey("escape", true);
     Frames(1);
-    Input::SetKey("escape", false);
+    rt_.input().SetKey("escape", false);
     Frames(1);
     return {{"ok", true}};
   }
   if (name == "key") {
-    Input::SetKey(TextField(r, "name"), Flag(r, "down"));
+    rt_.input().SetKey(TextField(r, "name"), Flag(r, "down"));
     Frames(1);
     return {{"ok", true}};
   }
@@ -230,7 +230,7 @@ AutomationDriver::Json AutomationDriver::Step(const Json& r) {
 
 AutomationDriver::Json AutomationDriver::Pointer(const std::string& kind, const Json& r) {
   Vec2 p{Coordinate(Number(r, "x"), "x"), Coordinate(Number(r, "y"), "y")};
-  EventSystem* events = EventSystem::Current();
+  EventSystem* events = rt_.events();
   if (!events) return Error("no event system");
   if (kind == "tap" || kind == "press") {
     events->PointerDown(p);
@@ -252,7 +252,7 @@ AutomationDriver::Json AutomationDriver::Drag(const Json& r) {
   double wanted = r.contains("steps") ? Number(r, "steps") : 10;
   if (!(wanted >= 1 && wanted <= 10000)) throw BadRequest("'steps' must be 1 to 10000");
   int steps = static_cast<int>(wanted);
-  EventSystem* events = EventSystem::Current();
+  EventSystem* events = rt_.events();
   if (!events) return Error("no event system");
   events->PointerDown(from);
   Frames(1);

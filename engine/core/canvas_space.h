@@ -1,26 +1,31 @@
 #pragma once
-// The fixed design canvas and the world units of the camera.
+// The design canvas and the world units of the camera. Their sizes are the runtime's (EngineConfig);
+// the forms without a size read the current runtime's, or the engine defaults when there is none.
 #include "engine/core/math_types.h"
 
 namespace Engine::CanvasSpace {
 
-/// Design canvas width in canvas units.
-inline constexpr float kWidth = 1080.0f;
-/// Design canvas height in canvas units.
-inline constexpr float kHeight = 1920.0f;
-/// Canvas units per world unit: the camera shows 10 world units of height.
-inline constexpr float kUnitsPerWorld = kHeight / 10.0f;
+/// Design canvas size of the current runtime in canvas units.
+Vec2 Size();
+/// Design canvas width of the current runtime.
+float Width();
+/// Design canvas height of the current runtime.
+float Height();
+/// Canvas units per world unit of the current runtime.
+float UnitsPerWorld();
 
-/// Screen-style canvas point (top left origin, y down) to centre-origin, y-up canvas point.
-inline Vec2 ScreenToCentred(Vec2 p) { return {p.x - kWidth / 2, kHeight / 2 - p.y}; }
+/// Screen-style canvas point (top left origin, y down) to centre-origin, y-up point on a canvas of that size.
+inline Vec2 ScreenToCentred(Vec2 p, Vec2 canvas) { return {p.x - canvas.x / 2, canvas.y / 2 - p.y}; }
+/// Centre-origin, y-up point to screen-style point on a canvas of that size.
+inline Vec2 CentredToScreen(Vec2 p, Vec2 canvas) { return {p.x + canvas.x / 2, canvas.y / 2 - p.y}; }
+
+/// Screen-style canvas point to centre-origin, y-up canvas point.
+Vec2 ScreenToCentred(Vec2 p);
 /// Centre-origin, y-up canvas point to screen-style canvas point.
-inline Vec2 CentredToScreen(Vec2 p) { return {p.x + kWidth / 2, kHeight / 2 - p.y}; }
+Vec2 CentredToScreen(Vec2 p);
 /// Screen-style canvas point to world units (origin at the canvas centre, y up).
-inline Vec3 ScreenToWorld(Vec2 p) {
-  Vec2 c = ScreenToCentred(p);
-  return {c.x / kUnitsPerWorld, c.y / kUnitsPerWorld, 0};
-}
+Vec3 ScreenToWorld(Vec2 p);
 /// World units to screen-style canvas point.
-inline Vec2 WorldToScreen(Vec3 w) { return CentredToScreen({w.x * kUnitsPerWorld, w.y * kUnitsPerWorld}); }
+Vec2 WorldToScreen(Vec3 w);
 
 }  // namespace Engine::CanvasSpace

@@ -26,6 +26,8 @@ class Component {
 
   /// The object this component is attached to.
   Object& object() const { return *object_; }
+  /// The runtime of this component's object.
+  Runtime& runtime() const;
   /// This component's weak handle.
   Handle handle() const { return handle_; }
   /// The component's own enabled flag.

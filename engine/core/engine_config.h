@@ -1,8 +1,11 @@
 #pragma once
 // EngineConfig: the facts about the program that the engine must know but does not decide: what the
 // window is called, where the store and the data live, how large the design canvas is and which fonts
-// draw the text. The program fills one in (app/) and hands it to the runtime and the renderer.
+// draw the text. The program fills one in (app/) and hands it to the runtime, which keeps it for the
+// renderer and everything else that reads it (rt.config()).
 #include <string>
+
+#include "engine/core/math_types.h"
 
 namespace Engine {
 
@@ -18,10 +21,17 @@ struct EngineConfig {
   float canvasWidth = 1080.0f;
   /// Height of the design canvas in canvas units.
   float canvasHeight = 1920.0f;
+  /// World units the camera shows over the canvas height (the world origin is the canvas centre).
+  float cameraWorldHeight = 10.0f;
   /// Font file of regular text.
   std::string regularFontPath;
   /// Font file of bold text (numbers and titles).
   std::string boldFontPath;
+
+  /// The design canvas size in canvas units.
+  Vec2 CanvasSize() const { return {canvasWidth, canvasHeight}; }
+  /// Canvas units per world unit.
+  float UnitsPerWorld() const { return cameraWorldHeight > 0 ? canvasHeight / cameraWorldHeight : 1.0f; }
 };
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ class HandleTable {
   }
   /// Number of live entries.
   std::size_t LiveCount() const { return live_; }
-  /// The table of the runtime that exists now (set by the runtime), so liveness checks stay inline.
+  /// The table of the current runtime (kept up to date by the runtimes), so liveness checks stay inline.
   static inline const HandleTable* current = nullptr;
 
  private:

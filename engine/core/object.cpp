@@ -150,7 +150,7 @@ Component& Object::Attach(std::unique_ptr<Component> c) {
 Vec2 Object::Size() const {
   Vec2 s = sizeDelta;
   if (s.x != 0 && s.y != 0) return s;
-  Vec2 p = parent_ ? parent_->Size() : Vec2{CanvasSpace::kWidth, CanvasSpace::kHeight};
+  Vec2 p = parent_ ? parent_->Size() : runtime_->config().CanvasSize();
   if (s.x == 0) s.x = p.x;
   if (s.y == 0) s.y = p.y;
   return s;
@@ -167,11 +167,13 @@ Vec2 Object::CanvasPosition() const {
 
 Vec3 Object::WorldPosition() const {
   Vec2 c = CanvasPosition();
-  return {c.x / CanvasSpace::kUnitsPerWorld, c.y / CanvasSpace::kUnitsPerWorld, localPosition.z};
+  const float k = runtime_->config().UnitsPerWorld();
+  return {c.x / k, c.y / k, localPosition.z};
 }
 
 void Object::SetWorldPosition(Vec3 p) {
-  Vec2 canvas{p.x * CanvasSpace::kUnitsPerWorld, p.y * CanvasSpace::kUnitsPerWorld};
+  const float k = runtime_->config().UnitsPerWorld();
+  Vec2 canvas{p.x * k, p.y * k};
   Vec2 local = parent_ ? parent_->CanvasTransform().Inverse().Apply(canvas) : canvas;
   localPosition = {local.x, local.y, p.z};
 }
@@ -181,8 +183,9 @@ Rect Object::ScreenRect() const {
   Vec2 s = Size();
   Vec2 corners[4] = {{-s.x / 2, -s.y / 2}, {s.x / 2, -s.y / 2}, {s.x / 2, s.y / 2}, {-s.x / 2, s.y / 2}};
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  const Vec2 canvas = runtime_->config().CanvasSize();
   for (Vec2 c : corners) {
-    Vec2 p = CanvasSpace::CentredToScreen(m.Apply(c));
+    Vec2 p = CanvasSpace::CentredToScreen(m.Apply(c), canvas);
     minX = std::min(minX, p.x);
     maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y);

@@ -54,6 +54,8 @@ class Object {
   void SetAsLastSibling();
   /// The scene the object belongs to.
   Scene* scene() const;
+  /// The runtime the object lives in.
+  Runtime& runtime() const { return *runtime_; }
   /// Path of names from the root, separated by "/".
   std::string Path() const;
 
@@ -95,7 +97,7 @@ class Object {
   Affine2 CanvasTransform() const;
   /// Centre of the object in canvas space (centre origin, y up).
   Vec2 CanvasPosition() const;
-  /// Position in world units (origin at the canvas centre, 192 canvas units each).
+  /// Position in world units (origin at the canvas centre; see EngineConfig::UnitsPerWorld).
   Vec3 WorldPosition() const;
   /// Moves the object so that its world position is p.
   void SetWorldPosition(Vec3 p);

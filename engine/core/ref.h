@@ -1,6 +1,8 @@
 #pragma once
 // Ref<T>: a weak handle to an object or component. It reads as empty from the moment its target is
-// destroyed, so code never follows a pointer into something that is gone.
+// destroyed, so code never follows a pointer into something that is gone. It is checked against the
+// current runtime, which is the target's own whenever that runtime runs a frame or a hook; read from
+// outside, a Ref to another runtime's object reads as empty.
 #include <cstddef>
 #include <type_traits>
 

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -10,50 +11,92 @@
 
 namespace Engine {
 namespace {
-Runtime* g_current = nullptr;
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+// The runtimes alive, oldest first, and the one whose frame, hook or scene load is running now.
+std::vector<Runtime*>& Alive() {
+  static std::vector<Runtime*> alive;
+  return alive;
+}
+Runtime* g_running = nullptr;
+
+// Refs check liveness inline against the current runtime's table.
+void PublishHandles() {
+  Runtime* rt = Runtime::Current();
+  HandleTable::current = rt ? &rt->handles() : nullptr;
+}
+
 // Timed waits compare float sums of frame steps; this absorbs their rounding.
 constexpr double kTimeEpsilon = 1e-7;
 
-// Counts an engine walk or hook call in progress for its scope.
+// Counts an engine walk or hook call in progress for its scope, and makes its runtime the current one
+// meanwhile, so that the static facades reached from hooks find the runtime that called them.
 class BusyScope {
  public:
-  explicit BusyScope(int& depth) : depth_(depth) { ++depth_; }
-  ~BusyScope() { --depth_; }
+  BusyScope(Runtime& rt, int& depth) : depth_(depth), previous_(g_running) {
+    ++depth_;
+    if (g_running != &rt) {
+      g_running = &rt;
+      PublishHandles();
+    }
+  }
+  ~BusyScope() {
+    --depth_;
+    if (g_running != previous_) {
+      g_running = previous_;
+      PublishHandles();
+    }
+  }
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
 
  private:
   int& depth_;
+  Runtime* previous_;
 };
 }  // namespace
 
-Runtime::Runtime() : sceneManager_(*this) {
-  if (g_current) LogError("A second engine runtime was created; the newest one is current");
-  g_current = this;
-  HandleTable::current = &handles_;
+Runtime::Runtime(EngineConfig config)
+    : context_(std::make_unique<RuntimeContext>(std::move(config))), sceneManager_(*this), serial_(NextSerial()) {
+  Alive().push_back(this);
+  PublishHandles();
   active_ = std::make_unique<Scene>("", *this);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", *this);
   tweens_ = std::make_unique<TweenManager>();
 }
 
 Runtime::~Runtime() {
-  active_->DestroyAll();
-  persistent_->DestroyAll();
-  for (auto& e : routines_)
-    if (e->coro) e->coro.destroy();
-  routines_.clear();
-  tweens_->KillAll();
-  FreeDead();
-  active_.reset();
-  persistent_.reset();
-  tweens_.reset();
-  if (g_current == this) {
-    g_current = nullptr;
-    HandleTable::current = nullptr;
+  {
+    BusyScope busy(*this, busy_);  // the last hooks run with this runtime current
+    active_->DestroyAll();
+    persistent_->DestroyAll();
+    for (auto& e : routines_)
+      if (e->coro) e->coro.destroy();
+    routines_.clear();
+    tweens_->KillAll();
+    FreeDead();
+    active_.reset();
+    persistent_.reset();
+    tweens_.reset();
   }
+  std::erase(Alive(), this);
+  if (g_running == this) g_running = nullptr;
+  PublishHandles();
 }
 
-Runtime* Runtime::Current() { return g_current; }
+bool Runtime::Exists(std::uint64_t serial) {
+  for (const Runtime* rt : Alive())
+    if (rt->serial_ == serial) return true;
+  return false;
+}
+
+Runtime* Runtime::Current() {
+  if (g_running) return g_running;
+  const std::vector<Runtime*>& alive = Alive();
+  return alive.empty() ? nullptr : alive.back();
+}
 
 void Runtime::AddSystem(Phase phase, std::function<void()> system) {
   systems_[static_cast<int>(phase)].push_back(std::move(system));
@@ -64,7 +107,7 @@ void Runtime::StepFrames(int n) {
 }
 
 void Runtime::Step(double dt) {
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // game time never runs backwards or turns into NaN
   time_.frameCount++;
   time_.unscaledDeltaTime = static_cast<float>(dt);
@@ -121,7 +164,7 @@ void Runtime::RegisterComponent(Component& c) {
 
 void Runtime::RefreshComponent(Component& c) {
   if (c.dead_) return;
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   Object& o = c.object();
   bool creating = !c.created_;
   if (creating) {
@@ -158,7 +201,7 @@ bool Runtime::CanRun(const Component& c) {
 void Runtime::RetireComponent(Component& c) {
   // Dead before its last hooks run, so that a hook destroying it (or its object) again is a no-op.
   c.dead_ = true;
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   if (c.live_) {
     c.live_ = false;
     StopRoutinesOf(c.handle_);
@@ -239,7 +282,7 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Runtime::Resume(RoutineEntry& e) {
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   e.running = true;
   e.coro.resume();
   e.running = false;
@@ -354,7 +397,7 @@ void Runtime::RunInvokes() {
 
 void Runtime::LoadPendingScene() {
   if (!sceneManager_.pending_) return;
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   std::string name = *sceneManager_.pending_;
   sceneManager_.pending_.reset();
   active_->DestroyAll();
@@ -373,15 +416,15 @@ Object* Runtime::FindObject(const std::string& path) const {
 }
 
 void Runtime::BroadcastFocus(bool focused) {
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   ForEachLive([&](Component& c) { c.OnApplicationFocus(focused); });
 }
 void Runtime::BroadcastPause(bool paused) {
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   ForEachLive([&](Component& c) { c.OnApplicationPause(paused); });
 }
 void Runtime::BroadcastQuit() {
-  BusyScope busy(busy_);
+  BusyScope busy(*this, busy_);
   ForEachLive([](Component& c) { c.OnApplicationQuit(); });
 }
 

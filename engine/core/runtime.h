@@ -4,7 +4,8 @@
 //
 //   1. input:        time advances; main-thread dispatcher drained; Input systems (pointer notices)
 //   2. first frame:  OnStart of every live component that has not started
-//   3. per frame:    OnUpdate of every started live component; then PostUpdate systems (physics)
+//   3. per frame:    OnUpdate of every started live component; then PostUpdate systems (physics, in
+//                    fixed 1/60 s steps of game time: none, one or several per frame)
 //   4. routines:     resumed routines whose wait is over (timed, next frame, until)
 //   5. invokes:      due Invoke / InvokeRepeating calls, then delayed destroys
 //   6. tweens:       every running tween advances
@@ -13,16 +14,31 @@
 //   9. free:         objects and components destroyed during the frame are freed
 //  10. scene load:   a requested scene replaces the active one
 //
-// There is exactly one runtime at a time; it is created explicitly (by main or a test fixture).
+// Who owns what: the runtime owns its scenes and objects (objects own their children and components),
+// the handle table, the schedulers, the tweens, the clock and its RuntimeContext: the program's
+// EngineConfig, the event system, the physics world, the sprites, the key state and the sound output's
+// state. Nothing of that is shared between runtimes. What stays one per process: SDL itself and its
+// video and event queue, the font library (SDL2_ttf), the mixer device (SDL_mixer opens one output per
+// process: the runtime that opened it holds it until it closes), the log, the main-thread dispatcher,
+// the preference store (Prefs::Current), Application's notices, Random, Clock, the data folder of
+// Resources, Renderer::Current and the text field holding the keyboard focus (a Ref: it reads empty
+// from another runtime).
+//
+// A runtime is created explicitly (by main or a test fixture). Code that has no object at hand reaches
+// the current runtime (Runtime::Current): the one running a frame, a hook or a scene load now, else the
+// newest one alive. Components and objects use their own runtime.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/engine_config.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/runtime_context.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
@@ -39,13 +55,19 @@ enum class Phase { Input, PostUpdate, Render };
 /// The engine instance and its frame loop.
 class Runtime {
  public:
-  Runtime();
+  /// A runtime for the program described by config (the engine defaults when none is given).
+  explicit Runtime(EngineConfig config = {});
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  /// The runtime that exists now, or null.
+  /// The runtime running a frame or hook now, else the newest one alive, or null.
   static Runtime* Current();
+  /// A number no other runtime of this process has had, so caches can tell a new runtime from an old one
+  /// that happened to live at the same address.
+  std::uint64_t serial() const { return serial_; }
+  /// True while the runtime with that serial exists.
+  static bool Exists(std::uint64_t serial);
 
   /// Runs one frame of dt seconds of unscaled time.
   void Step(double dt);
@@ -66,6 +88,21 @@ class Runtime {
   TimeState& time() { return time_; }
   /// The handle table behind every Ref.
   HandleTable& handles() { return handles_; }
+
+  /// The state of the engine's systems that this runtime owns.
+  RuntimeContext& context() const { return *context_; }
+  /// What the program told the engine about itself.
+  const EngineConfig& config() const { return context_->config(); }
+  /// The event system, or null until EventSystem::Install.
+  EventSystem* events() const { return context_->events(); }
+  /// The physics world.
+  PhysicsWorld& physics() const { return context_->physics(); }
+  /// The sprites and their atlas pages.
+  SpriteStore& sprites() const { return context_->sprites(); }
+  /// The key state.
+  InputState& input() const { return context_->input(); }
+  /// The sound output's state.
+  AudioOutput& audio() const { return context_->audio(); }
 
   /// The first component of type T on an active object of a loaded scene, or null.
   template <class T>
@@ -138,6 +175,7 @@ class Runtime {
   static bool CanRun(const Component& c);
   bool Busy() const { return busy_ > 0 || constructing_ > 0; }
 
+  std::unique_ptr<RuntimeContext> context_;  // first: freed last, after every object that reads it
   TimeState time_;
   HandleTable handles_;
   SceneManager sceneManager_;
@@ -152,6 +190,7 @@ class Runtime {
   std::vector<InvokeEntry> invokes_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::function<void()>> systems_[3];
+  std::uint64_t serial_;
   RoutineId nextRoutineId_ = 1;
   int constructing_ = 0;
   int busy_ = 0;  // frames, scene loads, broadcasts and hooks in progress: a scene load now would free them

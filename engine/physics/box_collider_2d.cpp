@@ -2,33 +2,49 @@
 
 #include <cmath>
 
-#include "engine/core/canvas_space.h"
 #include "engine/core/object.h"
-#include "engine/physics/physics_2d.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
 
 namespace Engine {
 
+namespace {
+// The box in canvas units: its centre (centre origin, y up) and its scaled size.
+struct CanvasBox {
+  Vec2 centre;
+  Vec2 size;
+};
+
+CanvasBox BoxOf(const BoxCollider2D& c) {
+  const Object& o = c.object();
+  Vec2 rect = o.Size();
+  Vec2 s{c.size.x != 0 ? c.size.x : rect.x, c.size.y != 0 ? c.size.y : rect.y};
+  Vec2 scale = o.LossyScale();
+  return {o.CanvasTransform().Apply(c.offset), {std::fabs(s.x * scale.x), std::fabs(s.y * scale.y)}};
+}
+}  // namespace
+
 Vec3 BoxCollider2D::WorldCenter() const {
-  Vec2 c = object().CanvasTransform().Apply(offset);
-  return {c.x / CanvasSpace::kUnitsPerWorld, c.y / CanvasSpace::kUnitsPerWorld, object().localPosition.z};
+  const float k = runtime().config().UnitsPerWorld();
+  Vec2 c = BoxOf(*this).centre;
+  return {c.x / k, c.y / k, object().localPosition.z};
 }
 
 Vec2 BoxCollider2D::WorldSize() const {
-  Vec2 rect = object().Size();
-  Vec2 s{size.x != 0 ? size.x : rect.x, size.y != 0 ? size.y : rect.y};
-  Vec2 scale = object().LossyScale();
-  constexpr float k = CanvasSpace::kUnitsPerWorld;
-  return {std::fabs(s.x * scale.x) / k, std::fabs(s.y * scale.y) / k};
+  const float k = runtime().config().UnitsPerWorld();
+  Vec2 s = BoxOf(*this).size;
+  return {s.x / k, s.y / k};
 }
 
+// Compared in canvas units: one multiplication of the point instead of dividing the box.
 bool BoxCollider2D::ContainsPoint(Vec3 p) const {
-  Vec3 c = WorldCenter();
-  Vec2 s = WorldSize();
-  return std::fabs(p.x - c.x) <= s.x / 2 && std::fabs(p.y - c.y) <= s.y / 2;
+  const float k = runtime().config().UnitsPerWorld();
+  const CanvasBox box = BoxOf(*this);
+  return std::fabs(p.x * k - box.centre.x) <= box.size.x / 2 && std::fabs(p.y * k - box.centre.y) <= box.size.y / 2;
 }
 
-void BoxCollider2D::OnEnable() { Physics2D::Add(*this); }
+void BoxCollider2D::OnEnable() { runtime().physics().Add(*this); }
 
-void BoxCollider2D::OnDisable() { Physics2D::Remove(*this); }
+void BoxCollider2D::OnDisable() { runtime().physics().Remove(*this); }
 
 }  // namespace Engine

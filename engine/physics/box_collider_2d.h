@@ -1,6 +1,6 @@
 #pragma once
 // BoxCollider2D: an axis-aligned hit box for the physics point probe. Its box follows the object's
-// position and scale (rotation is ignored). While enabled and active it is known to Physics2D.
+// position and scale (rotation is ignored). While enabled and active it is known to its runtime's physics world.
 #include "engine/core/component.h"
 #include "engine/core/math_types.h"
 

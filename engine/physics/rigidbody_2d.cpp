@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/physics_2d.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
 
 namespace Engine {
 namespace {
@@ -13,10 +14,10 @@ constexpr float kMinMass = 1e-4f;
 
 void Rigidbody2D::AddForce(Vec2 force) { velocity = velocity + force * (kForceStep / std::max(mass, kMinMass)); }
 
-void Rigidbody2D::OnEnable() { Physics2D::Add(*this); }
+void Rigidbody2D::OnEnable() { runtime().physics().Add(*this); }
 
 void Rigidbody2D::OnDisable() {
-  Physics2D::Remove(*this);
+  runtime().physics().Remove(*this);
   velocity = {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Rigidbody2D: a body that falls under gravity and can be pushed. Physics2D moves it every frame in the
-// post-update phase; it passes through everything (there are no collisions). Velocities are world units
-// per second.
+// Rigidbody2D: a body that falls under gravity and can be pushed. Its runtime's physics world moves it
+// in fixed steps in the post-update phase; it passes through everything (there are no collisions).
+// Velocities are world units per second.
 #include "engine/core/component.h"
 #include "engine/core/math_types.h"
 

@@ -589,7 +589,7 @@ std::vector<Prefs::Entry> Prefs::All() const {
   return entries;
 }
 
-std::string Prefs::DefaultPath() {
+std::string Prefs::DefaultPath(const std::string& applicationName) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base;
   if (xdg && xdg[0] == '/') {
@@ -598,7 +598,7 @@ std::string Prefs::DefaultPath() {
     const char* home = std::getenv("HOME");
     base = std::string(home && *home ? home : ".") + "/.local/share";
   }
-  return base + "/blockpuzzle/prefs.db";
+  return base + "/" + applicationName + "/prefs.db";
 }
 
 Prefs& Prefs::Current() {

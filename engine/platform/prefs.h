@@ -73,8 +73,8 @@ class Prefs {
   /// Every key with its kind and value, sorted by key.
   std::vector<Entry> All() const;
 
-  /// The default store file: $XDG_DATA_HOME (or ~/.local/share)/blockpuzzle/prefs.db.
-  static std::string DefaultPath();
+  /// The default store file: $XDG_DATA_HOME (or ~/.local/share)/<applicationName>/prefs.db.
+  static std::string DefaultPath(const std::string& applicationName);
   /// The store the game uses; an in-memory one when the app has set none.
   static Prefs& Current();
   /// Makes store the one Current() returns (nullptr: the in-memory one again); the caller keeps it alive.

@@ -3,14 +3,15 @@
 #include <SDL.h>
 
 #include "engine/render/painter.h"
-#include "engine/render/sprite_library.h"
+#include "engine/core/runtime.h"
+#include "engine/render/sprite_store.h"
 
 namespace Engine {
 namespace {
 
-void AddOnce(const char* name, int w, int h, float border, void (*paint)(SDL_Surface*)) {
-  if (SpriteLibrary::Find(name)) return;
-  if (SpriteLibrary::AddPainted(name, w, h, paint) && border > 0) SpriteLibrary::SetBorder(name, border);
+void AddOnce(SpriteStore& store, const char* name, int w, int h, float border, void (*paint)(SDL_Surface*)) {
+  if (store.Find(name)) return;
+  if (store.AddPainted(name, w, h, paint) && border > 0) store.SetBorder(name, border);
 }
 
 void PaintWhite(SDL_Surface* s) { Painter(s).Clear({1, 1, 1, 1}); }
@@ -47,11 +48,15 @@ void PaintShadow(SDL_Surface* s) {
 }  // namespace
 
 void BuiltinSprites::Register() {
-  AddOnce("ui_white", 8, 8, 0, PaintWhite);
-  AddOnce("ui_panel", 64, 64, 24, PaintPanel);
-  AddOnce("ui_pill", 160, 100, 48, PaintPill);
-  AddOnce("ui_circle", 128, 128, 0, PaintCircle);
-  AddOnce("ui_shadow", 112, 112, 48, PaintShadow);
+  if (Runtime* rt = Runtime::Current()) Register(rt->sprites());
+}
+
+void BuiltinSprites::Register(SpriteStore& store) {
+  AddOnce(store, "ui_white", 8, 8, 0, PaintWhite);
+  AddOnce(store, "ui_panel", 64, 64, 24, PaintPanel);
+  AddOnce(store, "ui_pill", 160, 100, 48, PaintPill);
+  AddOnce(store, "ui_circle", 128, 128, 0, PaintCircle);
+  AddOnce(store, "ui_shadow", 112, 112, 48, PaintShadow);
 }
 
 }  // namespace Engine

@@ -8,11 +8,15 @@
 
 namespace Engine {
 
+class SpriteStore;
+
 /// Registers the built-in UI sprites.
 class BuiltinSprites {
  public:
-  /// Paints and registers every built-in sprite that is not registered yet.
+  /// Paints and registers in the current runtime's store every built-in sprite it lacks (none without a runtime).
   static void Register();
+  /// Paints and registers in store every built-in sprite it lacks.
+  static void Register(SpriteStore& store);
 };
 
 }  // namespace Engine

@@ -118,7 +118,7 @@ void DrawExecutor::DrawOne(const DrawCommand& c) {
 }
 
 Vec2 DrawExecutor::ToPixels(const Affine2& m, Vec2 local) const {
-  return box_.ToPixels(CanvasSpace::CentredToScreen(m.Apply(local)));
+  return box_.ToPixels(CanvasSpace::CentredToScreen(m.Apply(local), box_.canvas()));
 }
 
 void DrawExecutor::DrawPiece(const Affine2& m, Rect local, const Source& s, Color color) {

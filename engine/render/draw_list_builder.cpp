@@ -60,7 +60,7 @@ const std::vector<DrawCommand>& DrawListBuilder::Build(Runtime& runtime) {
 }
 
 void DrawListBuilder::WalkRoot(Object& root) {
-  Walk(root, Affine2{}, {CanvasSpace::kWidth, CanvasSpace::kHeight}, 1.0f, -1);
+  Walk(root, Affine2{}, root.runtime().config().CanvasSize(), 1.0f, -1);
 }
 
 void DrawListBuilder::Walk(Object& o, const Affine2& parent, Vec2 parentSize, float alpha, int batch) {

@@ -1,7 +1,7 @@
 #pragma once
-// FontSet: the game's two faces (DejaVu Sans regular and bold) opened at the pixel sizes asked for.
-// When a font file is missing, one line is logged and lookups in that face return null, so its texts
-// are skipped.
+// FontSet: the program's two faces (regular and bold, files named by EngineConfig) opened at the pixel
+// sizes asked for. When a font file is missing, one line is logged and lookups in that face return
+// null, so its texts are skipped.
 #include <map>
 #include <string>
 #include <utility>
@@ -13,13 +13,8 @@ namespace Engine {
 /// Opens and keeps fonts by (pixel size, bold).
 class FontSet {
  public:
-  /// The regular face the game uses.
-  static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  /// The bold face the game uses.
-  static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
   /// Uses the given font files (SDL2_ttf must be initialised while fonts are opened).
-  explicit FontSet(std::string regularPath = kRegularPath, std::string boldPath = kBoldPath);
+  FontSet(std::string regularPath, std::string boldPath);
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;

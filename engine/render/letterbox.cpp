@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/core/canvas_space.h"
 
 namespace Engine {
 
-Letterbox Letterbox::Fit(int pixelWidth, int pixelHeight) {
-  Letterbox box;
-  if (pixelWidth <= 0 || pixelHeight <= 0) return box;
-  box.scale_ = std::min(pixelWidth / CanvasSpace::kWidth, pixelHeight / CanvasSpace::kHeight);
-  box.offsetX_ = (pixelWidth - CanvasSpace::kWidth * box.scale_) / 2;
-  box.offsetY_ = (pixelHeight - CanvasSpace::kHeight * box.scale_) / 2;
+Letterbox Letterbox::Fit(int pixelWidth, int pixelHeight, Vec2 canvas) {
+  Letterbox box(canvas);
+  if (pixelWidth <= 0 || pixelHeight <= 0 || canvas.x <= 0 || canvas.y <= 0) return box;
+  box.scale_ = std::min(pixelWidth / canvas.x, pixelHeight / canvas.y);
+  box.offsetX_ = (pixelWidth - canvas.x * box.scale_) / 2;
+  box.offsetY_ = (pixelHeight - canvas.y * box.scale_) / 2;
   return box;
 }
 
-Rect Letterbox::Area() const {
-  return {offsetX_, offsetY_, CanvasSpace::kWidth * scale_, CanvasSpace::kHeight * scale_};
-}
+Rect Letterbox::Area() const { return {offsetX_, offsetY_, canvas_.x * scale_, canvas_.y * scale_}; }
 
 }  // namespace Engine

@@ -4,21 +4,22 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "engine/core/canvas_space.h"
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/builtin_sprites.h"
 #include "engine/render/draw_executor.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/font_set.h"
+#include "engine/render/sprite_store.h"
 
 namespace Engine {
 namespace {
 
 Renderer* g_current = nullptr;  // Renderer::Current
 
-constexpr int kCanvasW = static_cast<int>(CanvasSpace::kWidth);
-constexpr int kCanvasH = static_cast<int>(CanvasSpace::kHeight);
+int Pixels(float canvasUnits) { return static_cast<int>(std::lround(canvasUnits)); }
 
 }  // namespace
 
@@ -32,11 +33,18 @@ Renderer::~Renderer() {
 Renderer* Renderer::Current() { return g_current; }
 
 bool Renderer::Init(RenderMode mode, int windowWidth, int windowHeight) {
+  const Runtime* rt = Runtime::Current();
+  return Init(mode, rt ? rt->config() : EngineConfig{}, windowWidth, windowHeight);
+}
+
+bool Renderer::Init(RenderMode mode, const EngineConfig& config, int windowWidth, int windowHeight) {
   Shutdown();
   mode_ = mode;
+  config_ = config;
+  box_ = Letterbox(config_.CanvasSize());
   if (TTF_Init() != 0) LogError(std::string("text: cannot start SDL2_ttf: ") + TTF_GetError());
   else ttfStarted_ = true;
-  fonts_ = std::make_unique<FontSet>();
+  fonts_ = std::make_unique<FontSet>(config_.regularFontPath, config_.boldFontPath);
   BuiltinSprites::Register();
   // Offscreen, the 8 MB surface is made when a picture is first asked for: most headless runs never draw.
   bool ok = mode == RenderMode::Window ? OpenWindow(windowWidth, windowHeight) : true;
@@ -51,7 +59,8 @@ bool Renderer::Init(RenderMode mode, int windowWidth, int windowHeight) {
 
 bool Renderer::OpenOffscreen() {
   if (offscreenRenderer_) return true;
-  offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+  offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, Pixels(config_.canvasWidth), Pixels(config_.canvasHeight), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
   if (offscreenSurface_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
   if (!offscreenRenderer_) {
     LogError(std::string("render: cannot create the offscreen surface: ") + SDL_GetError());
@@ -70,7 +79,7 @@ bool Renderer::OpenWindow(int w, int h) {
     return false;
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow("Block Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+  window_ = SDL_CreateWindow(config_.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     LogError(std::string("render: cannot open the window: ") + SDL_GetError());
@@ -104,11 +113,12 @@ void Renderer::Shutdown() {
   if (ttfStarted_) TTF_Quit();
   videoStarted_ = ttfStarted_ = false;
   open_ = false;
-  box_ = Letterbox{};
+  box_ = Letterbox(config_.CanvasSize());
   if (g_current == this) g_current = nullptr;
 }
 
 void Renderer::Install(Runtime& runtime) {
+  BuiltinSprites::Register(runtime.sprites());
   std::weak_ptr<Renderer*> self = self_;
   runtime.AddSystem(Phase::Render, [self] {
     auto p = self.lock();
@@ -140,7 +150,7 @@ void Renderer::DrawOffscreen() {
   if (!open_ || !OpenOffscreen()) return;
   static const std::vector<DrawCommand> kNothing;
   Runtime* rt = Runtime::Current();
-  offscreenDraw_->Draw(rt ? builder_->Build(*rt) : kNothing, Letterbox{}, clearColor_);
+  offscreenDraw_->Draw(rt ? builder_->Build(*rt) : kNothing, Letterbox(config_.CanvasSize()), clearColor_);
   offscreenStale_ = false;
 }
 
@@ -158,7 +168,7 @@ bool Renderer::SaveScreenshot(const std::string& pngPath) {
 }
 
 Color Renderer::ReadPixel(int x, int y) {
-  if (!open_ || x < 0 || y < 0 || x >= kCanvasW || y >= kCanvasH) return {0, 0, 0, 0};
+  if (!open_ || x < 0 || y < 0 || x >= Pixels(config_.canvasWidth) || y >= Pixels(config_.canvasHeight)) return {0, 0, 0, 0};
   if (offscreenStale_ || !offscreenSurface_) DrawOffscreen();
   if (!offscreenSurface_) return {0, 0, 0, 0};
   SDL_LockSurface(offscreenSurface_);
@@ -172,7 +182,8 @@ Color Renderer::ReadPixel(int x, int y) {
 
 void Renderer::UpdateLetterbox() {
   int w = 0, h = 0;
-  if (windowRenderer_ && SDL_GetRendererOutputSize(windowRenderer_, &w, &h) == 0) box_ = Letterbox::Fit(w, h);
+  if (windowRenderer_ && SDL_GetRendererOutputSize(windowRenderer_, &w, &h) == 0)
+    box_ = Letterbox::Fit(w, h, config_.CanvasSize());
 }
 
 Vec2 Renderer::WindowToCanvas(Vec2 windowPoint) const {

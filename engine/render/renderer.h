@@ -1,13 +1,15 @@
 #pragma once
 // Renderer: draws the UI tree. Window mode opens a resizable SDL window (vsync, high DPI) with the
 // 9:16 canvas letterboxed inside it and turns mouse, keyboard and window events into the UI's input.
-// Offscreen mode draws into a 1080 x 1920 software surface (the same pixels under every video driver);
+// Offscreen mode draws into a software surface of the canvas size (the same pixels under every video driver);
 // it draws only when a picture is asked for, which keeps headless runs fast. Screenshots always come
-// from a software surface, so they compare byte for byte whichever mode is running.
+// from a software surface, so they compare byte for byte whichever mode is running. The window title,
+// the canvas size and the font files come from the program's EngineConfig.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/engine_config.h"
 #include "engine/core/math_types.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/window_input.h"
@@ -38,9 +40,12 @@ class Renderer {
   /// The most recently initialised renderer still alive, or null.
   static Renderer* Current();
 
-  /// Opens the window (size in window points) or offscreen mode (its surface waits for a picture); false (logged) on failure.
+  /// Opens the window (size in window points) or offscreen mode (its surface waits for a picture) for the
+  /// program described by config; false (logged) on failure.
+  bool Init(RenderMode mode, const EngineConfig& config, int windowWidth = 540, int windowHeight = 960);
+  /// Init with the current runtime's configuration (the engine defaults without a runtime).
   bool Init(RenderMode mode, int windowWidth = 540, int windowHeight = 960);
-  /// Adds the render system to the runtime's render phase.
+  /// Adds the render system to the runtime's render phase (and the built-in sprites to its store).
   void Install(Runtime& runtime);
   /// Closes the window, surfaces, textures and fonts.
   void Shutdown();
@@ -53,7 +58,7 @@ class Renderer {
   static std::vector<DrawCommand> BuildDrawList(Runtime& runtime);
   /// Draws the current tree now (window: and shows it; offscreen: into the surface).
   void RenderFrame();
-  /// Draws the current tree into a 1080 x 1920 picture and writes it as PNG; false (logged) on failure.
+  /// Draws the current tree into a picture of the canvas size and writes it as PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& pngPath);
   /// The offscreen pixel at canvas pixel (x, y); redrawn first when a frame has passed since the last draw.
   Color ReadPixel(int x, int y);
@@ -73,6 +78,7 @@ class Renderer {
   void DrawOffscreen();
   void UpdateLetterbox();
 
+  EngineConfig config_;
   RenderMode mode_ = RenderMode::Offscreen;
   bool open_ = false;
   bool ttfStarted_ = false;

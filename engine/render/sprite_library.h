@@ -1,21 +1,22 @@
 #pragma once
-// SpriteLibrary: every sprite of the run by name, packed onto atlas pages as it is added. Sprites are
-// painted by code or loaded from SVG files at start; a `const Sprite*` from here stays valid for the
-// whole run (adding a name again repaints it in place).
+// SpriteLibrary: the static face of the current runtime's sprites (SpriteStore, reached as
+// rt.sprites()). A `const Sprite*` from here stays valid as long as that runtime lives. With no
+// runtime, lookups find nothing and additions are refused with a log line.
 #include <functional>
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_store.h"
 
 struct SDL_Surface;
 
 namespace Engine {
 
-/// The registry of sprites and the atlas pages they live on.
+/// The current runtime's registry of sprites and the atlas pages they live on, by static calls.
 class SpriteLibrary {
  public:
   /// Width and height a regular atlas page can grow to (a larger sprite gets a page of its own).
-  static constexpr int kPageSize = 2048;
+  static constexpr int kPageSize = SpriteStore::kPageSize;
 
   /// The sprite of that name, or null (nothing is logged: the caller decides).
   static const Sprite* Find(const std::string& name);

@@ -1,7 +1,8 @@
 #pragma once
-// Canvas: the root of a drawn subtree. The design canvas is 1080 x 1920; the renderer scales it to fit
-// the window, letterboxed. Within a canvas, objects draw in tree order (later siblings on top); canvases
-// draw by sort order, and a nested canvas with overrideSorting draws by its own sort order.
+// Canvas: the root of a drawn subtree. The design canvas has the size the runtime's EngineConfig gives;
+// the renderer scales it to fit the window, letterboxed. Within a canvas, objects draw in tree order
+// (later siblings on top); canvases draw by sort order, and a nested canvas with overrideSorting draws
+// by its own sort order.
 #include "engine/core/component.h"
 
 namespace Engine {

@@ -39,8 +39,7 @@ std::vector<std::size_t> TreePath(const Object& o) {
     path.push_back(p->SiblingIndex());
     root = p;
   }
-  Runtime* rt = Runtime::Current();
-  path.push_back(rt && root->scene() == &rt->ActiveScene() ? 0 : 1);
+  path.push_back(root->scene() == &root->runtime().ActiveScene() ? 0 : 1);
   std::reverse(path.begin(), path.end());
   return path;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "engine/core/canvas_space.h"
@@ -12,22 +13,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input.h"
+#include "engine/ui/input_state.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace Engine {
 namespace {
-struct Installed {
-  std::unique_ptr<EventSystem> system;
-  std::uint64_t generation = 0;
-};
-
-Installed& Slot() {
-  static Installed installed;
-  return installed;
-}
-
 bool IsRaycastTarget(const Object& o) {
   if (const Image* i = o.GetComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
   if (const Text* t = o.GetComponent<Text>(); t && t->enabled() && t->raycastTarget) return true;
@@ -79,19 +70,17 @@ bool IsSelfOrAncestor(const Object* ancestor, const Object* o) {
 }  // namespace
 
 EventSystem& EventSystem::Install(Runtime& rt) {
-  Installed& slot = Slot();
-  slot.system.reset(new EventSystem());
-  std::uint64_t generation = ++slot.generation;
-  slot.system->generation_ = generation;
-  Input::Reset();
-  // The system stays hooked into the runtime after a replacement; the generation tells it to stand down.
-  rt.AddSystem(Phase::Input, [generation] {
-    if (EventSystem* es = Current(); es && es->generation_ == generation) es->Process();
-  });
-  return *slot.system;
+  if (EventSystem* es = rt.events()) return *es;
+  EventSystem& es = rt.context().AdoptEvents(std::unique_ptr<EventSystem>(new EventSystem(rt)));
+  // The runtime's context outlives its systems, so the reference stays good for every call.
+  rt.AddSystem(Phase::Input, [&es] { es.Process(); });
+  return es;
 }
 
-EventSystem* EventSystem::Current() { return Slot().system.get(); }
+EventSystem* EventSystem::Current() {
+  Runtime* rt = Runtime::Current();
+  return rt ? rt->events() : nullptr;
+}
 
 void EventSystem::PointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
 void EventSystem::PointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
@@ -99,10 +88,8 @@ void EventSystem::PointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen});
 void EventSystem::PointerCancel() { queue_.push_back({Kind::Cancel, {}}); }
 
 Object* EventSystem::Raycast(Vec2 screen) const {
-  const Runtime* rt = Runtime::Current();
-  if (!rt) return nullptr;
-  Vec2 centred = CanvasSpace::ScreenToCentred(screen);
-  std::vector<Canvas*> layers = DrawOrder::Layers(*rt);
+  Vec2 centred = CanvasSpace::ScreenToCentred(screen, rt_.config().CanvasSize());
+  std::vector<Canvas*> layers = DrawOrder::Layers(rt_);
   for (std::size_t i = layers.size(); i-- > 0;) {
     const Object& root = layers[i]->object();
     const Object* parent = root.parent();
@@ -116,7 +103,7 @@ Object* EventSystem::Raycast(Vec2 screen) const {
 Object* EventSystem::Pressed() const { return down_ ? data_.pointerPress.get() : nullptr; }
 
 void EventSystem::Process() {
-  Input::BeginFrame();
+  rt_.input().BeginFrame();
   std::vector<Report> reports = std::move(queue_);
   queue_.clear();  // reports made by handlers wait for the next frame
   for (const Report& r : reports) {

@@ -4,8 +4,8 @@
 // the finger is found (see DrawOrder); the receiver is that object or the nearest ancestor with a
 // component that handles pointer notices. The receiver keeps the gesture: a move past kDragThreshold
 // begins a drag, and the release sends up, then end-drag or (when the finger is still over the
-// receiver) click. A second press while one is held is ignored.
-#include <cstdint>
+// receiver) click. A second press while one is held is ignored. Each runtime has its own event system
+// (rt.events()), made by Install; Current() is the current runtime's.
 #include <vector>
 
 #include "engine/core/math_types.h"
@@ -18,15 +18,15 @@ class Component;
 class Object;
 class Runtime;
 
-/// Pointer routing of the UI (an explicit singleton).
+/// Pointer routing of one runtime's UI.
 class EventSystem {
  public:
   /// Canvas units the pointer must move from the press before a drag begins.
   static constexpr float kDragThreshold = 10.0f;
 
-  /// Creates the event system for a runtime (replacing any earlier one) and hooks it into its input phase.
+  /// Creates rt's event system and hooks it into rt's input phase; a later call returns the same one.
   static EventSystem& Install(Runtime& rt);
-  /// The installed event system, or null.
+  /// The current runtime's event system, or null (no runtime, or none installed).
   static EventSystem* Current();
 
   /// Reports that the pointer went down (screen form: canvas units, top-left origin, y down).
@@ -47,7 +47,7 @@ class EventSystem {
   /// The notice data of the current (or last) gesture.
   const PointerEventData& Pointer() const { return data_; }
 
-  /// Handles every queued report (the input phase calls it; it also advances Input's keys).
+  /// Handles every queued report (the input phase calls it; it also advances the runtime's keys).
   void Process();
 
  private:
@@ -56,7 +56,7 @@ class EventSystem {
     Kind kind;
     Vec2 position;
   };
-  EventSystem() = default;
+  explicit EventSystem(Runtime& rt) : rt_(rt) {}
   void HandleDown(Vec2 p);
   void HandleMove(Vec2 p);
   void HandleUp(Vec2 p);
@@ -64,10 +64,10 @@ class EventSystem {
   template <class Call>
   void Send(Call call);
 
+  Runtime& rt_;  // the runtime that owns this event system
   std::vector<Report> queue_;
   PointerEventData data_;
   bool down_ = false;
-  std::uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
-// Input: key state by name ("escape" is the device back key, "space", "return", "a".."z", ...; names
-// are case-blind). The window and the automation driver report changes with SetKey at any time; they
-// take effect in the next frame's input phase (run by the installed EventSystem), and the "went down" /
-// "went up" edges last for that one frame. A press and release between two frames shows both edges.
+// Input: the static face of the current runtime's key state (InputState, reached as rt.input()). Key
+// names are case-blind ("escape" is the device back key, "space", "return", "a".."z", ...). The window
+// and the automation driver report changes with SetKey at any time; they take effect in the next
+// frame's input phase (run by the installed EventSystem), and the "went down" / "went up" edges last for
+// that one frame. With no runtime, reports are dropped and every key reads as up.
 #include <string>
 
 namespace Engine {
@@ -20,7 +21,7 @@ class Input {
   static bool GetKeyUp(const std::string& name);
   /// Clears last frame's edges and applies the reported changes in order (the input phase calls it).
   static void BeginFrame();
-  /// Forgets every key and every pending change (a new runtime starts clean).
+  /// Forgets every key and every pending change of the current runtime.
   static void Reset();
 };
 

@@ -1,5 +1,7 @@
 #include "game/shapes/shape_catalogue.h"
 
+#include "engine/core/runtime.h"
+
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -417,7 +419,14 @@ std::unique_ptr<ShapeCatalogue> ShapeCatalogue::Load(const std::string& resource
 }
 
 const ShapeCatalogue& ShapeCatalogue::Main() {
-  static const std::unique_ptr<ShapeCatalogue> main = Load("shapes.json");
+  static std::unique_ptr<ShapeCatalogue> main;
+  static std::uint64_t owner = 0;
+  // Its looks point into the sprites of the runtime that read it: read again once that one is gone.
+  if (!main || !Engine::Runtime::Exists(owner)) {
+    const Engine::Runtime* rt = Engine::Runtime::Current();
+    main = Load("shapes.json");
+    owner = rt ? rt->serial() : 0;
+  }
   return *main;
 }
 

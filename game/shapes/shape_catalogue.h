@@ -23,7 +23,8 @@ class ShapeCatalogue {
   /// Number of score-band lists the spawner uses.
   static constexpr std::size_t kBandCount = 6;
 
-  /// The catalogue of the game, read from "shapes.json" on first use (kept for the whole run).
+  /// The catalogue of the game, read from "shapes.json" on first use; read again when the runtime whose
+  /// sprites its looks use is gone.
   static const ShapeCatalogue& Main();
   /// Reads a catalogue from a data resource; a missing resource gives the built-in one-block catalogue.
   static std::unique_ptr<ShapeCatalogue> Load(const std::string& resourceName);

@@ -2,13 +2,18 @@
 
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/random.h"
+#include "engine/platform/resources.h"
 #include "engine/ui/event_system.h"
+#include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
 
 namespace TestSupport {
 
+Engine::EngineConfig TestConfig() { return Scenes::GameConfig(BP_SOURCE_DATA_DIR); }
+
 GameFixture::GameFixture(unsigned long long seed) {
   Engine::Random::Seed(seed);
+  Engine::Resources::SetDataDir(rt.config().dataDir);
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
   Engine::EventSystem::Install(rt);

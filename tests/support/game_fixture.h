@@ -1,12 +1,17 @@
 #pragma once
-// The headless game: a runtime with the event system and physics, every scene registered, a private
-// in-memory preference store and a fixed seed. Tests load a scene and step frames.
+// The headless game: a runtime configured as the game (GameConfig) with the event system and physics,
+// every scene registered, a private in-memory preference store and a fixed seed. Tests load a scene and
+// step frames.
 #include <string>
 
+#include "engine/core/engine_config.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
 
 namespace TestSupport {
+
+/// The game's engine configuration with the source tree's data folder.
+Engine::EngineConfig TestConfig();
 
 class GameFixture {
  public:
@@ -21,7 +26,7 @@ class GameFixture {
   void Seconds(double s) { rt.StepFrames(static_cast<int>(s * 60 + 0.5)); }
 
   Engine::Prefs prefs;
-  Engine::Runtime rt;
+  Engine::Runtime rt{TestConfig()};
 };
 
 }  // namespace TestSupport

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(true, false)
                          [](const auto& info) { return info.param ? "Dummy" : "Silent"; });
 
 TEST(AudioDevice, VoicesOnlyControlTheirOwnPlay) {
+  Runtime rt;  // the output is the runtime's
   ASSERT_TRUE(AudioDevice::Open());
   auto clip = AudioClip::FromSamples("long", Synth::Tone(Waveform::Sine, 300, 2.0f));
   AudioDevice::Voice a = AudioDevice::Play(clip->Chunk(), false, 1);

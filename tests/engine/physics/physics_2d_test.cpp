@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "tests/engine/ui/ui_scene.h"
 
@@ -167,6 +169,55 @@ TEST(Rigidbody2D, SwitchedOffBodyForgetsItsSpeed) {
   s.body.mass = 2;
   s.body.AddForce({0, 300});
   EXPECT_FLOAT_EQ(s.body.velocity.y, 3);
+}
+
+// Frame patterns of one second each: what a window's uneven frames look like next to a headless run.
+struct FramePattern {
+  const char* what;
+  std::vector<double> repeat;  // frame lengths, repeated until one second has passed
+  int times;
+};
+
+Vec3 WhereItLandsAfter(const FramePattern& p) {
+  BodyScene s;
+  for (int i = 0; i < p.times; ++i)
+    for (double dt : p.repeat) s.rt.Step(dt);
+  return s.piece.WorldPosition();
+}
+
+TEST(Rigidbody2D, LandsAtTheSamePlaceWhateverTheFrameLengths) {
+  const Vec3 headless = WhereItLandsAfter({"sixtieths", {1.0 / 60}, 60});
+  const FramePattern patterns[] = {
+      {"thirtieths and hundred-twentieths mixed", {1.0 / 30, 1.0 / 120, 1.0 / 120}, 20},
+      {"hundred-twentieths", {1.0 / 120}, 120},
+      {"thirtieths", {1.0 / 30}, 30},
+      {"a long frame then short ones", {0.1, 1.0 / 120, 1.0 / 120, 1.0 / 60, 1.0 / 30, 1.0 / 30}, 5},
+  };
+  for (const FramePattern& p : patterns) {
+    const Vec3 at = WhereItLandsAfter(p);
+    EXPECT_FLOAT_EQ(at.x, headless.x) << p.what;
+    EXPECT_FLOAT_EQ(at.y, headless.y) << p.what;
+  }
+}
+
+TEST(PhysicsWorld, StepsWholeSixtiethsAndDropsAStall) {
+  struct Case {
+    const char* what;
+    std::vector<double> frames;
+    std::vector<int> steps;  // steps run by each frame
+  } cases[] = {
+      {"half a step waits for the other half", {1.0 / 120, 1.0 / 120, 1.0 / 120}, {0, 1, 0}},
+      {"a frame of two steps runs both", {1.0 / 30}, {2}},
+      {"the remainder carries over", {1.0 / 40, 1.0 / 120}, {1, 1}},
+      {"a stall runs a few steps and leaves no debt", {0.5, 1.0 / 60}, {PhysicsWorld::kMaxStepsPerFrame, 1}},
+      {"no time, negative or broken time runs nothing", {0, -1, std::nan("")}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    PhysicsWorld world;
+    std::vector<int> steps;
+    for (double dt : c.frames) steps.push_back(world.Advance(dt));
+    EXPECT_EQ(steps, c.steps) << c.what;
+  }
 }
 
 }  // namespace

@@ -554,7 +554,7 @@ TEST_F(PrefsTest, DefaultPathFollowsTheXdgDataDirectory) {
     Testing::ScopedEnv env;
     env.Set("XDG_DATA_HOME", c.xdg);
     env.Set("HOME", c.home);
-    EXPECT_EQ(Prefs::DefaultPath(), c.expected) << c.xdg.value_or("(unset)");
+    EXPECT_EQ(Prefs::DefaultPath("blockpuzzle"), c.expected) << c.xdg.value_or("(unset)");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "tests/support/game_fixture.h"
 
 namespace RenderTesting {
 
@@ -46,7 +47,7 @@ class RenderFixture : public ::testing::Test {
     return renderer.ReadPixel(x, y);
   }
 
-  Engine::Runtime rt;
+  Engine::Runtime rt{TestSupport::TestConfig()};  // the game's canvas and fonts
   Engine::Renderer renderer;
   Engine::Object* canvas = nullptr;
 };

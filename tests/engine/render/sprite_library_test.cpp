@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_library.h"
@@ -25,7 +26,13 @@ Uint32 PagePixel(const Sprite& s, int x, int y) {
   return reinterpret_cast<const Uint32*>(row)[static_cast<int>(s.source.x) + x];
 }
 
-TEST(SpriteLibrary, PackedSpritesGetDistinctNonOverlappingRectsOfTheirSize) {
+// The sprites live in the store of the runtime that is current.
+class SpriteLibraryTest : public ::testing::Test {
+ protected:
+  Runtime rt;
+};
+
+TEST_F(SpriteLibraryTest, PackedSpritesGetDistinctNonOverlappingRectsOfTheirSize) {
   std::vector<const Sprite*> sprites;
   const int sizes[][2] = {{300, 40}, {64, 64}, {1500, 900}, {2000, 1500}, {10, 10}, {2600, 100}, {700, 700}};
   for (std::size_t i = 0; i < std::size(sizes); ++i) {
@@ -44,7 +51,7 @@ TEST(SpriteLibrary, PackedSpritesGetDistinctNonOverlappingRectsOfTheirSize) {
       EXPECT_FALSE(Overlap(*sprites[i], *sprites[j])) << sprites[i]->name << " and " << sprites[j]->name;
 }
 
-TEST(SpriteLibrary, PaintedPixelsLandOnThePageAndRepaintingKeepsThePointer) {
+TEST_F(SpriteLibraryTest, PaintedPixelsLandOnThePageAndRepaintingKeepsThePointer) {
   auto paint = [](Color c) {
     return [c](SDL_Surface* s) { Painter(s).Clear(c); };
   };
@@ -60,21 +67,21 @@ TEST(SpriteLibrary, PaintedPixelsLandOnThePageAndRepaintingKeepsThePointer) {
   EXPECT_EQ(PagePixel(*s, 19, 19), 0xff00ff00u);
 }
 
-TEST(SpriteLibrary, UnknownNamesAreNullAndNotLogged) {
+TEST_F(SpriteLibraryTest, UnknownNamesAreNullAndNotLogged) {
   Log::Clear();
   EXPECT_EQ(SpriteLibrary::Find("no_such_sprite"), nullptr);
   EXPECT_EQ(SpriteAtlas("Blocks", "block_").GetSprite("nothing"), nullptr);
   EXPECT_TRUE(Log::Lines().empty());
 }
 
-TEST(SpriteLibrary, AtlasFindsItsSpritesByShortName) {
+TEST_F(SpriteLibraryTest, AtlasFindsItsSpritesByShortName) {
   const Sprite* s = SpriteLibrary::AddPainted("atlas_test_gem", 4, 4, nullptr);
   SpriteAtlas atlas("Gems", "atlas_test_");
   EXPECT_EQ(atlas.GetSprite("gem"), s);
   EXPECT_EQ(SpriteAtlas().GetSprite("atlas_test_gem"), s) << "an empty prefix is the whole library";
 }
 
-TEST(SpriteLibrary, SvgFolderLoadsGoodFilesByStemAndSkipsBrokenOnesWithOneLine) {
+TEST_F(SpriteLibraryTest, SvgFolderLoadsGoodFilesByStemAndSkipsBrokenOnesWithOneLine) {
   Testing::TempDir dir;
   std::ofstream(dir.File("svg_test_star.svg"))
       << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><rect width='40' height='20' fill='#f5c542'/></svg>";
@@ -93,7 +100,7 @@ TEST(SpriteLibrary, SvgFolderLoadsGoodFilesByStemAndSkipsBrokenOnesWithOneLine) 
   EXPECT_NE(Log::Lines()[0].find("svg_test_broken"), std::string::npos);
 }
 
-TEST(SpriteLibrary, SvgAtAChosenSize) {
+TEST_F(SpriteLibraryTest, SvgAtAChosenSize) {
   Testing::TempDir dir;
   std::ofstream(dir.File("icon.svg"))
       << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'><circle cx='5' cy='5' r='5' fill='#ffffff'/></svg>";

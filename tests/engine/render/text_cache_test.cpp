@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/font_set.h"
 #include "engine/render/text_cache.h"
+#include "tests/support/game_fixture.h"
 
 using namespace Engine;
 
@@ -29,7 +30,8 @@ class TextCacheTest : public ::testing::Test {
 };
 
 TEST_F(TextCacheTest, SameTextIsRenderedOnceAndTheLeastRecentlyUsedGoesFirst) {
-  FontSet fonts;
+  const EngineConfig game = TestSupport::TestConfig();
+  FontSet fonts(game.regularFontPath, game.boldFontPath);
   TextCache cache(renderer, fonts, 2);
   const TextTexture* a = cache.Get("12", 40, true, 0, TextCache::Align::Center);
   ASSERT_NE(a, nullptr);
@@ -45,7 +47,8 @@ TEST_F(TextCacheTest, SameTextIsRenderedOnceAndTheLeastRecentlyUsedGoesFirst) {
 }
 
 TEST_F(TextCacheTest, WrappingAtAWidthMakesTheTextTallerAndNoWiderThanTheWidth) {
-  FontSet fonts;
+  const EngineConfig game = TestSupport::TestConfig();
+  FontSet fonts(game.regularFontPath, game.boldFontPath);
   TextCache cache(renderer, fonts);
   const std::string words = "one two three four five six seven";
   TextTexture line = *cache.Get(words, 32, false, 0, TextCache::Align::Left);

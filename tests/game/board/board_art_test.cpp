@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <set>
 
+#include "engine/core/runtime.h"
 #include "engine/render/sprite_library.h"
 
 namespace Project::Game {
@@ -24,6 +25,7 @@ std::uint32_t Pixel(const Engine::Sprite& s, int x, int y) {
 int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xff); }
 
 TEST(BoardArt, PaintsOneHundredNightBlueCellsOfOnePatternedPicture) {
+  Engine::Runtime rt;  // the sprites live in its store
   BoardArt::Register();
   const Engine::Sprite* first = Engine::SpriteLibrary::Find("background_game-play_1");
   BoardArt::Register();  // a second call keeps what is there

@@ -65,13 +65,11 @@ TEST(BlockShapeSpawner, ScoreBandsPickTheirLists) {
 }
 
 TEST(BlockShapeSpawner, TheModePicksTheStartList) {
-  for (auto [mode, list] : {std::pair{GameMode::CLASSIC, &Cat().shapeBlockList()},
-                            {GameMode::TIMED, &Cat().shapeBlockList()},
-                            {GameMode::BLAST, &Cat().shapeBlockList()},
-                            {GameMode::ADVANCE, &Cat().shapeBlockList_Plus()},
-                            {GameMode::CHALLENGE, &Cat().shapeBlockList_Plus()}}) {
+  for (auto [mode, plus] : {std::pair{GameMode::CLASSIC, false}, {GameMode::TIMED, false}, {GameMode::BLAST, false},
+                            {GameMode::ADVANCE, true}, {GameMode::CHALLENGE, true}}) {
     Project::Game::GameController::gameMode = mode;
     ShapeWorld w;
+    const auto* list = plus ? &Cat().shapeBlockList_Plus() : &Cat().shapeBlockList();
     EXPECT_EQ(w.MakeSpawner().ActiveShapeBlockModule, list) << Project::Game::GameModeName(mode);
     EXPECT_EQ(w.spawner->keepFilledAlways, mode == GameMode::BLAST || mode == GameMode::CHALLENGE);
   }

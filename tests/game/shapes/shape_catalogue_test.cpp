@@ -54,11 +54,13 @@ bool IsFullSquare(const ShapeTemplate& t) {
 }  // namespace
 
 TEST(ShapeCatalogue, ShippedDataReadsCleanly) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   EXPECT_EQ(Shipped().ErrorCount(), 0);
   EXPECT_EQ(Shipped().listShapeList().size(), ShapeCatalogue::kBandCount);
 }
 
 TEST(ShapeCatalogue, IdsAreUniqueAndZeroIsTheSingleBlock) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   std::set<int> ids;
   for (const ShapeTemplate& t : Shipped().Templates()) {
     EXPECT_TRUE(ids.insert(t.ShapeID).second) << "id " << t.ShapeID;
@@ -70,6 +72,7 @@ TEST(ShapeCatalogue, IdsAreUniqueAndZeroIsTheSingleBlock) {
 }
 
 TEST(ShapeCatalogue, EveryTypeHasATemplate) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   std::map<TypeID, int> perType;
   for (const ShapeTemplate& t : Shipped().Templates()) ++perType[t.shapeTypeID];
   for (int i = 0; i < Project::Game::kTypeIDCount; ++i)
@@ -77,6 +80,7 @@ TEST(ShapeCatalogue, EveryTypeHasATemplate) {
 }
 
 TEST(ShapeCatalogue, FirstBlockIsInTheTopRowAndCarriesTheStoredOffsets) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   for (const ShapeTemplate& t : Shipped().Templates()) {
     ASSERT_FALSE(t.blocks.empty());
     int top = t.blocks.front().rowID;
@@ -130,6 +134,7 @@ TEST(ShapeCatalogue, NextOrientationOfALiveShapeAndOfStrangers) {
 }
 
 TEST(ShapeCatalogue, EveryListHoldsEveryIdWithItsTemplate) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   std::set<std::string> names;
   for (const ShapeBlockList* list : AllLists(Shipped())) {
     EXPECT_TRUE(names.insert(list->name).second) << list->name;
@@ -144,6 +149,7 @@ TEST(ShapeCatalogue, EveryListHoldsEveryIdWithItsTemplate) {
 }
 
 TEST(ShapeCatalogue, LargerShapesWeighMoreAsTheScoreRises) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   double previous = 0;
   for (const ShapeBlockList& band : Shipped().listShapeList()) {
     double blocks = 0;
@@ -156,6 +162,7 @@ TEST(ShapeCatalogue, LargerShapesWeighMoreAsTheScoreRises) {
 }
 
 TEST(ShapeCatalogue, TheSquaresAreTheShapesThatNeverTurn) {
+  Engine::Runtime rt;  // the catalogue's looks are sprites of a runtime
   std::set<int> squares;
   for (const ShapeTemplate& t : Shipped().Templates())
     if (IsFullSquare(t)) squares.insert(t.ShapeID);

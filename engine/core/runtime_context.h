@@ -1,0 +1,53 @@
+#pragma once
+// RuntimeContext: what one runtime owns beside its object tree: the program's configuration, the UI's
+// event system, the physics world, the sprites, the key state and the sound output's state. Each
+// runtime has its own, so two runtimes in one process (tests) never see each other's state, and each is
+// freed with its runtime. The static facades (EventSystem::Current, Physics2D, SpriteLibrary, Input,
+// AudioDevice) reach the current runtime's context; components reach their own object's runtime's.
+#include <memory>
+
+#include "engine/core/engine_config.h"
+
+namespace Engine {
+
+class AudioOutput;
+class EventSystem;
+class InputState;
+class PhysicsWorld;
+class SpriteStore;
+
+/// The per-runtime state of the engine's systems.
+class RuntimeContext {
+ public:
+  /// A context for a runtime configured by config.
+  explicit RuntimeContext(EngineConfig config);
+  ~RuntimeContext();
+  RuntimeContext(const RuntimeContext&) = delete;
+  RuntimeContext& operator=(const RuntimeContext&) = delete;
+
+  /// What the program told the engine about itself.
+  const EngineConfig& config() const { return config_; }
+  /// The event system, or null until EventSystem::Install made it.
+  EventSystem* events() const { return events_.get(); }
+  /// Takes the runtime's event system (EventSystem::Install calls it once) and returns it.
+  EventSystem& AdoptEvents(std::unique_ptr<EventSystem> events);
+  /// The physics world.
+  PhysicsWorld& physics() const { return *physics_; }
+  /// The sprites and their atlas pages.
+  SpriteStore& sprites() const { return *sprites_; }
+  /// The key state.
+  InputState& input() const { return *input_; }
+  /// The sound output's state (opened on request; closed with the context at the latest).
+  AudioOutput& audio() const { return *audio_; }
+
+ private:
+  EngineConfig config_;
+  // Freed in reverse order: the event system and the sound go before what they might still read.
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<SpriteStore> sprites_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<EventSystem> events_;
+};
+
+}  // namespace Engine
