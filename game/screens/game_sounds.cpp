@@ -51,7 +51,7 @@ Samples Crumble(float duration, float volume, std::uint64_t seed) {
   for (int g = 0; g < grains; ++g) {
     float t = Engine::Random::Range(rng, 0.0f, duration * 0.8f);
     float fade = 1.0f - t / duration;
-    Samples grain = Burst(Engine::Random::Range(rng, 0.015f, 0.04f), volume * fade, 900 + 3000 * fade);
+    Samples grain = Burst(Engine::Random::Range(rng, 0.015f, 0.04f), volume * fade, 700 + 2200 * fade);
     Synth::Pan(grain, Engine::Random::Range(rng, -0.6f, 0.6f));
     Synth::MixInto(out, grain, At(t));
   }
@@ -118,7 +118,8 @@ Samples MakeLift() {
 // A swish as the line goes, then a rising run of bells: more lines, more notes, higher and fuller.
 Samples MakeLineClear(int lines) {
   static const std::vector<const char*> kRun = {"C5", "E5", "G5", "C6", "E6"};
-  Samples out = Burst(0.22f + 0.05f * lines, 0.25f, 2500 + 500 * lines, 0.05f);
+  Samples out = Burst(0.22f + 0.05f * lines, 0.1f, 1800 + 300 * lines, 0.05f);
+  Synth::LowPass(out, 3000);  // twice: a steeper slope, a softer hiss under the bells
   std::vector<const char*> run(kRun.begin(), kRun.begin() + lines + 1);
   Synth::MixInto(out, Arpeggio(run, 0.07f, 0.4f, 0.3f), At(0.03f));
   const float end = 0.03f + 0.07f * lines;
@@ -129,7 +130,7 @@ Samples MakeLineClear(int lines) {
 
 // The extra break sounds: blocks crumbling under a chime that grows with the praise.
 Samples MakeBreak(int size) {
-  Samples out = Crumble(0.2f + 0.1f * size, 0.3f, 10 + static_cast<std::uint64_t>(size));
+  Samples out = Crumble(0.2f + 0.1f * size, 0.22f, 10 + static_cast<std::uint64_t>(size));
   switch (size) {
     case 0:  // Good
       Synth::MixInto(out, Arpeggio({"G5", "C6"}, 0.08f, 0.35f, 0.3f), At(0.05f));
@@ -282,7 +283,9 @@ bool Known(const std::string& name) {
 // Fills a clip that was handed out ahead.
 void MakeNow(Library& lib, std::string name) {  // a copy: the name may live in the list it leaves
   std::erase(lib.pending, name);
-  lib.clips.at(name)->SetSamples(GameSounds::Make(name));
+  Engine::AudioClip& clip = *lib.clips.at(name);
+  clip.SetSamples(GameSounds::Make(name));
+  clip.Chunk();  // the mixer's copy too (a conversion when the output runs another rate), not at first play
 }
 
 // One piece of the pending work; false when there was none.
@@ -294,6 +297,7 @@ bool MakeOnePiece(Library& lib) {
   if (!lib.score) return false;
   if (lib.score->Render(kMusicPiece)) {
     lib.music->SetSamples(lib.score->TakeSamples());
+    lib.music->Chunk();
     lib.score.reset();
   }
   return true;

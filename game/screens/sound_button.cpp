@@ -6,7 +6,7 @@
 namespace Project::Game {
 
 void SoundButton::OnStart() {
-  started_ = true;
+  firstFrameDone_ = true;
   Listen();
   if (btnSound) btnSound->AddListener([this] { OnClick(); });
   Show(AudioManager::Instance()->isSoundEnabled);
@@ -14,7 +14,7 @@ void SoundButton::OnStart() {
 
 // A popup that is hidden and shown again must not keep a stale picture or miss the changes in between.
 void SoundButton::OnEnable() {
-  if (!started_) return;
+  if (!firstFrameDone_) return;
   Listen();
   Show(AudioManager::Instance()->isSoundEnabled);
 }

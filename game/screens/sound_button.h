@@ -31,7 +31,7 @@ class SoundButton : public Engine::Component {
   void Show(bool on);
 
   Engine::Event<bool>::Token listening_ = 0;
-  bool started_ = false;
+  bool firstFrameDone_ = false;
 };
 
 }  // namespace Project::Game

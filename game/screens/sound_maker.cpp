@@ -5,6 +5,10 @@
 namespace Project::Game {
 
 void SoundMaker::OnUpdate() {
+  if (!waited_) {
+    waited_ = true;
+    return;
+  }
   if (GameSounds::MakePending(millisecondsPerFrame)) SetEnabled(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // SoundMaker: makes the clips that were asked for ahead (GameSounds) a little each frame, within a time
 // budget, so the start-up does not wait for them and no frame carries the whole cost; it turns itself
-// off when nothing is left.
+// off when nothing is left. The first frame is left alone: it is the one the start-up is timed by.
 #include "engine/core/component.h"
 
 namespace Project::Game {
@@ -14,8 +14,11 @@ class SoundMaker : public Engine::Component {
 
   double millisecondsPerFrame = kMillisecondsPerFrame;  ///< making per frame
 
-  /// Makes one frame's share; turns itself off when everything is made.
+  /// Makes one frame's share from the second frame on; turns itself off when everything is made.
   void OnUpdate() override;
+
+ private:
+  bool waited_ = false;  // the first frame has gone by
 };
 
 }  // namespace Project::Game
