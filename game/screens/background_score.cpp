@@ -42,15 +42,34 @@ bool InChord(int midi, const Triad& t) {
   return std::find(pcs.begin(), pcs.end(), midi % 12) != pcs.end();
 }
 
-// The index of the chord tone of the scale nearest to from (the lower one on a tie, or the upper by a coin).
-int NearestChordTone(int from, const Triad& t, std::mt19937_64& rng) {
+// Scale index the melody leans towards in each bar of a phrase: up to a peak in the third bar, then home.
+const int kContour[4] = {4, 6, 7, 3};
+
+// The chord tone to move to from index `from`: near it, leaning towards the target, never the same note
+// (a tune that keeps striking one pitch stands still); ties go by a coin.
+int NextChordTone(int from, int target, const Triad& t, bool rootOnly, std::mt19937_64& rng) {
   int best = -1;
+  float bestCost = 0;
   for (int i = 0; i < static_cast<int>(kMelodyScale.size()); ++i) {
-    if (!InChord(kMelodyScale[i], t)) continue;
-    int d = std::abs(i - from), bd = std::abs(best - from);
-    if (best < 0 || d < bd || (d == bd && Engine::Random::Range(rng, 0, 2) == 1)) best = i;
+    const int midi = kMelodyScale[static_cast<std::size_t>(i)];
+    if (i == from || !InChord(midi, t) || (rootOnly && midi % 12 != t.root)) continue;
+    const float cost = static_cast<float>(std::abs(i - from)) + 0.5f * static_cast<float>(std::abs(i - target));
+    if (best < 0 || cost < bestCost || (cost == bestCost && Engine::Random::Range(rng, 0, 2) == 1)) {
+      best = i;
+      bestCost = cost;
+    }
   }
-  return best;
+  return best < 0 ? from : best;
+}
+
+// A step of one or two scale notes, mostly towards the target, kept inside the range.
+int StepTowards(int from, int target, std::mt19937_64& rng) {
+  const int towards = target > from ? 1 : -1;
+  const int direction = (target == from || Engine::Random::Value(rng) < 0.3f) ? -towards : towards;
+  const int size = Engine::Random::Value(rng) < 0.75f ? 1 : 2;
+  const int top = static_cast<int>(kMelodyScale.size()) - 1;
+  const int to = from + direction * size;
+  return to < 0 || to > top ? from - direction * size : to;
 }
 
 // Rhythms of a melody bar in beats; a negative length is a rest.
@@ -104,20 +123,16 @@ void BackgroundScore::ComposeBar(int bar, int& index, std::vector<Placed>& melod
   const bool ending = bar % 4 == 3;
   const auto& rhythms = ending ? kEndings : kRhythms;
   const std::vector<float>& rhythm = rhythms[static_cast<std::size_t>(Engine::Random::Range(rng, 0, static_cast<int>(rhythms.size())))];
-  const int top = static_cast<int>(kMelodyScale.size()) - 1;
+  const int target = kContour[bar % 4];
   float beat = 0;
   for (std::size_t i = 0; i < rhythm.size(); ++i) {
     const float beats = std::abs(rhythm[i]);
     if (rhythm[i] > 0) {
-      const bool strong = beat == 0 || beat == 2 || (ending && i + 1 == rhythm.size());
-      if (strong) {
-        index = NearestChordTone(index, chord, rng);
-      } else {
-        static const int kSteps[] = {1, 1, 2, -1, -1, -2};
-        index += kSteps[Engine::Random::Range(rng, 0, 6)];
-        if (index < 0) index = 1;
-        if (index > top) index = top - 1;
-      }
+      const bool last = ending && (i + 1 == rhythm.size() || rhythm[i + 1] < 0);
+      if (beat == 0 || beat == 2 || last)
+        index = NextChordTone(index, target, chord, last, rng);  // a phrase comes to rest on the root
+      else
+        index = StepTowards(index, target, rng);
       const float at = (bar * kBeatsPerBar + beat) * kBeatSeconds;
       melody.push_back({Voice::Melody, {kMelodyScale[static_cast<std::size_t>(index)]}, at, beats * kBeatSeconds * 0.92f});
     }
