@@ -18,6 +18,7 @@
 #include "game/tutorial/data_tutorial_controller.h"
 #include "game/tutorial/tutorial_finger_controller.h"
 #include "scenes/game_play_screen.h"
+#include "scenes/scene_audio.h"
 #include "scenes/scene_art.h"
 
 namespace Scenes {
@@ -36,6 +37,7 @@ void MainScene::Build(Engine::Scene& scene) {
   KeptManager<TimerController>(scene, "TimerController");
   KeptManager<DataTutorialController>(scene, "DataTutorialController");
   KeptManager<TutorialFingerController>(scene, "TutorialFingerController");
+  SceneAudio::Build(scene);
 
   Engine::Object& managers = scene.CreateObject("Managers");
   managers.AddComponent<GameController>();

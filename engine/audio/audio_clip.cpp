@@ -20,6 +20,12 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
 
 AudioClip::~AudioClip() { FreeChunk(); }
 
+void AudioClip::SetSamples(std::vector<std::int16_t> stereoSamples) {
+  FreeChunk();  // the mixer's copy is of the old samples
+  if (stereoSamples.size() % 2 != 0) stereoSamples.push_back(0);
+  samples_ = std::move(stereoSamples);
+}
+
 double AudioClip::Length() const { return static_cast<double>(frames()) / Synth::kSampleRate; }
 
 void AudioClip::FreeChunk() {

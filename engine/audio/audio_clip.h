@@ -22,6 +22,8 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
+  /// Gives the clip its sound, replacing what it had (a clip handed out silent and made afterwards).
+  void SetSamples(std::vector<std::int16_t> stereoSamples);
   /// The clip's name.
   const std::string& name() const { return name_; }
   /// Duration in seconds.

@@ -63,6 +63,11 @@ bool AudioSource::isPlaying() const {
   return state_ == State::Playing && playing_ && (loop || Elapsed() < playing_->Length());
 }
 
+std::size_t AudioSource::oneShotsPlaying() const {
+  const double now = Time::unscaledTime();
+  return static_cast<std::size_t>(std::count_if(shots_.begin(), shots_.end(), [now](const Shot& s) { return now < s.endsAt; }));
+}
+
 double AudioSource::time() const {
   if (state_ == State::Stopped || !playing_ || playing_->Length() <= 0) return 0;
   double t = Elapsed();

@@ -33,6 +33,8 @@ class AudioSource : public Component {
   void PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale = 1.0f);
   /// True while the clip plays (not paused) or a one-shot has not finished.
   bool isPlaying() const;
+  /// Number of one-shots that have not finished.
+  std::size_t oneShotsPlaying() const;
   /// Seconds played into the clip (wrapping when it loops).
   double time() const;
 

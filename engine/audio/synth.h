@@ -2,6 +2,7 @@
 // Synth: the game's sounds are made here rather than loaded. It renders tones (sine, square, triangle,
 // saw, noise) shaped by an ADSR envelope, pitch sweeps and short melodies from note lists, as 16-bit
 // stereo PCM at 44100 Hz (left and right interleaved). Noise is seeded, so a sound is the same every run.
+// Chords, a low-pass filter, stereo balance, echo and normalising shape and combine what it renders.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,19 @@ class Synth {
   /// Notes played one after another, each with the envelope.
   static std::vector<std::int16_t> Melody(const std::vector<Note>& notes, Waveform wave, float volume = 0.5f,
                                           Envelope env = {});
+  /// Several tones of one waveform sounding together, sharing the volume equally (a chord, a tone with overtones).
+  static std::vector<std::int16_t> Chord(Waveform wave, const std::vector<float>& frequencies, float duration,
+                                         float volume = 0.5f, Envelope env = {});
+  /// Softens a sound in place: a one-pole low-pass filter per channel with the given cutoff.
+  static void LowPass(std::vector<std::int16_t>& sound, float cutoffHz);
+  /// Moves a sound between the speakers in place: -1 left only, 0 unchanged, 1 right only.
+  static void Pan(std::vector<std::int16_t>& sound, float pan);
+  /// Adds repeats of a sound every delay seconds, each feedback times the one before; grows the buffer.
+  static void Echo(std::vector<std::int16_t>& sound, float delay, float feedback, int repeats);
+  /// Scales a sound in place so that its loudest sample reaches peak (0..1); silence stays silent.
+  static void Normalize(std::vector<std::int16_t>& sound, float peak);
+  /// The loudest sample of a sound as a part of full scale (0..1).
+  static float Peak(const std::vector<std::int16_t>& sound);
   /// The frequency of a note name such as "A4", "C#5" or "Bb3"; 0 for a rest ("-") or an unknown name.
   static float Frequency(const std::string& noteName);
   /// Adds sound into a buffer at a frame offset with a gain, growing it as needed and clipping.

@@ -36,6 +36,8 @@ class PrefKeys {
   static constexpr const char* IsBasicHelpShown = "isBasicHelpShown";      ///< integer 0/1
   static constexpr const char* IsSoundEnabled = "isSoundEnabled";          ///< integer, 1 = off
   static constexpr const char* IsMusicEnabled = "isMusicEnabled";          ///< integer, 1 = off
+  static constexpr int IsSoundEnabledDefault = 0;                          ///< missing reads as 0: sound on
+  static constexpr int IsMusicEnabledDefault = 0;                          ///< missing reads as 0: music on
   static constexpr const char* CurrentLangCode = "currentLangCode";        ///< text, absent = device language
 
   // Keys kept for the analytics reports.

@@ -64,6 +64,56 @@ TEST(Synth, MixingAddsClipsAndGrowsTheBuffer) {
   EXPECT_EQ(base, (std::vector<std::int16_t>{30000, 30000, 32767, 32767, 5000, 5000}));
 }
 
+TEST(Synth, AChordSharesTheVolumeAmongItsNotes) {
+  Envelope flat{0, 0, 1, 0};
+  auto one = Synth::Tone(Waveform::Sine, 440, 0.2f, 0.6f, flat);
+  auto same = Synth::Chord(Waveform::Sine, {440, 440}, 0.2f, 0.6f, flat);
+  ASSERT_EQ(same.size(), one.size());
+  for (std::size_t i = 0; i < one.size(); i += 97) EXPECT_NEAR(same[i], one[i], 2) << i;
+  auto triad = Synth::Chord(Waveform::Sine, {261.63f, 329.63f, 392.0f}, 0.5f, 0.9f, flat);
+  EXPECT_LE(Synth::Peak(triad), 0.9f + 1e-3f) << "three notes never add up past the volume";
+  EXPECT_GT(Synth::Peak(triad), 0.5f);
+  EXPECT_EQ(Synth::Chord(Waveform::Sine, {}, 0.1f).size(), Synth::Frames(0.1f) * 2) << "no notes: silence";
+}
+
+TEST(Synth, LowPassKeepsLowTonesAndDampsHighOnes) {
+  Envelope flat{0, 0, 1, 0};
+  auto low = Synth::Tone(Waveform::Sine, 200, 0.3f, 0.8f, flat);
+  auto high = Synth::Tone(Waveform::Sine, 8000, 0.3f, 0.8f, flat);
+  Synth::LowPass(low, 1000);
+  Synth::LowPass(high, 1000);
+  EXPECT_GT(Peak(low, 4410, 13230), 0.9 * 0.8 * 32767);
+  EXPECT_LT(Peak(high, 4410, 13230), 0.2 * 0.8 * 32767);
+}
+
+TEST(Synth, PanMovesTheSoundBetweenTheSpeakers) {
+  const struct {
+    float pan, left, right;
+  } cases[] = {{-1, 1, 0}, {-0.5f, 1, 0.5f}, {0, 1, 1}, {0.25f, 0.75f, 1}, {1, 0, 1}, {3, 0, 1}};
+  for (const auto& c : cases) {
+    std::vector<std::int16_t> s(4, 20000);
+    Synth::Pan(s, c.pan);
+    EXPECT_NEAR(s[2], 20000 * c.left, 1) << c.pan;
+    EXPECT_NEAR(s[3], 20000 * c.right, 1) << c.pan;
+  }
+}
+
+TEST(Synth, EchoRepeatsTheSoundFainterEachTime) {
+  std::vector<std::int16_t> s{10000, 10000};
+  Synth::Echo(s, 1.0f / Synth::kSampleRate * 3, 0.5f, 2);  // three frames apart
+  EXPECT_EQ(s, (std::vector<std::int16_t>{10000, 10000, 0, 0, 0, 0, 5000, 5000, 0, 0, 0, 0, 2500, 2500}));
+}
+
+TEST(Synth, NormalizeBringsTheLoudestSampleToThePeak) {
+  std::vector<std::int16_t> s{1000, -4000, 2000, 0};
+  Synth::Normalize(s, 0.5f);
+  EXPECT_NEAR(Synth::Peak(s), 0.5f, 1e-4f);
+  EXPECT_NEAR(s[0], -s[1] / 4.0, 1) << "proportions kept";
+  std::vector<std::int16_t> quiet(6, 0);
+  Synth::Normalize(quiet, 0.8f);
+  EXPECT_EQ(quiet, std::vector<std::int16_t>(6, 0));
+}
+
 TEST(AudioClip, LengthFollowsTheFrames) {
   auto clip = AudioClip::FromSamples("beep", Synth::Tone(Waveform::Sine, 880, 0.3f));
   EXPECT_EQ(clip->name(), "beep");
