@@ -51,9 +51,9 @@ void BuildPanel(Engine::Object& screen, GameOver& over) {
   over.txtScore = &Label(Child(panel, "ScoreText", {760, 170}, {0, 130}), "0", 150, text);
 
   Engine::Object& best = Child(panel, "Best", {600, 80}, {0, -10});
-  Picture(Child(best, "Crown", {56, 49}, {-150, 4}), Project::Game::ScoreArt::kCrown);
-  Label(Child(best, "BestLabel", {160, 70}, {-40, 0}), "BEST", 44, gold);
-  Engine::Text& bestValue = Label(Child(best, "BestScoreText", {260, 80}, {150, 0}), "0", 56, gold);
+  Picture(Child(best, "Crown", {56, 49}, {-160, 4}), Project::Game::ScoreArt::kCrown);
+  Label(Child(best, "BestLabel", {150, 70}, {-55, 0}), "BEST", 44, gold);
+  Engine::Text& bestValue = Label(Child(best, "BestScoreText", {260, 80}, {170, 0}), "0", 56, gold);
   bestValue.alignment = Engine::TextAnchor::MiddleLeft;
   over.txtBestScore = &bestValue;
 

@@ -62,6 +62,17 @@ Json Answer(bool placed, const GamePlay::MoveResult& move, const std::string& re
 }
 }  // namespace
 
+Engine::Vec2 PlaceCommand::FingerFor(const ShapeInfo& lifted, const Block& cell) {
+  const Engine::Object* anchor = nullptr;
+  if (lifted.firstBlock && lifted.firstBlock->block)
+    anchor = lifted.firstBlock->block.get();
+  else if (!lifted.ShapeBlocks.empty())
+    anchor = lifted.ShapeBlocks.front().block.get();
+  // The anchor's place inside the lifted shape, so that the shape is steered by its anchor.
+  const Engine::Vec3 offset = anchor ? anchor->WorldPosition() - lifted.object().WorldPosition() : Engine::Vec3{};
+  return Engine::CanvasSpace::WorldToScreen(cell.object().WorldPosition() - offset - Engine::Vec3{0, kLift, 0});
+}
+
 Json PlaceCommand::Place(const Json& r) {
   int slot = 0, row = 0, col = 0;
   if (!WholeNumber(r, "slot", 0, BlockShapeSpawner::kSlotCount - 1, slot)) return Error("'slot' must be 0, 1 or 2");
@@ -86,17 +97,7 @@ Json PlaceCommand::Place(const Json& r) {
   Engine::Vec2 finger = press + Engine::Vec2{0, -2 * Engine::EventSystem::kDragThreshold};
   events->PointerMove(finger);
   Frames(1);
-  Engine::Vec2 target = finger;
-  if (ShapeInfo* lifted = held.get(); lifted && !lifted->ShapeBlocks.empty()) {
-    const Engine::Object* anchor = lifted->firstBlock && lifted->firstBlock->block ? lifted->firstBlock->block.get()
-                                                                                   : lifted->ShapeBlocks.front().block.get();
-    if (anchor) {
-      // The anchor's place inside the lifted shape, so that the shape is steered by its anchor.
-      const Engine::Vec3 offset = anchor->WorldPosition() - lifted->object().WorldPosition();
-      const Engine::Vec3 want = cell->object().WorldPosition() - offset - Engine::Vec3{0, kLift, 0};
-      target = Engine::CanvasSpace::WorldToScreen(want);
-    }
-  }
+  const Engine::Vec2 target = held ? FingerFor(*held, *cell) : finger;
   const Engine::Vec2 from = finger;
   for (int i = 1; i <= kDragSteps; ++i) {
     events->PointerMove(from + (target - from) * (static_cast<float>(i) / kDragSteps));

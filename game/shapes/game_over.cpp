@@ -23,6 +23,11 @@ void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   if (Engine::Text* t = txtCoinReward.get()) t->text = std::to_string(coinReward);
 }
 
-void GameOver::OnReplayButtonPressed() { StackManager::Instance()->RestartGamePlay(); }
+void GameOver::OnReplayButtonPressed() {
+  StackManager::Instance()->RestartGamePlay();
+  // The restart only takes this screen off the stack. Left in the scene it would lie under the new
+  // game and, as the registered game-over screen, make the next game's one remove itself.
+  object().Destroy();
+}
 
 }  // namespace Project::Game
