@@ -37,13 +37,13 @@ void Frames(int n) {
   if (Engine::Runtime* rt = Engine::Runtime::Current()) rt->StepFrames(n);
 }
 
-// The slot's shape once it has slid in and can be touched; null when the slot stays empty.
+// The slot's shape once it has slid in. Frames pass only while a shape is on its way: sliding into its
+// slot, or due because the whole tray is empty; otherwise the answer comes at once.
 ShapeInfo* ShapeAtRest(BlockShapeSpawner& spawner, int slot) {
   for (int i = 0; i <= kRestFrames; ++i) {
     ShapeInfo* shape = spawner.ShapeInSlot(slot);
-    const bool resting = shape && shape->object().localPosition == Engine::Vec3{0, 0, 0} &&
-                         shape->imageTransform && shape->imageTransform->raycastTarget;
-    if (resting) return shape;
+    const bool onItsWay = shape ? !(shape->object().localPosition == Engine::Vec3{0, 0, 0}) : spawner.TrayShapes().empty();
+    if (!onItsWay) return shape;
     if (i < kRestFrames) Frames(1);
   }
   return nullptr;
@@ -88,7 +88,8 @@ Json PlaceCommand::Place(const Json& r) {
   if (!shape) return Answer(false, play->lastMove, "slot " + std::to_string(slot) + " holds no shape");
   Engine::Ref<ShapeInfo> held(shape);
   const Engine::Vec2 press = Centre(shape->object());
-  if (events->Raycast(press) != &shape->object()) return Answer(false, play->lastMove, "the shape cannot be touched");
+  if (!shape->imageTransform || !shape->imageTransform->raycastTarget || events->Raycast(press) != &shape->object())
+    return Answer(false, play->lastMove, "the shape cannot be touched");
 
   const std::uint64_t scoredBefore = play->lastMove.moves;
   events->PointerDown(press);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/canvas_space.h"
+#include "engine/core/time.h"
 #include "engine/platform/prefs.h"
 #include "game/board/game_play.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/place_command.h"
 #include "game/shapes/score_manager.h"
 #include "game/shapes/shape_info.h"
 #include "game/shapes/timer.h"
@@ -212,4 +214,24 @@ TEST(GamePlayMove, OneEmptyCellIsLostOnlyWithoutAOneBlockShape) {
     EXPECT_EQ(w.play().lostBoard, id != kSingle) << id;
     EXPECT_EQ(w.spawner().ShapeInSlot(0)->canPlace, id == kSingle) << id;
   }
+}
+
+TEST(GamePlayMove, ThePlaceCommandSaysWhyAMoveWasNotMade) {
+  PlayWorld w;
+  w.Fill(5, 5);
+  w.Put(0, kSingle);
+  const std::uint64_t frame = Engine::Time::frameCount();
+  const nlohmann::json empty = w.Place(2, 0, 0);
+  EXPECT_EQ(empty["placed"], false);
+  EXPECT_EQ(empty["reason"], "slot 2 holds no shape");
+  EXPECT_EQ(Engine::Time::frameCount(), frame) << "no time passes for a slot that stays empty";
+  const nlohmann::json filled = w.Place(0, 5, 5);
+  EXPECT_EQ(filled["placed"], false);
+  EXPECT_EQ(filled["reason"], "the shape does not fit there");
+  EXPECT_EQ(filled["points"], 0);
+  for (const nlohmann::json& bad : {nlohmann::json{{"slot", 3}, {"row", 0}, {"col", 0}},
+                                    nlohmann::json{{"slot", 0}, {"row", 10}, {"col", 0}},
+                                    nlohmann::json{{"slot", 0}, {"row", "a"}, {"col", 0}}})
+    EXPECT_EQ(Project::Game::PlaceCommand::Place(bad)["ok"], false) << bad;
+  EXPECT_EQ(w.Place(0, 5, 6)["placed"], true) << "the returned shape can still be played";
 }
