@@ -152,10 +152,9 @@ void PaintBannerRibbon(SDL_Surface* s) {
   Engine::Painter p(s);
   const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
   const Color dark = Color::Hex(0xb8860b), deep = Color::Hex(0x8a6208);
-  // Folded tails on both sides.
-  p.FillPolygon({{0, h * 0.30f}, {w * 0.16f, h * 0.30f}, {w * 0.16f, h * 0.86f}, {0, h * 0.86f}, {w * 0.06f, h * 0.58f}}, dark);
-  p.FillPolygon({{w, h * 0.30f}, {w * 0.84f, h * 0.30f}, {w * 0.84f, h * 0.86f}, {w, h * 0.86f}, {w * 0.94f, h * 0.58f}}, dark);
-  p.FillPolygon({{w * 0.12f, h * 0.80f}, {w * 0.16f, h * 0.86f}, {w * 0.16f, h * 0.80f}}, deep);
+  // Tails on both sides, behind the ribbon.
+  p.FillRoundedRect({0, h * 0.30f, w * 0.2f, h * 0.56f}, 10, dark, deep);
+  p.FillRoundedRect({w * 0.8f, h * 0.30f, w * 0.2f, h * 0.56f}, 10, dark, deep);
   p.Shadow({w * 0.1f, h * 0.12f, w * 0.8f, h * 0.66f}, 18, 10, {0, 0, 0, 0.35f});
   p.FillRoundedRect({w * 0.1f, h * 0.1f, w * 0.8f, h * 0.66f}, 18, Color::Hex(0xffe08a), kGold);
   p.StrokeRoundedRect({w * 0.1f, h * 0.1f, w * 0.8f, h * 0.66f}, 18, 5, Color::Hex(0xfff3c4), dark);
@@ -186,13 +185,11 @@ void PaintBadge(SDL_Surface* s, int rank, const Mask& numeral) {
   const float w = static_cast<float>(s->w), c = w / 2;
   const Color body = RankColour(rank);
   p.Shadow({c - 96, c - 92, 192, 192}, 96, 10, {0, 0, 0, 0.4f});
-  // A star of eight points behind the medal.
-  std::vector<Engine::Vec2> star;
-  for (int i = 0; i < 16; ++i) {
-    const float r = (i % 2 == 0) ? 118.0f : 92.0f, a = static_cast<float>(i) * 3.14159265f / 8.0f;
-    star.push_back({c + r * std::sin(a), c - r * std::cos(a)});
+  // A scalloped rim of eight lobes behind the medal (circles paint far faster than a star polygon).
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+    p.FillCircle({c + 100 * std::sin(a), c - 100 * std::cos(a)}, 24, Color::Lerp(body, {0, 0, 0, 1}, 0.25f));
   }
-  p.FillPolygon(star, Color::Lerp(body, {0, 0, 0, 1}, 0.25f));
   p.FillCircle({c, c}, 92, Color::Lerp(body, {1, 1, 1, 1}, 0.15f));
   p.StrokeCircle({c, c}, 92, 10, Color::Lerp(body, {1, 1, 1, 1}, 0.5f));
   p.FillCircle({c, c}, 70, Color::Lerp(body, {0, 0, 0, 1}, 0.2f));
