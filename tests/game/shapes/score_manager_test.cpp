@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/input.h"
+#include "game/screens/game_controller.h"
 #include "game/shapes/score_manager.h"
 #include "tests/support/play_world.h"
 
@@ -104,4 +106,20 @@ TEST(ScoreManager, TheFloatingPointsAndThePraiseTitleAppearAndLeave) {
   w.game.Seconds(2.0);
   EXPECT_FALSE(s.scoreAnimator->activeSelf());
   EXPECT_FALSE(s.titleTransform->activeSelf());
+}
+
+TEST(ScoreManager, TheSpaceAndPShortcutsWorkOnlyInADevelopmentRun) {
+  for (bool dev : {false, true}) {
+    PlayWorld w;
+    Project::Game::GameController::developmentShortcuts = dev;
+    Engine::Input::SetKey("space", true);
+    Engine::Input::SetKey("p", true);
+    w.game.rt.StepFrames(3);
+    Engine::Input::SetKey("space", false);
+    Engine::Input::SetKey("p", false);
+    w.game.rt.StepFrames(1);
+    Project::Game::GameController::developmentShortcuts = false;
+    EXPECT_EQ(w.score().Score, dev ? 3000 : 0) << dev;
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", 0), dev ? 100 : 0) << dev;
+  }
 }
