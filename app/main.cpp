@@ -30,6 +30,7 @@ struct Options {
   bool headless = false;
   bool automation = false;
   bool log = false;
+  bool dev = false;
   std::optional<long> frames;
   std::string screenshot;
   std::string prefsPath;
@@ -47,6 +48,7 @@ const char* kUsage =
     "  --prefs PATH        use this preference store instead of the one in the user's data folder\n"
     "  --scene NAME        start in this scene\n"
     "  --log               keep logging on (to stderr)\n"
+    "  --dev               development shortcuts: Space held adds points, P sets 100 coins\n"
     "  --help, --version\n";
 
 bool ParseNumber(const char* text, unsigned long long& out) {
@@ -80,6 +82,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       o.automation = o.headless = true;
     } else if (a == "--log") {
       o.log = true;
+    } else if (a == "--dev") {
+      o.dev = true;
     } else if (a == "--frames" || a == "--seed") {
       const char* v = value("a number");
       if (!v) return 2;
@@ -205,6 +209,7 @@ int main(int argc, char** argv) {
     });
 
     Scenes::RegisterAll(rt);
+    Scenes::SetDevelopmentShortcuts(o.dev);
     const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
     if (!rt.scenes().LoadSceneNow(first)) {
       std::fprintf(stderr, "blockpuzzle: no scene named '%s'\n", first.c_str());

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_library.h"
 #include "game/board/board_art.h"
 #include "game/shapes/block_art.h"
+#include "game/shapes/score_art.h"
 #include "scenes/scene_art.h"
 
 namespace {
@@ -19,6 +20,7 @@ using Engine::SpriteLibrary;
 void RegisterStartupSprites() {
   Engine::BuiltinSprites::Register();
   Scenes::SceneArt::Register();
+  Project::Game::ScoreArt::Register();
 }
 
 // Repaints the painted sprites whose names start with prefix ("" for all of them).
@@ -40,5 +42,6 @@ BENCHMARK_CAPTURE(BM_PaintSprites, board_cover_and_chest, std::string("board_cel
 BENCHMARK_CAPTURE(BM_PaintSprites, blocks, std::string("block_"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintSprites, builtin_ui, std::string("ui_"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintSprites, scene, std::string("scene_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, score, std::string("score_"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,9 +14,14 @@
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
 #include "game/board/resolution_size_block.h"
+#include "game/coins/popup_coin.h"
 #include "game/foundation/pool_manager.h"
+#include "game/screens/game_play_ui.h"
 #include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/score_art.h"
+#include "game/shapes/score_manager.h"
 #include "game/shapes/shape_catalogue.h"
+#include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
 #include "scenes/scene_art.h"
 
@@ -24,16 +29,104 @@ namespace Scenes {
 namespace {
 using namespace Project::Game;
 
-void BuildScoreBar(Engine::Object& screen) {
+Engine::Image& AddImage(Engine::Object& o, const Engine::Sprite* sprite, Engine::Color color = {1, 1, 1, 1}) {
+  auto& image = o.AddComponent<Engine::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+Engine::Text& AddText(Engine::Object& o, const std::string& value, int size, Engine::Color color, bool bold = true) {
+  auto& text = o.AddComponent<Engine::Text>();
+  text.text = value;
+  text.fontSize = size;
+  text.color = color;
+  text.bold = bold;
+  text.wrap = false;
+  return text;
+}
+
+// The score large in the middle, the mode's best in gold with its crown at the left, the profile badge
+// (where a new rank flies to) at the right.
+void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
   Engine::Object& bar = screen.AddChild("TopBar");
   bar.sizeDelta = {1080, 300};
   bar.localPosition = {0, 760, 0};
-  Engine::Object& score = bar.AddChild("ScoreText");
-  score.sizeDelta = {800, 140};
-  auto& text = score.AddComponent<Engine::Text>();
-  text.text = "0";
-  text.fontSize = 120;
-  text.bold = true;
+  Engine::Object& scoreText = bar.AddChild("ScoreText");
+  scoreText.sizeDelta = {800, 140};
+  scoreText.localPosition = {0, -30, 0};
+  score.txtScore = &AddText(scoreText, "0", 120, Engine::Color::Hex(0xf2f4ff));
+
+  Engine::Object& best = bar.AddChild("Best");
+  best.sizeDelta = {320, 70};
+  best.localPosition = {-330, 100, 0};
+  Engine::Object& crown = best.AddChild("Crown");
+  crown.sizeDelta = {56, 49};
+  crown.localPosition = {-120, 4, 0};
+  AddImage(crown, Engine::SpriteLibrary::Find(ScoreArt::kCrown));
+  Engine::Object& bestText = best.AddChild("BestScoreText");
+  bestText.sizeDelta = {220, 70};
+  bestText.localPosition = {30, 0, 0};
+  Engine::Text& bestLabel = AddText(bestText, "0", 52, Engine::Color::Hex(0xf5c542));
+  bestLabel.alignment = Engine::TextAnchor::MiddleLeft;
+  score.highScore = &bestLabel;
+
+  Engine::Object& badge = bar.AddChild("ProfileBadge");
+  badge.sizeDelta = {104, 104};
+  badge.localPosition = {400, 100, 0};
+  AddImage(badge, Engine::SpriteLibrary::Find(ScoreArt::kProfileBadge));
+  score.lastPos = &badge;
+}
+
+// What each move shows over the board: the floating "+N", the praise title, the new-best banner and the
+// rank badge with its glow. All start hidden.
+void BuildScoreEffects(Engine::Object& screen, ScoreManager& score) {
+  Engine::Object& plus = screen.AddChild("ScoreAnimator");
+  plus.sizeDelta = {420, 110};
+  score.txtAnimatedText = &AddText(plus, "", 84, Engine::Color::Hex(0xf2f4ff));
+  score.scoreAnimator = &plus;
+  plus.SetActive(false);
+
+  Engine::Object& title = screen.AddChild("Title");
+  title.sizeDelta = {760, 210};
+  Engine::Image& titleImage = AddImage(title, score.linesTitle.empty() ? nullptr : score.linesTitle.front());
+  titleImage.preserveAspect = true;
+  score.titleTransform = &title;
+  score.titleImage = &titleImage;
+  title.SetActive(false);
+
+  Engine::Object& banner = screen.AddChild("NewBestScore");
+  banner.sizeDelta = {760, 230};
+  AddImage(banner, score.bestScoreSprite);
+  score.newBestScore = &banner;
+  banner.SetActive(false);
+
+  Engine::Object& group = screen.AddChild("NewRankParent");
+  group.sizeDelta = {300, 300};
+  Engine::Object& aura = group.AddChild("NewRankAura");
+  aura.sizeDelta = {460, 460};
+  AddImage(aura, Engine::SpriteLibrary::Find(ScoreArt::kAura));
+  Engine::Object& rank = group.AddChild("NewRank");
+  rank.sizeDelta = {256, 256};
+  AddImage(rank, score.rankImages.empty() ? nullptr : score.rankImages.front());
+  score.newRankParent = &group;
+  score.newRankAura = &aura;
+  score.newRank = &rank;
+  group.SetActive(false);
+}
+
+// The short message of a lost board, shown over the board for 1.5 s.
+void BuildAlert(Engine::Object& screen, GamePlayUI& ui) {
+  Engine::Object& alert = screen.AddChild("AlertWindow");
+  alert.sizeDelta = {700, 170};
+  alert.localPosition = {0, GamePlayScreen::kBoardY, 0};
+  AddImage(alert, Engine::SpriteLibrary::Find(SceneArt::kPanel));
+  Engine::Object& text = alert.AddChild("AlertText");
+  text.sizeDelta = {640, 120};
+  AddText(text, "No moves left", 64, Engine::Color::Hex(0xf2f4ff));
+  ui.alertWindow = &alert;
+  alert.SetActive(false);
 }
 
 GameBoardGenerator& BuildBoard(Engine::Object& screen) {
@@ -76,13 +169,29 @@ void BuildEffects(Engine::Object& screen) {
 
 Engine::Prefab GamePlayScreen::Template() {
   return {"GamePlay", [](Engine::Object& screen) {
-            BuildScoreBar(screen);
+            ScoreArt::Register();
+            // Opaque, so that a screen left under a new game never shows through.
+            AddImage(screen, Engine::SpriteLibrary::Find(SceneArt::kBackground));
+            auto& score = screen.AddComponent<ScoreManager>();
+            score.linesTitle = ScoreArt::Titles();
+            score.rankImages = ScoreArt::RankImages();
+            score.bestScoreSprite = Engine::SpriteLibrary::Find(ScoreArt::kNewBest);
+            BuildScoreBar(screen, score);
             // The generator's first frame must come before the controller's, which builds the board.
             BuildBoard(screen);
             BuildTray(screen);
             BuildEffects(screen);
+            auto& ui = screen.AddComponent<GamePlayUI>();
+            Engine::Object& popup = screen.AddChild("PopupCoin");
+            ui.popupCoinScript = &popup.AddComponent<PopupCoin>();
+            Engine::Object& clock = screen.AddChild("Clock");
+            auto& timer = clock.AddComponent<Timer>();
+            clock.SetActive(false);  // shown only in the clock modes, by the game set-up
             auto& play = screen.AddComponent<GamePlay>();
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kCoverTile);
+            play.timeSlider = &timer;
+            BuildScoreEffects(screen, score);
+            BuildAlert(screen, ui);
           }};
 }
 

@@ -6,11 +6,18 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/ads/ads_panel.h"
+#include "game/coins/coin_controller.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
+#include "game/leaderboard/get_from_database.h"
+#include "game/leaderboard/load_data_user.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/stack_manager.h"
 #include "game/shapes/erase_block_controller.h"
+#include "game/shapes/fireworks.h"
 #include "game/shapes/rotate_shape_controller.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/shape_type_preference.h"
@@ -30,6 +37,17 @@ template <class T>
 void KeptManager(Engine::Scene& scene, const char* name) {
   scene.CreateObject(name).AddComponent<T>();
 }
+
+// The fireworks of a new best score live on a layer of their own above every screen.
+void BuildCelebration(Engine::Scene& scene) {
+  Engine::Object& layer = scene.CreateObject("CelebrationCanvas");
+  layer.sizeDelta = {1080, 1920};
+  layer.AddComponent<Engine::Canvas>().sortingOrder = 10;
+  Engine::Object& fireworks = layer.AddChild("Fireworks");
+  fireworks.AddComponent<Fireworks>();
+  fireworks.SetActive(false);
+  ReferenceHelper::Instance()->fireWorkParticle = &fireworks;
+}
 }  // namespace
 
 void MainScene::Build(Engine::Scene& scene) {
@@ -46,6 +64,11 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<ShapeTypePreference>();
   managers.AddComponent<RotateShapeController>();
   managers.AddComponent<EraseBlockController>();
+  managers.AddComponent<AdsPanel>();
+  managers.AddComponent<LoadDataUser>();
+  StackManager& stack = managers.AddComponent<StackManager>();
+  KeptManager<GetFromDatabase>(scene, "GetFromDatabase");
+  KeptManager<CoinController>(scene, "CoinController");
 
   Engine::Object& canvas = scene.CreateObject("Canvas");
   canvas.sizeDelta = {1080, 1920};
@@ -54,8 +77,9 @@ void MainScene::Build(Engine::Scene& scene) {
   background.sprite = Engine::SpriteLibrary::Find(SceneArt::kBackground);
   background.raycastTarget = false;
 
-  Engine::Instantiate(GamePlayScreen::Template(), &canvas);
+  stack.SpawnUIScreen("GamePlay", true);
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
+  BuildCelebration(scene);
 }
 
 }  // namespace Scenes

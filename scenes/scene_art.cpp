@@ -1,11 +1,64 @@
 #include "scenes/scene_art.h"
 
+#include <cmath>
+#include <functional>
+
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
 #include "game/board/board_art.h"
 #include "game/shapes/block_art.h"
 
 namespace Scenes {
+namespace {
+using Engine::Color;
+
+void Paint(const char* name, int w, int h, float border, std::function<void(SDL_Surface*)> paint) {
+  if (Engine::SpriteLibrary::Find(name)) return;
+  if (Engine::SpriteLibrary::AddPainted(name, w, h, std::move(paint)) && border > 0)
+    Engine::SpriteLibrary::SetBorder(name, border);
+}
+
+// The parts screens are built from: the panel, the primary pill, the coin and the replay icon.
+void RegisterKit() {
+  Paint(SceneArt::kPanel, 128, 128, 44, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    p.Shadow({14, 12, 100, 100}, 16, 12, {0, 0, 0, 0.45f});
+    p.FillRoundedRect({12, 8, 104, 104}, 16, Color::Hex(0x333a6e), Color::Hex(0x2b3160));
+    p.StrokeRoundedRect({12, 8, 104, 104}, 16, 2, Color::Hex(0x4a5290, 0.9f), Color::Hex(0x20254d, 0.9f));
+  });
+  Paint(SceneArt::kPillGreen, 160, 96, 46, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    p.FillRoundedRect({0, 6, 160, 90}, 44, Color::Hex(0x1d7a48));  // the base, 4 px of depth and more
+    p.FillRoundedRect({0, 0, 160, 86}, 43, Color::Hex(0x45d489), Color::Hex(0x2fbf71));
+    p.StrokeRoundedRect({0, 0, 160, 86}, 43, 3, Color::Hex(0x8ff0b8, 0.9f), Color::Hex(0x2fbf71, 0.0f));
+  });
+  Paint(SceneArt::kCoin, 64, 64, 0, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    p.FillCircle({32, 33}, 30, Color::Hex(0xb8860b));
+    p.FillCircle({32, 31}, 29, Color::Hex(0xf5c542));
+    p.StrokeCircle({32, 31}, 21, 4, Color::Hex(0xd9a520));
+    p.FillRoundedRect({28, 19, 8, 24}, 3, Color::Hex(0xfff0b8));
+  });
+  Paint(SceneArt::kReplayIcon, 64, 64, 0, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    const Color white{1, 1, 1, 1};
+    // An open ring from the top round to the upper right, with the arrow head at its start.
+    const float kPi = 3.14159265f;
+    Engine::Vec2 last{32 + 22 * std::sin(0.25f * kPi), 32 - 22 * std::cos(0.25f * kPi)};
+    for (int i = 1; i <= 24; ++i) {
+      const float a = (0.25f + 1.6f * static_cast<float>(i) / 24.0f) * kPi;
+      const Engine::Vec2 next{32 + 22 * std::sin(a), 32 - 22 * std::cos(a)};
+      p.Line(last, next, 8, white);
+      last = next;
+    }
+    p.FillPolygon({{30, 0}, {48, 12}, {30, 24}}, white);
+  });
+}
+}  // namespace
 
 void SceneArt::Register() {
   Project::Game::BoardArt::Register();
@@ -26,6 +79,7 @@ void SceneArt::Register() {
     });
     Engine::SpriteLibrary::SetBorder(kBoardFrame, 32);
   }
+  RegisterKit();
 }
 
 }  // namespace Scenes

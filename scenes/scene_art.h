@@ -9,6 +9,10 @@ class SceneArt {
  public:
   static constexpr const char* kBackground = "scene_background";  ///< vertical night gradient
   static constexpr const char* kBoardFrame = "scene_board_frame"; ///< rounded frame behind the board
+  static constexpr const char* kPanel = "scene_panel";            ///< popup panel: rounded, soft shadow
+  static constexpr const char* kPillGreen = "scene_pill_green";   ///< primary button with its darker base
+  static constexpr const char* kCoin = "scene_coin";              ///< a gold coin
+  static constexpr const char* kReplayIcon = "scene_icon_replay"; ///< the replay arrow
 
   /// Registers the scene pictures and the board and block sprites.
   static void Register();

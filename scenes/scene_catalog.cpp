@@ -3,7 +3,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "game/screens/game_controller.h"
 #include "game/screens/game_state_report.h"
+#include "game/screens/place_command.h"
+#include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "scenes/main_scene.h"
 
@@ -14,10 +17,16 @@ void RegisterAll(Engine::Runtime& rt) {
   rt.scenes().Register("Empty", [](Engine::Scene&) {});
   rt.scenes().Register(MainScene::kName, &MainScene::Build);
   Engine::Prefabs::Register(GamePlayScreen::kPath, GamePlayScreen::Template());
+  Engine::Prefabs::Register(GameOverScreen::kPath, GameOverScreen::Template());
 }
 
 std::string FirstScene() { return MainScene::kName; }
 
-void RegisterAutomation() { Project::Game::GameStateReport::Register(); }
+void RegisterAutomation() {
+  Project::Game::GameStateReport::Register();
+  Project::Game::PlaceCommand::Register();
+}
+
+void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }
 
 }  // namespace Scenes

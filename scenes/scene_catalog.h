@@ -12,7 +12,9 @@ namespace Scenes {
 void RegisterAll(Engine::Runtime& rt);
 /// The scene a normal start opens.
 std::string FirstScene();
-/// Registers the game's automation answers ("state", "shapes").
+/// Registers the game's automation answers ("state", "shapes", "place").
 void RegisterAutomation();
+/// Lets the development shortcuts work (a --dev run): Space adds points, P sets coins.
+void SetDevelopmentShortcuts(bool on);
 
 }  // namespace Scenes

@@ -7,6 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "game/board/game_board_generator.h"
 #include "game/foundation/pref_keys.h"
+#include "game/screens/game_sounds.h"
 #include "game/shapes/board_fit_mask.h"
 #include "game/shapes/shape_info.h"
 #include "game/shapes/shape_template.h"
@@ -36,6 +37,30 @@ Block* FindCell(const std::vector<Engine::Ref<Block>>& grid, std::int64_t row, s
 }
 }  // namespace
 
+// While a held shape shows its preview, the preview cells count as filled for the line preview only:
+// the fit tests of the tray (run when a shape arrives in a slot mid-drag) see the board as it is.
+class GamePlay::PreviewLift {
+ public:
+  explicit PreviewLift(const GamePlay& play) {
+    if (!play.previewShown_) return;
+    for (const auto& ref : play.highlightingBlocks)
+      if (Block* cell = ref.get(); cell && cell->isFilled) {
+        cell->isFilled = false;
+        lifted_.push_back(cell);
+      }
+  }
+  ~PreviewLift() {
+    for (Block* cell : lifted_) cell->isFilled = true;
+  }
+  PreviewLift(const PreviewLift&) = delete;
+  PreviewLift& operator=(const PreviewLift&) = delete;
+
+ private:
+  std::vector<Block*> lifted_;
+};
+
+Block* GamePlay::CellAt(std::int64_t row, std::int64_t column) const { return FindCell(blockGrid, row, column); }
+
 bool GamePlay::CheckShapeCanPlace(const Block* placingBlock, ShapeInfo* placingBlockShape) const {
   if (!placingBlockShape || placingBlockShape->ShapeBlocks.empty()) return true;
   if (!placingBlock) return false;
@@ -53,6 +78,7 @@ bool GamePlay::CheckShapeCanPlace(const Block* placingBlock, ShapeInfo* placingB
 
 bool GamePlay::CanFitBlocksPlaced(ShapeInfo* shapeInfo) {
   if (!shapeInfo) return false;
+  const PreviewLift lift(*this);
   bool fits = false;
   if (auto mask = BoardFitMask::FromGrid(blockGrid)) {
     fits = mask->FirstFit(*shapeInfo) >= 0;
@@ -69,6 +95,7 @@ bool GamePlay::CanFitBlocksPlaced(ShapeInfo* shapeInfo) {
 
 std::vector<ShapeInfo*> GamePlay::CheckShapeCanNotPlace(const std::vector<ShapeInfo*>& respawnShapeList) const {
   std::vector<ShapeInfo*> fitting;
+  const PreviewLift lift(*this);
   const auto mask = BoardFitMask::FromGrid(blockGrid);
   for (ShapeInfo* shape : respawnShapeList) {
     if (!shape || Contains(fitting, shape)) continue;
@@ -89,6 +116,7 @@ std::vector<ShapeInfo*> GamePlay::CheckShapeCanNotPlace(const std::vector<ShapeI
 
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
   ShapeInfo* found = nullptr;
+  const PreviewLift lift(*this);
   if (auto mask = BoardFitMask::FromGrid(blockGrid)) {
     // The earliest anchor cell wins; at the same cell the earlier shape of the list.
     int best = -1;
@@ -122,19 +150,6 @@ bool GamePlay::CanTemplateFit(const ShapeTemplate& shape) const {
   return !CheckShapeCanNotPlace({&probe}).empty();
 }
 
-void GamePlay::OnUnableToPlaceShape() {
-  // Minimal form until the game-over sequence is built: the reason, the stored mark and a log line.
-  currentGameOverReson = GameOverReason::OUT_OF_MOVES;
-  Engine::Prefs::Current().SetString(PrefKeys::GameOver, "Over");
-  Engine::LogInfo("Out of moves: no tray shape fits on the board");
-}
-
-void GamePlay::OnBombCounterOver() {
-  // Minimal form until the rescue and game-over screens are built.
-  currentGameOverReson = GameOverReason::BOMB_COUNTER_ZERO;
-  Engine::LogInfo("A bomb counter reached zero");
-}
-
 void GamePlay::CreateTutorialBlock1() {
   // Minimal form until the first-play tutorial is built.
   Engine::LogInfo("The first-play tutorial is not available yet");
@@ -154,6 +169,18 @@ void GamePlay::OnStart() {
   if (isPlayed) stepTutorial = 2;
   highlightingBlocks.clear();
   _tempBrokeBlock.clear();
+  // The clips are editor data; the game's own are taken where none is set.
+  auto clip = [](std::shared_ptr<Engine::AudioClip>& slot, std::shared_ptr<Engine::AudioClip> made) {
+    if (!slot) slot = std::move(made);
+  };
+  // Asked for ahead: they are made over the first frames, never in the frame that needs them.
+  clip(blockPlaceSound, GameSounds::Ahead(GameSounds::kPlace));
+  clip(touchShape, GameSounds::Ahead(GameSounds::kLift));
+  clip(blockNotPlacedSound, GameSounds::Ahead(GameSounds::kNotPlaced));
+  clip(lineClear1, GameSounds::Ahead(GameSounds::LineClearName(1)));
+  clip(lineClear2, GameSounds::Ahead(GameSounds::LineClearName(2)));
+  clip(lineClear3, GameSounds::Ahead(GameSounds::LineClearName(3)));
+  clip(lineClear4, GameSounds::Ahead(GameSounds::LineClearName(4)));
 }
 
 }  // namespace Project::Game

@@ -1,11 +1,23 @@
 #pragma once
 // GamePlay: the gameplay controller of the board screen. It holds the board (blockGrid), starts a game
-// on its first frame, and answers whether tray shapes still fit.
+// on its first frame, takes the pointer over the play area (lifting, dragging with its preview, placing
+// or returning a tray shape), checks the board after each placement (clearing full lines and scoring the
+// move), answers whether tray shapes still fit, and runs the game-over sequence.
+//
+// The code is split by concern: game_play.cpp (start-up and the fit tests), game_play_drag.cpp (the
+// pointer, the preview and placing), game_play_lines.cpp (the board check, clearing and the scoring
+// table) and game_play_game_over.cpp (the lost game and its sweep).
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "game/board/block.h"
 #include "game/foundation/singleton.h"
@@ -14,6 +26,7 @@ namespace Project::Game {
 
 class ShapeInfo;
 class ShapeTemplate;
+class Timer;
 
 /// Why a game was lost.
 enum class GameOverReason : std::int32_t { OUT_OF_MOVES = 0, BOMB_COUNTER_ZERO = 1, TIME_OVER = 2 };
@@ -21,13 +34,35 @@ enum class GameOverReason : std::int32_t { OUT_OF_MOVES = 0, BOMB_COUNTER_ZERO =
 /// The gameplay controller (one per gameplay scene).
 class GamePlay : public Singleton<GamePlay> {
  public:
+  /// A row or a column of cells in board order.
+  using Line = std::vector<Block*>;
+  /// What the last scored move earned (read by the game's state summary and the driver).
+  struct MoveResult {
+    std::int32_t points = 0;  ///< points handed to the score
+    std::int32_t lines = 0;   ///< rows and columns cleared
+    std::uint64_t moves = 0;  ///< moves scored so far in this game
+  };
+
   std::vector<Engine::Ref<Block>> blockGrid;           ///< the board, row by row from the top
-  std::vector<Engine::Ref<Block>> highlightingBlocks;  ///< cells under the drag preview
+  Engine::Ref<ShapeInfo> currentShape;                 ///< the shape being held, or empty
+  Engine::Ref<Engine::Object> hittingBlock;            ///< the cell under the held anchor at the last drag step
+  std::vector<Engine::Ref<Block>> highlightingBlocks;  ///< cells under the drag preview; then the placed cells
+  std::shared_ptr<Engine::AudioClip> blockPlaceSound;      ///< a shape is placed
+  std::shared_ptr<Engine::AudioClip> touchShape;           ///< a shape is lifted
+  std::shared_ptr<Engine::AudioClip> blockNotPlacedSound;  ///< a shape goes back to the tray
+  std::shared_ptr<Engine::AudioClip> lineClear1;           ///< one line cleared
+  std::shared_ptr<Engine::AudioClip> lineClear2;           ///< two lines cleared
+  std::shared_ptr<Engine::AudioClip> lineClear3;           ///< three lines cleared
+  std::shared_ptr<Engine::AudioClip> lineClear4;           ///< four or more lines cleared
+  Engine::Ref<Timer> timeSlider;                       ///< the mode clock
+  bool isPlayed = false;                               ///< the first tutorial is finished
+  bool holdingHand = false;                            ///< a rotate-mode shape is pressed, the hold timer runs
+  float hold_Duration = 0;                             ///< seconds the press has been held
   std::vector<Engine::Ref<Block>> _tempBrokeBlock;     ///< cells shown broken during a drag
+  Engine::Vec2 pressPos{};                             ///< press position; the finger on each drag step
   std::vector<Engine::Ref<Block>> filledBlock;         ///< reward-button candidates
   std::vector<Engine::Ref<Block>> cloneGrid;           ///< cells covered by the game-over sweep
   const Engine::Sprite* BombSprite = nullptr;          ///< look of a bomb cell
-  bool isPlayed = false;                               ///< the first tutorial is finished
   std::int32_t stepTutorial = 0;                       ///< tutorial step; 2 once finished
   std::int32_t MaxAllowedRescuePerGame = -1;           ///< -1: no limit
   std::int32_t TotalRescueDone = 0;                    ///< rescues used in this game
@@ -37,9 +72,71 @@ class GamePlay : public Singleton<GamePlay> {
   /// False until the first-play tutorial is built: a first-time player then plays a normal game
   /// (isPlayed reads as true), so GenerateBoard's tutorial branch and the tutorial tray stay unused.
   bool tutorialAvailable = false;
-  /// Reason of the current loss, empty while playing (minimal form: the gameplay screen takes it over).
-  std::optional<GameOverReason> currentGameOverReson;
+  /// The board is lost: set by the first loss notice, so repeated notices for one board start nothing.
+  /// A rescue clears it.
+  bool lostBoard = false;
+  /// The game-over sequence has started for the lost board; a rescue clears it.
+  bool gameOverRunning = false;
+  MoveResult lastMove;                                 ///< the last scored move
 
+  // ---- Pointer, preview and placing ----
+  /// Takes pointer notices for the play area.
+  bool HandlesPointer() const override { return true; }
+  /// Press: picks up the tray shape under the pointer (or starts the hold timer of a rotate-mode shape).
+  void OnPointerDown(Engine::PointerEventData& data) override;
+  /// Drag start: lifts a rotate-mode shape, or moves the held shape to the finger.
+  void OnBeginDrag(Engine::PointerEventData& data) override;
+  /// Drag step: the shape follows the finger 2 units above it; the preview follows the anchor.
+  void OnDrag(Engine::PointerEventData& data) override;
+  /// Release: places the held shape where it is previewed, or sends it back.
+  void OnPointerUp(Engine::PointerEventData& data) override;
+  /// The hold timer of a rotate-mode shape.
+  void OnUpdate() override;
+  /// Lifts currentShape: it grows and flies 2 units above the press.
+  void ShapeUp();
+  /// The fit test under the finger: fills highlightingBlocks and shows the preview when it fits.
+  bool CanPlaceShape(Engine::Object* hitCell);
+  /// The first-play tutorial's fit test (minimal form until the tutorial: the normal test).
+  bool CanPlaceShapeTutorial(Engine::Object* hitCell);
+  /// Shows the preview on highlightingBlocks (half opacity, counted as filled) and the line preview.
+  void SetHighLightImage();
+  /// Removes the preview.
+  void StopHighlighting();
+  /// Removes the broken look from the board.
+  void ResetBlockGrid();
+  /// Gives the held shape's blocks their lifted look again.
+  void ResetCurrentShape();
+  /// The line preview: rows and columns the preview completes look broken, on the board and the shape.
+  void ChangeBlockWhenFillFull();
+  /// Gives the held shape's blocks over the full lines the broken look.
+  void CheckCurrentShape(const std::vector<Line>& rows, const std::vector<Line>& columns);
+  /// Gives every cell of the lines the broken look.
+  void ChangeBlockWithCondition(const std::vector<Line>& lines);
+  /// The whole row when every cell is filled, else nothing.
+  std::optional<Line> GetEntireRow(std::int32_t rowID) const;
+  /// The whole column when every cell is filled, else nothing.
+  std::optional<Line> GetEntireColumn(std::int32_t columnID) const;
+  /// Places the held shape on highlightingBlocks; the board check follows at the end of the frame.
+  void SetImageToPlacingBlocks();
+  /// Sends the held shape back to its slot.
+  void ReturnShapeNormal();
+
+  // ---- Board check, clearing and scoring ----
+  /// The board check after a placement: clears the full lines through the placed cells, or scores them.
+  void CheckBoardStatus();
+  /// Clears the lines; 0.5 s later scores the move and refills the tray.
+  void BreakAllCompletedLines(const std::vector<Line>& breakingRows, const std::vector<Line>& breakingColumns,
+                              std::int32_t placingShapeBlockCount);
+  /// Clears every cell of one line.
+  void BreakThisLine(const Line& line);
+  /// Scores one move by its lines: sound, coins, points, title, extra sound.
+  void CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placingShapeBlockCount);
+  /// A routine that waits time seconds of game time and then runs action (if any).
+  static Engine::Routine DelayFunction(float time, std::function<void()> action);
+  /// The second tutorial board (minimal form until the tutorial: logged).
+  void CreateTutorialBlock2();
+
+  // ---- Fit tests ----
   /// Does the shape fit with its anchor on this cell.
   bool CheckShapeCanPlace(const Block* placingBlock, ShapeInfo* placingBlockShape) const;
   /// Does the shape fit anywhere; marks it usable when it does.
@@ -50,10 +147,25 @@ class GamePlay : public Singleton<GamePlay> {
   bool CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes);
   /// Does a catalogue template fit anywhere, with its stored offsets (changes nothing).
   bool CanTemplateFit(const ShapeTemplate& shape) const;
-  /// No tray shape fits: the game is lost for lack of moves.
+  /// The cell at (row, column), or null off the board.
+  Block* CellAt(std::int64_t row, std::int64_t column) const;
+
+  // ---- The lost game ----
+  /// No tray shape fits: the game is lost for lack of moves (once per lost board).
   void OnUnableToPlaceShape();
   /// A bomb counter reached 0.
   void OnBombCounterOver();
+  /// The game-over sequence: sound, the lost-game marks, the sweep, the advert, then the screen.
+  void OnGameOver();
+  /// Appends every filled cell, in board order, to cloneGrid.
+  void CloneListGrid();
+  /// One step of the sweep: covers the anti-diagonal count and schedules the next; the callback at 19.
+  void ChangeColorCloneGrid(float amount, std::function<void()> callback);
+  /// Waits 0.1 s, then the next step of the sweep.
+  Engine::Routine DelayChangeColor(float amount, std::function<void()> callback);
+  /// Opens the "GameOver" screen 1 s later and counts the finished game.
+  Engine::Routine DelayGameOverUI();
+
   /// First tutorial board set-up (the tutorial hooks in here).
   void CreateTutorialBlock1();
   /// Points the tutorial finger at a cell.
@@ -61,6 +173,15 @@ class GamePlay : public Singleton<GamePlay> {
 
   /// Start-up on the first frame: reads "Old-Player" and builds the board.
   void OnStart() override;
+
+ private:
+  class PreviewLift;
+  void MoveShapeTo(Engine::Vec3 world, float seconds);
+  Engine::Object* AnchorBlock() const;
+  void RecordMove(std::int32_t points, std::int32_t lines);
+  Engine::Routine CheckAtEndOfFrame();
+
+  bool previewShown_ = false;  // highlightingBlocks are preview cells (not placed ones)
 };
 
 }  // namespace Project::Game

@@ -15,6 +15,8 @@ class GameController : public Singleton<GameController> {
   static inline GameMode gameMode = GameMode::CLASSIC;
   /// While true, the next game start shows no interstitial advert.
   bool gameplayStatus = false;
+  /// The development shortcuts (Space adds points, P sets coins) work; only a --dev run sets it.
+  static inline bool developmentShortcuts = false;
 
   /// The first game of the scene shows no interstitial advert.
   void OnStart() override;

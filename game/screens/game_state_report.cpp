@@ -9,7 +9,13 @@
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
 #include "game/screens/game_controller.h"
+#include "engine/platform/prefs.h"
+#include "game/foundation/pref_keys.h"
+#include "game/screens/game_play_ui.h"
+#include "game/screens/stack_manager.h"
 #include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/score_manager.h"
+#include "game/shapes/timer.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/shape_info.h"
 #include "game/shapes/shape_template.h"
@@ -58,10 +64,10 @@ Json TrayEntry(const ShapeInfo* shape) {
   return {{"id", shape->ShapeID}, {"canPlace", shape->canPlace}, {"rotateMode", shape->rotateMode}, {"blocks", blocks}};
 }
 
-// The screen stack is not kept by a stack manager yet: the open screens are the active gameplay screen.
 Json Stack() {
   Json stack = Json::array();
-  if (GamePlay* play = GamePlay::FindExisting()) stack.push_back(play->object().name());
+  if (StackManager* manager = StackManager::FindExisting())
+    for (const std::string& name : manager->Names()) stack.push_back(name);
   return stack;
 }
 }  // namespace
@@ -78,8 +84,15 @@ Json GameStateReport::State() {
   s["isPlayed"] = nullptr;
   s["stepTutorial"] = nullptr;
   s["gameOverReason"] = nullptr;
-  // Scoring, coins and the clock come with their own parts of the game.
-  for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining"}) s[later] = nullptr;
+  // The wallet's second balance comes with its own part of the game.
+  for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
+    s[later] = nullptr;
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
+  s["coin"] = prefs.GetInt(PrefKeys::Coin, 0);
+  if (ScoreManager* score = ScoreManager::FindExisting()) s["score"] = score->Score;
+  if (GamePlayUI* ui = GamePlayUI::FindExisting(); ui && ui->currentGameOverReson)
+    s["gameOverReason"] = ReasonName(*ui->currentGameOverReson);
 
   if (GamePlay* found = GamePlay::FindExisting()) {
     const GamePlay& play = *found;
@@ -92,7 +105,11 @@ Json GameStateReport::State() {
     s["bombs"] = Bombs(play);
     s["isPlayed"] = play.isPlayed;
     s["stepTutorial"] = play.stepTutorial;
-    if (play.currentGameOverReson) s["gameOverReason"] = ReasonName(*play.currentGameOverReson);
+    s["lastPoints"] = play.lastMove.points;
+    s["lastLines"] = play.lastMove.lines;
+    const GameMode mode = GameController::gameMode;
+    if (const Timer* clock = play.timeSlider.get(); clock && (mode == GameMode::TIMED || mode == GameMode::CHALLENGE))
+      s["timeRemaining"] = clock->timeRemaining;
   }
   if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting()) {
     Json tray = Json::array();

@@ -1,5 +1,8 @@
 #include "game/shapes/erase_block_controller.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "game/shapes/rotate_shape_controller.h"
 
 namespace Project::Game {
@@ -29,6 +32,10 @@ std::vector<Engine::Object*> EraseBlockController::GetTransformButton() const {
   for (std::size_t i = 0; i < eraseImage.size(); ++i)
     if (Engine::Object* marker = Marker(static_cast<int>(i))) out.push_back(marker);
   return out;
+}
+
+void EraseBlockController::DestructShape(int index) {
+  Engine::LogInfo("Erase prop: erasing the shape of slot " + std::to_string(index) + " is not available yet");
 }
 
 }  // namespace Project::Game

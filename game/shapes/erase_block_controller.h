@@ -19,6 +19,8 @@ class EraseBlockController : public Singleton<EraseBlockController> {
 
   /// The shape of slot index fits nowhere: offers the erase (not while the rotate prop is on).
   void NoMoveShape(int index);
+  /// Erases the blocked shape of slot index for coins (minimal form: logged, the shape stays).
+  void DestructShape(int index);
   /// Shows or hides slot index's marker.
   void ActiveButton(int index, bool active);
   /// Every marker that is shown takes the state active (so false hides them all; hidden ones stay hidden).

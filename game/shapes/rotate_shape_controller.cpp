@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/erase_block_controller.h"
@@ -78,5 +79,11 @@ void RotateShapeController::CheckContinueRotate() {
     if (BlockShapeSpawner* s = BlockShapeSpawner::Instance()) s->CheckOnBoardShapeStatus();
   }));
 }
+
+void RotateShapeController::RotateShape(ShapeInfo* shape) {
+  if (shape) Engine::LogInfo("Rotate prop: turning shape " + std::to_string(shape->ShapeID) + " is not available yet");
+}
+
+void RotateShapeController::ReduceCoinRotate() { Engine::LogInfo("Rotate prop: no coins charged yet"); }
 
 }  // namespace Project::Game

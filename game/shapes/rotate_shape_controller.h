@@ -16,6 +16,7 @@
 namespace Project::Game {
 
 class ShapeCatalogue;
+class ShapeInfo;
 
 /// The rotate and shape-change props (scene singleton).
 class RotateShapeController : public Singleton<RotateShapeController> {
@@ -39,6 +40,10 @@ class RotateShapeController : public Singleton<RotateShapeController> {
   void CheckContinueRotate();
   /// Shows or hides a slot's rotate icon and forgets the slot's recorded id.
   void TurnOffRotateShape(bool active, int index);
+  /// Turns a tapped tray shape to its next orientation (minimal form: logged, the shape stays).
+  void RotateShape(ShapeInfo* shape);
+  /// Charges the coins of a turn once the turned shape is placed (minimal form: logged).
+  void ReduceCoinRotate();
   /// Sets rotateMode on every tray shape (false for the squares); returns the slots that can turn.
   std::vector<int> CheckShape();
 

@@ -25,7 +25,8 @@ void ExpectFreshGame(const Json& state) {
     EXPECT_EQ(slot["canPlace"], true);  // everything fits an empty board
     EXPECT_FALSE(slot["blocks"].empty());
   }
-  EXPECT_TRUE(state["score"].is_null());
+  EXPECT_EQ(state["score"], 0);
+  EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/shape_template.h"
 #include "game/tutorial/data_tutorial_controller.h"
+#include "game/screens/game_play_ui.h"
 #include "tests/game/board/board_fixture.h"
 
 namespace Project::Game {
@@ -81,11 +82,11 @@ TEST_F(BlockTest, DecreaseCounterReportsTheBombOnlyWhenItReachesZero) {
     bool reported;
   } cases[] = {{2, 1, false}, {1, 0, true}, {0, -1, false}};
   for (const auto& c : cases) {
-    play->currentGameOverReson.reset();
+    GamePlayUI::Instance()->currentGameOverReson.reset();
     cell->ConvertToBomb(c.start);
     cell->DecreaseCounter();
     EXPECT_EQ(cell->bombCounter, c.after) << c.start;
-    EXPECT_EQ(play->currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO, c.reported) << c.start;
+    EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO, c.reported) << c.start;
   }
 }
 

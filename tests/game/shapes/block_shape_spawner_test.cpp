@@ -15,6 +15,7 @@
 #include "game/shapes/rotate_shape_controller.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/tray_builder.h"
+#include "game/screens/game_play_ui.h"
 #include "tests/game/shapes/shape_world.h"
 
 using Project::Game::BlockShapeSpawner;
@@ -172,7 +173,7 @@ TEST(BlockShapeSpawner, ANewShapeSlidesInAndIsTestedOnArrival) {
   Settle(w);
   EXPECT_EQ(shape->object().localPosition, (Engine::Vec3{0, 0, 0}));
   EXPECT_FALSE(shape->canPlace);  // the board status test ran: the only shape fits nowhere
-  EXPECT_EQ(w.play->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
 }
 
 TEST(BlockShapeSpawner, TheStatusTestMarksEachSlotAndEndsTheGameWhenNothingFits) {
@@ -197,10 +198,10 @@ TEST(BlockShapeSpawner, TheStatusTestMarksEachSlotAndEndsTheGameWhenNothingFits)
     EXPECT_EQ(blocked->shapeImageList.front()->sprite, blocked->lockShapes[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(erase.eraseImage[static_cast<std::size_t>(i)]->object().activeSelf());  // the erase is offered
   }
-  EXPECT_FALSE(w.play->currentGameOverReson.has_value());
+  EXPECT_FALSE(Project::Game::GamePlayUI::Instance()->currentGameOverReson.has_value());
   w.SetFilled(4, 5);
   s.CheckOnBoardShapeStatus();
-  EXPECT_EQ(w.play->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Over");
   EXPECT_FALSE(rotate.rotateButton->interactable);
   for (int i = 0; i < 3; ++i) {
@@ -223,12 +224,12 @@ TEST(BlockShapeSpawner, WithTheRotatePropOnTheStatusTestLeavesTheLossToTheProp) 
   Settle(w);
   ShapeInfo* shape = s.ShapeInSlot(0);
   EXPECT_FALSE(shape->canPlace);                              // still marked blocked
-  EXPECT_FALSE(w.play->currentGameOverReson.has_value());     // but the game goes on
+  EXPECT_FALSE(Project::Game::GamePlayUI::Instance()->currentGameOverReson.has_value());     // but the game goes on
   EXPECT_TRUE(shape->imageTransform->raycastTarget);          // and the shape can still be touched
   EXPECT_FALSE(erase.eraseImage[0]->object().activeSelf());   // no erase while turning
   rotate.rotatedMode = false;
   s.CheckOnBoardShapeStatus();
-  EXPECT_EQ(w.play->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
 }
 
 TEST(BlockShapeSpawner, TheSavedTrayIsWrittenSlotBySlot) {

@@ -6,6 +6,7 @@
 #include "bench/literal_board_fit.h"
 #include "engine/platform/prefs.h"
 #include "game/shapes/shape_catalogue.h"
+#include "game/screens/game_play_ui.h"
 #include "tests/game/shapes/shape_world.h"
 
 using Project::Game::LiteralBoardFit;
@@ -160,6 +161,6 @@ TEST(GamePlayFit, OutOfMovesRecordsTheLoss) {
   ShapeWorld w;
   Engine::Prefs::Current().SetString("Game_Over", "Continue");
   w.play->OnUnableToPlaceShape();
-  EXPECT_EQ(w.play->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Over");
 }

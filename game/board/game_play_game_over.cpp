@@ -1,0 +1,106 @@
+// GamePlay: the lost game: the loss notices, the game-over sequence and its diagonal sweep.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/ads_panel.h"
+#include "game/board/game_play.h"
+#include "game/foundation/pref_keys.h"
+#include "game/foundation/reference_helper.h"
+#include "game/leaderboard/get_from_database.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/game_controller.h"
+#include "game/screens/game_play_ui.h"
+#include "game/screens/stack_manager.h"
+#include "game/shapes/game_over.h"
+#include "game/shapes/score_manager.h"
+
+namespace Project::Game {
+namespace {
+constexpr int kLastSweepStep = 19;     // the sweep's steps are the anti-diagonals 0..18
+constexpr float kSweepStep = 0.1f;     // seconds per anti-diagonal
+constexpr std::int32_t kGameReward = 10;
+
+void StartRescueScreen(GameOverReason reason) {
+  GamePlayUI* ui = GamePlayUI::Instance();
+  ui->currentGameOverReson = reason;
+  ui->StartRoutine(ui->ShowRescueScreen(reason));
+}
+}  // namespace
+
+void GamePlay::OnUnableToPlaceShape() {
+  // Every tray slot's arrival runs the board test, so one lost board can report itself several times.
+  if (lostBoard) return;
+  lostBoard = true;
+  StartRescueScreen(GameOverReason::OUT_OF_MOVES);
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  prefs.SetString(PrefKeys::GameOver, "Over");
+  if (GetFromDatabase* client = GetFromDatabase::instance.get())
+    StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0)));
+}
+
+void GamePlay::OnBombCounterOver() {
+  if (lostBoard) return;
+  lostBoard = true;
+  if (TotalRescueDone >= MaxAllowedRescuePerGame && MaxAllowedRescuePerGame >= 0) {
+    OnGameOver();
+    return;
+  }
+  StartRescueScreen(GameOverReason::BOMB_COUNTER_ZERO);
+}
+
+void GamePlay::OnGameOver() {
+  if (gameOverRunning) return;
+  gameOverRunning = true;
+  AudioManager::Instance()->PlayGameOverSound();
+  GameController::Instance()->gameplayStatus = true;
+  PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, true);
+  count = 0;
+  CloneListGrid();
+  ChangeColorCloneGrid(1.0f, [this] {
+    Engine::LogInfo("Running Ads");
+    AdManager::ShowInterstitialAd(AdsPanel::Instance(), {});
+    StartRoutine(DelayGameOverUI());
+  });
+}
+
+void GamePlay::CloneListGrid() {
+  for (const auto& ref : blockGrid)
+    if (Block* cell = ref.get(); cell && cell->isFilled) cloneGrid.emplace_back(cell);
+}
+
+void GamePlay::ChangeColorCloneGrid(float amount, std::function<void()> callback) {
+  if (count <= kLastSweepStep - 1) {
+    for (const auto& ref : cloneGrid)
+      if (Block* cell = ref.get(); cell && cell->rowID + cell->columnID == count && cell->overBlock)
+        Engine::UiTweens::FillAmount(*cell->overBlock, amount, kSweepStep).SetEase(Engine::Ease::Linear);
+    StartRoutine(DelayChangeColor(amount, std::move(callback)));
+    return;
+  }
+  if (count == kLastSweepStep && callback) callback();
+}
+
+Engine::Routine GamePlay::DelayChangeColor(float amount, std::function<void()> callback) {
+  co_await Engine::WaitForSeconds{kSweepStep};
+  ++count;
+  ChangeColorCloneGrid(amount, std::move(callback));
+}
+
+Engine::Routine GamePlay::DelayGameOverUI() {
+  co_await Engine::WaitForSeconds{1.0};
+  Engine::Object* screen = StackManager::Instance()->SpawnUIScreen("GameOver", true);
+  ReferenceHelper* helper = ReferenceHelper::Instance();
+  ++helper->countResetGame;
+  Engine::Prefs::Current().SetInt(PrefKeys::ResetTime, helper->countResetGame);
+  const auto& track = helper->amountTrack;
+  if (std::find(track.begin(), track.end(), helper->countResetGame) != track.end())
+    // Minimal form until the analytics issue: the "level end" event is logged.
+    Engine::LogInfo("Analytics: level end after " + std::to_string(helper->countResetGame) + " games");
+  if (GameOver* over = screen ? screen->GetComponent<GameOver>() : nullptr)
+    over->SetLevelScore(ScoreManager::Instance()->Score, kGameReward);
+}
+
+}  // namespace Project::Game

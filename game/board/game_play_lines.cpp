@@ -1,0 +1,134 @@
+// GamePlay: the board check after a placement, clearing full lines and the scoring table of a move.
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+#include "game/board/game_play.h"
+#include "game/coins/popup_coin.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/game_controller.h"
+#include "game/screens/game_play_ui.h"
+#include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/score_manager.h"
+#include "game/shapes/timer.h"
+
+namespace Project::Game {
+namespace {
+constexpr float kScoreDelay = 0.5f;      // seconds between the clearing and the scoring
+constexpr std::int32_t kLineReward = 50; // coins for four or more lines in one move
+
+template <class T>
+void AddOnce(std::vector<T>& list, const T& value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+// One row of the scoring table.
+struct Award {
+  std::shared_ptr<Engine::AudioClip> clip;  // the controller's own clip
+  std::int32_t bonus = 0;
+  const char* title = nullptr;              // praise title, or none
+  int extraSound = -1;                      // entry of the audio manager's breakLineSound, or none
+  bool coins = false;
+};
+}  // namespace
+
+Engine::Routine GamePlay::DelayFunction(float time, std::function<void()> action) {
+  co_await Engine::WaitForSeconds{time};
+  if (action) action();
+}
+
+void GamePlay::RecordMove(std::int32_t points, std::int32_t lines) {
+  lastMove.points = points;
+  lastMove.lines = lines;
+  ++lastMove.moves;
+}
+
+void GamePlay::CheckBoardStatus() {
+  const auto placed = static_cast<std::int32_t>(highlightingBlocks.size());
+  std::vector<std::int32_t> rowIds, columnIds;
+  for (const auto& ref : highlightingBlocks)
+    if (const Block* cell = ref.get()) {
+      AddOnce(rowIds, cell->rowID);
+      AddOnce(columnIds, cell->columnID);
+    }
+  highlightingBlocks.clear();
+  previewShown_ = false;
+  std::vector<Line> rows, columns;
+  for (std::int32_t r : rowIds)
+    if (auto line = GetEntireRow(r)) rows.push_back(std::move(*line));
+  for (std::int32_t c : columnIds)
+    if (auto line = GetEntireColumn(c)) columns.push_back(std::move(*line));
+  if (!rows.empty() || !columns.empty()) {
+    BreakAllCompletedLines(rows, columns, placed);
+    return;
+  }
+  if (placed == 0) return;
+  ScoreManager::Instance()->AddScore(10 * placed, true);
+  RecordMove(10 * placed, 0);
+  BlockShapeSpawner::Instance()->FillShapeContainer();
+}
+
+void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, const std::vector<Line>& breakingColumns,
+                                      std::int32_t placingShapeBlockCount) {
+  const auto lines = static_cast<std::int32_t>(breakingRows.size() + breakingColumns.size());
+  for (const Line& row : breakingRows) BreakThisLine(row);
+  for (const Line& column : breakingColumns) BreakThisLine(column);
+  StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount] {
+    CheckAddScore(lines, placingShapeBlockCount);
+    BlockShapeSpawner::Instance()->FillShapeContainer();
+  }));
+  const GameMode mode = GameController::gameMode;
+  if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
+    if (Timer* clock = timeSlider.get()) clock->AddSeconds(5 * lines);
+  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
+  spawner->HideFinger();
+  if (stepTutorial == 1) {
+    stepTutorial = 2;
+    isPlayed = true;
+    spawner->ClearPanelShape();
+    spawner->CheckBlockPanelTutorial(true, true, true);
+    spawner->FillShapeContainer();
+  } else if (!isPlayed) {
+    ++stepTutorial;
+    spawner->CheckBlockPanelTutorial(false, false, false);
+    _tempBrokeBlock.clear();
+    StartRoutine(DelayFunction(2.0f, [this] { CreateTutorialBlock2(); }));
+  }
+}
+
+void GamePlay::BreakThisLine(const Line& line) {
+  for (Block* cell : line) cell->ClearBlock();
+}
+
+void GamePlay::CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placingShapeBlockCount) {
+  const std::int32_t L = TotalBreakingLines;
+  if (L <= 0) return;
+  Award award;
+  if (L == 1) award = {lineClear1, 100, nullptr, -1, false};
+  else if (L == 2) award = {lineClear2, 200, "Good", 0, false};
+  else if (L == 3) award = {lineClear3, 600, "Great", 1, false};
+  else if (L == 4) award = {lineClear4, 1000, "Amazing", 3, true};
+  else award = {lineClear4, 300 * L, "Excellent", 2, true};
+
+  AudioManager* audio = AudioManager::Instance();
+  audio->PlayOnShot(award.clip);
+  if (award.coins)
+    if (PopupCoin* popup = GamePlayUI::Instance()->popupCoinScript.get()) {
+      popup->SetPopupData(false, "", kLineReward);
+      popup->SetCoin("FreeCoin", kLineReward);
+    }
+  const std::int32_t points = 10 * placingShapeBlockCount + award.bonus;
+  ScoreManager* score = ScoreManager::Instance();
+  score->AddScore(points, true);
+  RecordMove(points, L);
+  if (award.title) score->BreakLinesTitle(award.title);
+  if (award.extraSound >= 0 && static_cast<std::size_t>(award.extraSound) < audio->breakLineSound.size())
+    audio->PlayOnShot(audio->breakLineSound[static_cast<std::size_t>(award.extraSound)]);
+}
+
+void GamePlay::CreateTutorialBlock2() {
+  // Minimal form until the first-play tutorial is built: there is no second board to switch to.
+  Engine::LogInfo("The second tutorial board is not available yet");
+}
+
+}  // namespace Project::Game
