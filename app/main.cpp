@@ -1,7 +1,10 @@
 // blockpuzzle: the game. Opens a window, or runs headless for tests and tools (see --help).
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +18,10 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/application.h"
+#include "engine/platform/line_reader.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
+#include "engine/render/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "scenes/scene_catalog.h"
@@ -124,30 +129,82 @@ bool WindowIsVisible() {
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-// Frame loop of the window: real frame times, capped so a stall does not make the game jump.
-int RunWindow(Engine::Runtime& rt, Engine::Renderer& renderer) {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  // Ends when the window is closed or the game quits itself; either way every component hears it once.
-  while (!Engine::Application::QuitRequested() && renderer.PumpEvents()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / freq;
-    last = now;
-    rt.Step(dt > 0.1 ? 0.1 : dt);
-  }
-  rt.BroadcastQuit();
-  return 0;
-}
-
 int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& o) {
   long frames = o.frames.value_or(o.screenshot.empty() ? 0 : 90);
   for (long i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) rt.StepFrames(1);
-  if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+  // A run stopped early has no finished frame to show.
+  if (!o.screenshot.empty() && !Engine::Application::QuitRequested() && !renderer.SaveScreenshot(o.screenshot)) {
     std::fprintf(stderr, "blockpuzzle: could not write %s\n", o.screenshot.c_str());
     return 1;
   }
   return 0;
 }
+
+void LogQuitSignal() {
+  const int sig = Engine::Application::QuitSignal();
+  if (sig) Engine::Log::Info(std::string("quitting on ") + (sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "a signal"));
+}
+
+// Each of these closes what it opened on every way out of main, early returns included, in reverse
+// order of declaration: SDL ends last.
+struct SdlSession {
+  SdlSession() = default;
+  ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+class PrefsSession {
+ public:
+  explicit PrefsSession(const std::string& path) {
+    prefs_.Open(path);
+    Engine::Prefs::SetCurrent(&prefs_);
+  }
+  ~PrefsSession() {
+    Engine::Prefs::SetCurrent(nullptr);
+    prefs_.Close();
+  }
+  PrefsSession(const PrefsSession&) = delete;
+  PrefsSession& operator=(const PrefsSession&) = delete;
+
+ private:
+  Engine::Prefs prefs_;
+};
+
+// Declared before the runtime, so the sources of its scenes stop before the output closes.
+class AudioSession {
+ public:
+  AudioSession() = default;
+  ~AudioSession() {
+    if (open_) Engine::AudioDevice::Close();
+  }
+  AudioSession(const AudioSession&) = delete;
+  AudioSession& operator=(const AudioSession&) = delete;
+  void Open() {
+    Engine::AudioDevice::Open();
+    open_ = true;
+  }
+
+ private:
+  bool open_ = false;
+};
+
+// Hands the app's focus, pause and quit notices to the runtime while it lives.
+class NoticeRoute {
+ public:
+  explicit NoticeRoute(Engine::Runtime& rt) {
+    Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {
+      switch (kind) {
+        case Engine::Application::Notice::Focus: rt.BroadcastFocus(value); break;
+        case Engine::Application::Notice::Pause: rt.BroadcastPause(value); break;
+        case Engine::Application::Notice::Quit: rt.BroadcastQuit(); break;
+      }
+    });
+  }
+  ~NoticeRoute() { Engine::Application::SetNoticeHandler(nullptr); }
+  NoticeRoute(const NoticeRoute&) = delete;
+  NoticeRoute& operator=(const NoticeRoute&) = delete;
+};
 
 }  // namespace
 
@@ -159,6 +216,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  Engine::Application::InstallSignalHandlers();  // before SDL starts, so SDL keeps out of it
+  SdlSession sdl;
 
   Engine::Log::SetForcedOn(o.log);
   // The automation protocol owns stdout; log lines go to stderr only when asked for.
@@ -167,51 +226,43 @@ int main(int argc, char** argv) {
   // Only a player's window opens links in a browser; tests and tools just record them.
   Engine::Application::SetOpensExternally(!o.headless);
 
-  Engine::Prefs prefs;
-  prefs.Open(o.prefsPath.empty() ? Engine::Prefs::DefaultPath() : o.prefsPath);
-  Engine::Prefs::SetCurrent(&prefs);
+  PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath() : o.prefsPath);
+  AudioSession audio;
+  Engine::Runtime rt;
+  Engine::EventSystem::Install(rt);
+  Engine::Physics2D::Install(rt);
+  Engine::Renderer renderer;
+  if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window)) {
+    std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!o.headless && !WindowIsVisible()) return NoDisplay();
+  renderer.Install(rt);
+  audio.Open();
+  NoticeRoute notices(rt);
+
+  Scenes::RegisterAll(rt);
+  const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
+  if (!rt.scenes().LoadSceneNow(first)) {
+    std::fprintf(stderr, "blockpuzzle: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
 
   int code = 0;
-  {
-    Engine::Runtime rt;
-    Engine::EventSystem::Install(rt);
-    Engine::Physics2D::Install(rt);
-    Engine::Renderer renderer;
-    if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window)) {
-      std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
-      return 1;
-    }
-    if (!o.headless && !WindowIsVisible()) return NoDisplay();
-    renderer.Install(rt);
-    Engine::AudioDevice::Open();
-    Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {
-      switch (kind) {
-        case Engine::Application::Notice::Focus: rt.BroadcastFocus(value); break;
-        case Engine::Application::Notice::Pause: rt.BroadcastPause(value); break;
-        case Engine::Application::Notice::Quit: rt.BroadcastQuit(); break;
-      }
-    });
-
-    Scenes::RegisterAll(rt);
-    const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
-    if (!rt.scenes().LoadSceneNow(first)) {
-      std::fprintf(stderr, "blockpuzzle: no scene named '%s'\n", first.c_str());
-      return 2;
-    }
-
-    if (o.automation) {
-      Scenes::RegisterAutomation();
-      Engine::AutomationDriver driver(rt, &renderer);
-      code = driver.Run(std::cin, std::cout);
-    } else if (o.headless) {
-      code = RunHeadless(rt, renderer, o);
-    } else {
-      code = RunWindow(rt, renderer);
-    }
-    Engine::Application::SetNoticeHandler(nullptr);
+  if (o.automation) {
+    Scenes::RegisterAutomation();
+    Engine::AutomationDriver driver(rt, &renderer);
+    Engine::LineReader input(STDIN_FILENO);
+    code = driver.Run(input, std::cout);
+    LogQuitSignal();
+    rt.BroadcastQuit();
+  } else if (o.headless) {
+    code = RunHeadless(rt, renderer, o);
+    LogQuitSignal();
+    rt.BroadcastQuit();
+  } else {
+    Engine::FrameLoop(rt, renderer).Run();  // sends the quit notice itself
+    LogQuitSignal();
   }
-  Engine::AudioDevice::Close();
-  Engine::Prefs::SetCurrent(nullptr);
-  prefs.Close();
   return code;
 }

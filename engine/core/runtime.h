@@ -53,6 +53,9 @@ class Runtime {
   void StepFrames(int n);
   /// Adds a system called at a phase of every frame, in the order added.
   void AddSystem(Phase phase, std::function<void()> system);
+  /// Real seconds from the start of the last frame until a routine, invoke, tween, first-frame hook or
+  /// scene load next needs a frame: 0 when one needs the next frame, infinity when nothing waits.
+  double SecondsUntilDue() const;
 
   /// The scene manager.
   SceneManager& scenes() { return sceneManager_; }
