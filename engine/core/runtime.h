@@ -13,6 +13,10 @@
 //   9. free:         objects and components destroyed during the frame are freed
 //  10. scene load:   a requested scene replaces the active one
 //
+// Who calls Step: in a window, FrameLoop (engine/render), one frame per display refresh with the real
+// frame time (at most 0.1 s); it asks SecondsUntilDue when the screen is still, so it can sleep until
+// the next timed routine or invoke. Headless runs and the automation driver step the fixed 1/60 s.
+//
 // There is exactly one runtime at a time; it is created explicitly (by main or a test fixture).
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
-// Renderer: draws the UI tree. Window mode opens a resizable SDL window (vsync, high DPI) with the
-// 9:16 canvas letterboxed inside it and turns mouse, keyboard and window events into the UI's input.
+// Renderer: draws the UI tree. Window mode opens a resizable SDL window (vsync asked for, never relied
+// on, high DPI) with the 9:16 canvas letterboxed inside it, shows a frame only when its picture changed,
+// and turns mouse, keyboard and window events into the UI's input.
 // Offscreen mode draws into a 1080 x 1920 software surface (the same pixels under every video driver);
 // it draws only when a picture is asked for, which keeps headless runs fast. Screenshots always come
 // from a software surface, so they compare byte for byte whichever mode is running.

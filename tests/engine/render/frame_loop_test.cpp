@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -101,6 +102,34 @@ TEST_F(FrameLoopTest, APictureThatChangesEveryFrameIsShownEveryFrame) {
   loop.Run();
   EXPECT_EQ(loop.frames(), 12u);
   EXPECT_EQ(renderer.PresentCount(), 12u);
+}
+
+// The mouse as a finger dragging: each frame moves it on, and the game sees each move in the very next
+// frame, though nothing on screen changes and nothing else is due.
+TEST_F(FrameLoopTest, EachMoveOfADragReachesTheGameInTheNextFrame) {
+  std::vector<float> seen;
+  probe->each = [&seen](Probe& p) {
+    if (EventSystem::Current()->IsPointerDown()) seen.push_back(EventSystem::Current()->Pointer().position.x);
+    SDL_Event e{};
+    e.type = p.frames == 1 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEMOTION;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    if (p.frames == 1) {
+      e.button.x = 100;
+      e.button.y = 480;
+    } else {
+      e.motion.x = 100 + p.frames;
+      e.motion.y = 480;
+    }
+    SDL_PushEvent(&e);
+    if (p.frames == 10) Application::Quit();
+  };
+  FrameLoop loop(rt, renderer);
+  loop.Run();
+  // Window points are half canvas units here; the press shows in frame 2, the move of frame k in k + 1.
+  std::vector<float> expected{200};
+  for (int k = 2; k < 10; ++k) expected.push_back(2.0f * (100 + k));
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
