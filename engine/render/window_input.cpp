@@ -114,7 +114,8 @@ void WindowInput::HandleKey(const SDL_KeyboardEvent& k) {
   }
   if (k.repeat) return;
   const std::string name = KeyName(k.keysym.sym);
-  Log::Info("window: key " + name + (down ? " down" : " up"));
+  // What is typed into a text field stays out of the log.
+  if (!InputField::Focused()) Log::Info("window: key " + name + (down ? " down" : " up"));
   Input::SetKey(name, down);
 }
 

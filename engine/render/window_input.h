@@ -3,7 +3,8 @@
 // pointer reports of the event system in canvas units (through the letterbox); keys go to Input by
 // lower-case name (Escape and the device back key both as "escape"); typed text and editing keys go
 // to the focused text field; focus and minimise go to every component as focus and pause notices.
-// Presses, releases and key edges are logged (not motion), so a run with --log shows what reached the game.
+// Presses, releases and key edges are logged (not motion, nor keys typed into a text field), so a run
+// with --log shows what reached the game.
 #include <SDL_events.h>
 
 namespace Engine {
