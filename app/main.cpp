@@ -132,8 +132,13 @@ bool WindowIsVisible() {
 int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& o) {
   long frames = o.frames.value_or(o.screenshot.empty() ? 0 : 90);
   for (long i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) rt.StepFrames(1);
-  // A run stopped early has no finished frame to show.
-  if (!o.screenshot.empty() && !Engine::Application::QuitRequested() && !renderer.SaveScreenshot(o.screenshot)) {
+  if (o.screenshot.empty()) return 0;
+  // A run stopped early has no finished frame to show, and must not pass for one that wrote it.
+  if (Engine::Application::QuitRequested()) {
+    std::fprintf(stderr, "blockpuzzle: stopped before the screenshot; %s not written\n", o.screenshot.c_str());
+    return 1;
+  }
+  if (!renderer.SaveScreenshot(o.screenshot)) {
     std::fprintf(stderr, "blockpuzzle: could not write %s\n", o.screenshot.c_str());
     return 1;
   }

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
@@ -23,6 +26,7 @@ double FrameLoop::Now() {
 
 void FrameLoop::Run() {
   pacer_.SetPeriod(renderer_.RefreshPeriod());
+  Log::Info("window: paced at " + std::to_string(std::lround(1 / pacer_.period())) + " frames a second");
   lastStart_ = Now();
   pacer_.Start(lastStart_);
   busy_ = true;

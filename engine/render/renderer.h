@@ -68,6 +68,8 @@ class Renderer {
   double RefreshPeriod() const;
   /// True while the window is minimised or hidden: nothing drawn would be seen.
   bool IsHidden() const;
+  /// The SDL window (null offscreen), for window calls the renderer does not wrap.
+  SDL_Window* window() const { return window_; }
   /// Draws the current tree into a 1080 x 1920 picture and writes it as PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& pngPath);
   /// The offscreen pixel at canvas pixel (x, y); redrawn first when a frame has passed since the last draw.

@@ -90,6 +90,31 @@ TEST_F(FrameLoopTest, AStillScreenIsShownOnceAndSleptThrough) {
   EXPECT_GE(loop.frames(), 2u) << "the invoke's own frame runs";
 }
 
+// A hidden window runs no frames, though a repeating invoke is due all the time; the window's own
+// events (here a close, sent from a timer while the loop waits) still end the loop.
+TEST_F(FrameLoopTest, AHiddenWindowOnlyWaitsForEvents) {
+  probe->InvokeRepeating("tick", 0, 0.02f, [] {});
+  SDL_Window* window = renderer.window();
+  probe->each = [window](Probe& p) {
+    if (p.frames == 2) SDL_HideWindow(window);
+  };
+  const SDL_TimerID closer = SDL_AddTimer(
+      400,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        return 0;
+      },
+      nullptr);
+  ASSERT_NE(closer, 0) << SDL_GetError();
+  FrameLoop loop(rt, renderer);
+  loop.Run();
+  EXPECT_TRUE(renderer.IsHidden());
+  EXPECT_EQ(loop.frames(), 2u) << "frames ran while hidden";
+  EXPECT_EQ(probe->quits, 1);
+}
+
 // A picture moved by a per-frame hook (no tween, nothing the runtime can see coming) is shown on
 // every frame, as a drag is.
 TEST_F(FrameLoopTest, APictureThatChangesEveryFrameIsShownEveryFrame) {
