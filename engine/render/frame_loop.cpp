@@ -54,7 +54,7 @@ bool FrameLoop::WaitForFrame() {
   while (!Application::QuitRequested()) {
     if (renderer_.CloseRequested()) return false;
     if (renderer_.IsHidden()) {
-      renderer_.WaitEvents(kHiddenWait);
+      if (renderer_.WaitEvents(kHiddenWait)) eventCame = true;  // shown again: draw without an idle wait
       continue;
     }
     double due = pacer_.Deadline();  // never more than one frame per refresh

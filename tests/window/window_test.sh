@@ -98,6 +98,14 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
 sleep 1
 drawn || fail "the window shows no picture after the input (screenshot: $shot)"
 
+# Hidden and shown again, the window has lost its pixels (no backing store here) and must draw anew,
+# although the picture itself has not changed.
+xdotool windowunmap --sync "$window"
+sleep 0.5
+xdotool windowmap --sync "$window"
+wait_for 10 drawn || fail "the window was not drawn again once shown (screenshot: $shot)"
+echo "window test: the window draws again after being hidden and shown"
+
 kill -TERM "$game_pid"
 wait_for 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running 10 s after SIGTERM"
 wait "$game_pid"
