@@ -1,7 +1,10 @@
 // blockpuzzle: the game. Opens a window, or runs headless for tests and tools (see --help).
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +19,11 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/application.h"
+#include "engine/platform/line_reader.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
+#include "engine/render/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "scenes/game_config.h"
@@ -131,30 +136,69 @@ bool WindowIsVisible() {
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-// Frame loop of the window: real frame times, capped so a stall does not make the game jump.
-int RunWindow(Engine::Runtime& rt, Engine::Renderer& renderer) {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  // Ends when the window is closed or the game quits itself; either way every component hears it once.
-  while (!Engine::Application::QuitRequested() && renderer.PumpEvents()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / freq;
-    last = now;
-    rt.Step(dt > 0.1 ? 0.1 : dt);
-  }
-  rt.BroadcastQuit();
-  return 0;
-}
-
 int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& o) {
   long frames = o.frames.value_or(o.screenshot.empty() ? 0 : 90);
   for (long i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) rt.StepFrames(1);
-  if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+  if (o.screenshot.empty()) return 0;
+  // A run stopped early has no finished frame to show, and must not pass for one that wrote it.
+  if (Engine::Application::QuitRequested()) {
+    std::fprintf(stderr, "blockpuzzle: stopped before the screenshot; %s not written\n", o.screenshot.c_str());
+    return 1;
+  }
+  if (!renderer.SaveScreenshot(o.screenshot)) {
     std::fprintf(stderr, "blockpuzzle: could not write %s\n", o.screenshot.c_str());
     return 1;
   }
   return 0;
 }
+
+void LogQuitSignal() {
+  const int sig = Engine::Application::QuitSignal();
+  if (sig) Engine::Log::Info(std::string("quitting on ") + (sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "a signal"));
+}
+
+// Each of these closes what it opened on every way out of main, early returns included, in reverse
+// order of declaration: SDL ends last.
+struct SdlSession {
+  SdlSession() = default;
+  ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+class PrefsSession {
+ public:
+  explicit PrefsSession(const std::string& path) {
+    prefs_.Open(path);
+    Engine::Prefs::SetCurrent(&prefs_);
+  }
+  ~PrefsSession() {
+    Engine::Prefs::SetCurrent(nullptr);
+    prefs_.Close();
+  }
+  PrefsSession(const PrefsSession&) = delete;
+  PrefsSession& operator=(const PrefsSession&) = delete;
+
+ private:
+  Engine::Prefs prefs_;
+};
+
+// Hands the app's focus, pause and quit notices to the runtime while it lives.
+class NoticeRoute {
+ public:
+  explicit NoticeRoute(Engine::Runtime& rt) {
+    Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {
+      switch (kind) {
+        case Engine::Application::Notice::Focus: rt.BroadcastFocus(value); break;
+        case Engine::Application::Notice::Pause: rt.BroadcastPause(value); break;
+        case Engine::Application::Notice::Quit: rt.BroadcastQuit(); break;
+      }
+    });
+  }
+  ~NoticeRoute() { Engine::Application::SetNoticeHandler(nullptr); }
+  NoticeRoute(const NoticeRoute&) = delete;
+  NoticeRoute& operator=(const NoticeRoute&) = delete;
+};
 
 }  // namespace
 
@@ -172,6 +216,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  Engine::Application::InstallSignalHandlers();  // before SDL starts, so SDL keeps out of it
+  SdlSession sdl;
 
   Engine::Log::SetForcedOn(o.log);
   // The automation protocol owns stdout; log lines go to stderr only when asked for.
@@ -183,51 +229,43 @@ int main(int argc, char** argv) {
   const Engine::EngineConfig config = Scenes::GameConfig(*dataDir);
   Engine::Resources::SetDataDir(config.dataDir);
 
-  Engine::Prefs prefs;
-  prefs.Open(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
-  Engine::Prefs::SetCurrent(&prefs);
+  PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
+  Engine::Runtime rt(config);  // owns the event system, physics, sprites, keys and sound output
+  Engine::EventSystem::Install(rt);
+  Engine::Physics2D::Install(rt);
+  Engine::Renderer renderer;
+  if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window, config)) {
+    std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!o.headless && !WindowIsVisible()) return NoDisplay();
+  renderer.Install(rt);
+  rt.audio().Open();  // closed with the runtime, on every way out of main
+  NoticeRoute notices(rt);
+
+  Scenes::RegisterAll(rt);
+  Scenes::SetDevelopmentShortcuts(o.dev);
+  const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
+  if (!rt.scenes().LoadSceneNow(first)) {
+    std::fprintf(stderr, "blockpuzzle: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
 
   int code = 0;
-  {
-    Engine::Runtime rt(config);  // owns the event system, physics, sprites, keys and sound output
-    Engine::EventSystem::Install(rt);
-    Engine::Physics2D::Install(rt);
-    Engine::Renderer renderer;
-    if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window, config)) {
-      std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
-      return 1;
-    }
-    if (!o.headless && !WindowIsVisible()) return NoDisplay();
-    renderer.Install(rt);
-    rt.audio().Open();  // closed with the runtime, on every way out of this block
-    Engine::Application::SetNoticeHandler([&rt](Engine::Application::Notice kind, bool value) {
-      switch (kind) {
-        case Engine::Application::Notice::Focus: rt.BroadcastFocus(value); break;
-        case Engine::Application::Notice::Pause: rt.BroadcastPause(value); break;
-        case Engine::Application::Notice::Quit: rt.BroadcastQuit(); break;
-      }
-    });
-
-    Scenes::RegisterAll(rt);
-    Scenes::SetDevelopmentShortcuts(o.dev);
-    const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
-    if (!rt.scenes().LoadSceneNow(first)) {
-      std::fprintf(stderr, "blockpuzzle: no scene named '%s'\n", first.c_str());
-      return 2;
-    }
-
-    if (o.automation) {
-      Scenes::RegisterAutomation();
-      Engine::AutomationDriver driver(rt, &renderer);
-      code = driver.Run(std::cin, std::cout);
-    } else if (o.headless) {
-      code = RunHeadless(rt, renderer, o);
-    } else {
-      code = RunWindow(rt, renderer);
-    }
-    Engine::Application::SetNoticeHandler(nullptr);
+  if (o.automation) {
+    Scenes::RegisterAutomation();
+    Engine::AutomationDriver driver(rt, &renderer);
+    Engine::LineReader input(STDIN_FILENO);
+    code = driver.Run(input, std::cout);
+    LogQuitSignal();
+    rt.BroadcastQuit();
+  } else if (o.headless) {
+    code = RunHeadless(rt, renderer, o);
+    LogQuitSignal();
+    rt.BroadcastQuit();
+  } else {
+    Engine::FrameLoop(rt, renderer).Run();  // sends the quit notice itself
+    LogQuitSignal();
   }
-  Engine::Prefs::SetCurrent(nullptr);
-  prefs.Close();
   return code;
 }

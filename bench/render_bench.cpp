@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <string>
 
 #include "bench/bench_config.h"
@@ -123,5 +125,22 @@ void BM_OffscreenFrame(benchmark::State& state) {
   for (auto _ : state) renderer.RenderFrame();
 }
 BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond);
+
+// A still frame of the play screen in a window: what an idle screen pays each time it wakes to poll,
+// the draw list built and found equal to the one shown, nothing drawn (dummy video driver).
+void BM_UnchangedWindowFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  Runtime rt;
+  Renderer renderer;
+  if (!renderer.Init(RenderMode::Window)) {
+    state.SkipWithError("no window on the dummy video driver");
+    return;
+  }
+  BuildPlayScreen(rt);
+  renderer.PresentIfChanged();
+  for (auto _ : state) benchmark::DoNotOptimize(renderer.PresentIfChanged());
+  state.counters["presents"] = static_cast<double>(renderer.PresentCount());
+}
+BENCHMARK(BM_UnchangedWindowFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/line_reader.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -133,13 +134,25 @@ std::string AutomationDriver::Handle(const std::string& line) {
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Every line gets its answer, a blank one too, so that a caller waiting for it is never stuck. False
+// once the session should end.
+bool AutomationDriver::Answer(const std::string& line, std::ostream& out) {
+  out << Handle(line) << '\n';
+  out.flush();
+  return !quit_ && !Application::QuitRequested();
+}
+
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    // Every line gets its answer, a blank one too, so that a caller waiting for it is never stuck.
-    out << Handle(line) << '\n';
-    out.flush();
-  }
+  while (!quit_ && !Application::QuitRequested() && std::getline(in, line))
+    if (!Answer(line, out)) break;
+  return 0;
+}
+
+int AutomationDriver::Run(LineReader& in, std::ostream& out) {
+  auto stop = [this] { return quit_ || Application::QuitRequested(); };
+  while (auto line = in.Next(stop))
+    if (!Answer(*line, out)) break;
   return 0;
 }
 

@@ -14,6 +14,7 @@ namespace Engine {
 class Runtime;
 class Renderer;
 class Object;
+class LineReader;
 
 /// Reads commands, drives the runtime, answers in JSON.
 class AutomationDriver {
@@ -32,12 +33,16 @@ class AutomationDriver {
 
   /// Answers one command line (never throws).
   std::string Handle(const std::string& line);
-  /// Reads lines until "quit" or end of input; returns the exit code.
+  /// Reads lines until "quit", end of input or Application::Quit; returns the exit code.
   int Run(std::istream& in, std::ostream& out);
+  /// The same over a descriptor (standard input), also ending within LineReader::kWaitSlice of a quit
+  /// request (a signal) while the caller sends nothing.
+  int Run(LineReader& in, std::ostream& out);
   /// True once "quit" was received.
   bool QuitRequested() const { return quit_; }
 
  private:
+  bool Answer(const std::string& line, std::ostream& out);
   Json Dispatch(const Json& request);
   Json Step(const Json& r);
   Json Pointer(const std::string& kind, const Json& r);

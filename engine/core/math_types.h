@@ -47,11 +47,15 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   /// True when the point lies inside (edges included).
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  /// Exact equality of every field.
+  friend bool operator==(Rect, Rect) = default;
 };
 
 /// 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  /// Exact equality of every coefficient.
+  friend bool operator==(const Affine2&, const Affine2&) = default;
   /// Applies the map to a point.
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// Applies only the linear part (for directions and sizes).

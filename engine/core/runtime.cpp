@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
@@ -100,6 +101,30 @@ Runtime* Runtime::Current() {
 
 void Runtime::AddSystem(Phase phase, std::function<void()> system) {
   systems_[static_cast<int>(phase)].push_back(std::move(system));
+}
+
+double Runtime::SecondsUntilDue() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (sceneManager_.pending_ || tweens_->ActiveCount() > 0) return 0;
+  for (Component* c : components_)
+    if (c && c->live_ && !c->started_) return 0;
+  // Game-time waits last longer in real time when the game runs slowed down, and for ever when paused.
+  const double scale = time_.timeScale;
+  auto inGameTime = [&](double until) { return scale > 0 ? (until - time_.time) / scale : kNever; };
+  double due = kNever;
+  for (const auto& e : routines_) {
+    if (!e->coro || e->stopped) continue;
+    const auto& p = e->coro.promise();
+    switch (p.wait) {
+      case WaitKind::GameSeconds: due = std::min(due, inGameTime(p.until)); break;
+      case WaitKind::RealSeconds: due = std::min(due, p.until - time_.unscaledTime); break;
+      default: return 0;  // the next frame, the end of a frame, or a condition tested every frame
+    }
+  }
+  for (const auto& e : invokes_)
+    if (!e.cancelled) due = std::min(due, inGameTime(e.due));
+  for (const auto& d : delayedDestroys_) due = std::min(due, inGameTime(d.due));
+  return std::max(0.0, due);
 }
 
 void Runtime::StepFrames(int n) {

@@ -27,6 +27,10 @@
 // A runtime is created explicitly (by main or a test fixture). Code that has no object at hand reaches
 // the current runtime (Runtime::Current): the one running a frame, a hook or a scene load now, else the
 // newest one alive. Components and objects use their own runtime.
+//
+// Who calls Step: in a window, FrameLoop (engine/render), one frame per display refresh with the real
+// frame time (at most 0.1 s); it asks SecondsUntilDue when the screen is still, so it can sleep until
+// the next timed routine or invoke. Headless runs and the automation driver step the fixed 1/60 s.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +79,9 @@ class Runtime {
   void StepFrames(int n);
   /// Adds a system called at a phase of every frame, in the order added.
   void AddSystem(Phase phase, std::function<void()> system);
+  /// Real seconds from the start of the last frame until a routine, invoke, tween, first-frame hook or
+  /// scene load next needs a frame: 0 when one needs the next frame, infinity when nothing waits.
+  double SecondsUntilDue() const;
 
   /// The scene manager.
   SceneManager& scenes() { return sceneManager_; }

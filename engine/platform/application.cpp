@@ -1,12 +1,15 @@
 #include "engine/platform/application.h"
 
+#include <SDL_hints.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -22,10 +25,25 @@ extern char** environ;
 
 namespace Engine {
 namespace {
+// The quit request lives outside AppState because the signal handler sets it: lock-free atomics with
+// constant initialisation are safe to touch there.
+std::atomic<bool> g_quitAsked{false};
+std::atomic<int> g_quitSignal{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+void OnQuitSignal(int sig) {
+  if (g_quitSignal.exchange(sig) != 0) {
+    // Asked twice: whatever is holding the shutdown up, the user means it.
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+    return;
+  }
+  g_quitAsked.store(true);
+}
+
 struct AppState {
   std::string lastUrl;
   bool opensExternally = false;
-  std::atomic<bool> quit{false};  // a signal handler may ask to quit
   std::optional<std::string> language;
   std::optional<bool> online;
   std::function<void(Application::Notice, bool)> handler;
@@ -123,11 +141,30 @@ const std::string& Application::LastOpenedURL() { return State().lastUrl; }
 
 void Application::SetOpensExternally(bool enabled) { State().opensExternally = enabled; }
 
-void Application::Quit() { State().quit = true; }
+void Application::Quit() { g_quitAsked.store(true); }
 
-bool Application::QuitRequested() { return State().quit; }
+bool Application::QuitRequested() { return g_quitAsked.load(); }
 
-void Application::ClearQuitRequest() { State().quit = false; }
+void Application::ClearQuitRequest() {
+  g_quitAsked.store(false);
+  g_quitSignal.store(0);
+}
+
+void Application::InstallSignalHandlers() {
+  // SDL's own handlers only queue a quit event, which a headless run or a blocked read never sees.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;  // nohup, a script's background job
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a blocked poll or read returns, and its loop sees the request
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+int Application::QuitSignal() { return g_quitSignal.load(); }
 
 std::string Application::SystemLanguage() {
   if (State().language) return *State().language;

@@ -20,10 +20,15 @@ class Application {
   static void SetOpensExternally(bool enabled);
   /// Asks the main loop to end the app.
   static void Quit();
-  /// True once Quit has been called (until ClearQuitRequest).
+  /// True once Quit has been called or a quit signal came (until ClearQuitRequest).
   static bool QuitRequested();
-  /// Forgets an earlier Quit (a new session or test).
+  /// Forgets an earlier Quit or quit signal (a new session or test).
   static void ClearQuitRequest();
+  /// Makes SIGINT and SIGTERM ask to quit, as Quit does (a second one ends the process at once); call
+  /// before SDL starts, which then leaves them alone. A signal the parent set to be ignored stays ignored.
+  static void InstallSignalHandlers();
+  /// The signal that asked to quit (SIGINT or SIGTERM), or 0.
+  static int QuitSignal();
   /// The device language as a lower-case code ("de" for de_DE.UTF-8); "en" when unknown.
   static std::string SystemLanguage();
   /// Makes SystemLanguage return this code instead of reading the environment; nullopt reads it again.

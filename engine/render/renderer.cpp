@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "engine/core/canvas_space.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/builtin_sprites.h"
@@ -13,6 +15,7 @@
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/font_set.h"
 #include "engine/render/sprite_store.h"
+#include "engine/render/sprite_library.h"
 
 namespace Engine {
 namespace {
@@ -114,6 +117,10 @@ void Renderer::Shutdown() {
   videoStarted_ = ttfStarted_ = false;
   open_ = false;
   box_ = Letterbox(config_.CanvasSize());
+  presented_.clear();
+  presentedPages_.clear();
+  redrawNeeded_ = true;
+  closed_ = false;
   if (g_current == this) g_current = nullptr;
 }
 
@@ -125,7 +132,7 @@ void Renderer::Install(Runtime& runtime) {
     if (!p || !*p || !(*p)->open_) return;
     Renderer& r = **p;
     r.offscreenStale_ = true;
-    if (r.mode_ == RenderMode::Window) r.RenderFrame();
+    if (r.mode_ == RenderMode::Window) r.PresentIfChanged();
   });
 }
 
@@ -142,8 +149,60 @@ void Renderer::RenderFrame() {
   UpdateLetterbox();
   static const std::vector<DrawCommand> kNothing;
   Runtime* rt = Runtime::Current();
-  windowDraw_->Draw(rt ? builder_->Build(*rt) : kNothing, box_, clearColor_);
+  const std::vector<DrawCommand>& list = rt ? builder_->Build(*rt) : kNothing;
+  windowDraw_->Draw(list, box_, clearColor_);
   SDL_RenderPresent(windowRenderer_);
+  RememberPicture(list);
+}
+
+bool Renderer::PresentIfChanged() {
+  lastFrameChanged_ = false;
+  if (mode_ != RenderMode::Window || !windowDraw_) return false;
+  UpdateLetterbox();
+  static const std::vector<DrawCommand> kNothing;
+  Runtime* rt = Runtime::Current();
+  const std::vector<DrawCommand>& list = rt ? builder_->Build(*rt) : kNothing;
+  // An unchanged picture is not drawn again: with GL in software that redraw is most of an idle frame.
+  if (!PictureChanged(list)) return false;
+  windowDraw_->Draw(list, box_, clearColor_);
+  SDL_RenderPresent(windowRenderer_);
+  RememberPicture(list);
+  lastFrameChanged_ = true;
+  return true;
+}
+
+// The picture is the draw list, the pixels of the atlas pages it samples, the background and the
+// window's size; equal inputs draw equal pixels.
+bool Renderer::PictureChanged(const std::vector<DrawCommand>& list) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(windowRenderer_, &w, &h);
+  if (redrawNeeded_ || w != presentedW_ || h != presentedH_ || !(clearColor_ == presentedClear_)) return true;
+  const int pages = SpriteLibrary::PageCount();
+  if (static_cast<std::size_t>(pages) != presentedPages_.size()) return true;
+  for (int i = 0; i < pages; ++i)
+    if (SpriteLibrary::PageVersion(i) != presentedPages_[static_cast<std::size_t>(i)]) return true;
+  return list != presented_;
+}
+
+void Renderer::RememberPicture(const std::vector<DrawCommand>& list) {
+  presented_ = list;
+  presentedPages_.resize(static_cast<std::size_t>(SpriteLibrary::PageCount()));
+  for (std::size_t i = 0; i < presentedPages_.size(); ++i) presentedPages_[i] = SpriteLibrary::PageVersion(static_cast<int>(i));
+  SDL_GetRendererOutputSize(windowRenderer_, &presentedW_, &presentedH_);
+  presentedClear_ = clearColor_;
+  redrawNeeded_ = false;
+  ++presents_;
+}
+
+double Renderer::RefreshPeriod() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return FramePacer::PeriodOf(0);
+  return FramePacer::PeriodOf(mode.refresh_rate);
+}
+
+bool Renderer::IsHidden() const {
+  return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Renderer::DrawOffscreen() {
@@ -198,7 +257,22 @@ Vec2 Renderer::WindowToCanvas(Vec2 windowPoint) const {
 bool Renderer::PumpEvents() {
   if (!window_) return true;
   UpdateLetterbox();
-  return input_.Pump(*this);
+  if (!input_.Pump(*this)) closed_ = true;
+  if (input_.TakeRedrawRequest()) redrawNeeded_ = true;
+  return !closed_;
+}
+
+bool Renderer::WaitEvents(double seconds) {
+  if (!window_) return false;
+  // The event taken by the wait is handled here; asking SDL only whether one is there would count its
+  // own end-of-poll marker as an event and never wait.
+  SDL_Event e;
+  const int ms = seconds > 0 ? static_cast<int>(seconds * 1000) : 0;
+  if (SDL_WaitEventTimeout(&e, ms) != 1) return false;
+  UpdateLetterbox();
+  if (!input_.Handle(e, *this)) closed_ = true;
+  PumpEvents();
+  return true;
 }
 
 }  // namespace Engine

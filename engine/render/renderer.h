@@ -1,16 +1,19 @@
 #pragma once
-// Renderer: draws the UI tree. Window mode opens a resizable SDL window (vsync, high DPI) with the
-// 9:16 canvas letterboxed inside it and turns mouse, keyboard and window events into the UI's input.
-// Offscreen mode draws into a software surface of the canvas size (the same pixels under every video driver);
-// it draws only when a picture is asked for, which keeps headless runs fast. Screenshots always come
-// from a software surface, so they compare byte for byte whichever mode is running. The window title,
-// the canvas size and the font files come from the program's EngineConfig.
+// Renderer: draws the UI tree. Window mode opens a resizable SDL window (vsync asked for, never relied
+// on, high DPI) with the 9:16 canvas letterboxed inside it, shows a frame only when its picture changed,
+// and turns mouse, keyboard and window events into the UI's input.
+// Offscreen mode draws into a software surface of the canvas size (the same pixels under every video
+// driver); it draws only when a picture is asked for, which keeps headless runs fast. Screenshots always
+// come from a software surface, so they compare byte for byte whichever mode is running. The window
+// title, the canvas size and the font files come from the program's EngineConfig.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine_config.h"
 #include "engine/core/math_types.h"
+#include "engine/render/draw_command.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/window_input.h"
 
@@ -23,7 +26,6 @@ namespace Engine {
 class Runtime;
 class DrawExecutor;
 class DrawListBuilder;
-struct DrawCommand;
 class FontSet;
 
 /// Where the renderer draws.
@@ -58,6 +60,21 @@ class Renderer {
   static std::vector<DrawCommand> BuildDrawList(Runtime& runtime);
   /// Draws the current tree now (window: and shows it; offscreen: into the surface).
   void RenderFrame();
+  /// Window: draws and shows the tree only when its picture differs from the one on screen or the window
+  /// asked for a redraw (exposed, resized); true when it did. This is what the render phase calls.
+  bool PresentIfChanged();
+  /// Makes the next PresentIfChanged draw and show even an unchanged picture.
+  void Invalidate() { redrawNeeded_ = true; }
+  /// True when the last render phase showed a new picture (the next frame may well change it again).
+  bool LastFrameChanged() const { return lastFrameChanged_; }
+  /// Number of pictures shown in the window so far.
+  std::uint64_t PresentCount() const { return presents_; }
+  /// Seconds per refresh of the window's display (that of 60 Hz where the display reports no rate).
+  double RefreshPeriod() const;
+  /// True while the window is minimised or hidden: nothing drawn would be seen.
+  bool IsHidden() const;
+  /// The SDL window (null offscreen), for window calls the renderer does not wrap.
+  SDL_Window* window() const { return window_; }
   /// Draws the current tree into a picture of the canvas size and writes it as PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& pngPath);
   /// The offscreen pixel at canvas pixel (x, y); redrawn first when a frame has passed since the last draw.
@@ -67,6 +84,10 @@ class Renderer {
 
   /// Handles pending window events; false once the window was closed.
   bool PumpEvents();
+  /// Sleeps up to seconds until a window event comes, then handles it and any others pending; true when one came.
+  bool WaitEvents(double seconds);
+  /// True once the window was asked to close (PumpEvents reports it too).
+  bool CloseRequested() const { return closed_; }
   /// The current fit of the canvas in the window's pixels (identity offscreen).
   const Letterbox& letterbox() const { return box_; }
   /// Window point (as SDL reports mouse positions) to screen-form canvas units.
@@ -77,6 +98,8 @@ class Renderer {
   bool OpenWindow(int w, int h);
   void DrawOffscreen();
   void UpdateLetterbox();
+  bool PictureChanged(const std::vector<DrawCommand>& list) const;
+  void RememberPicture(const std::vector<DrawCommand>& list);
 
   EngineConfig config_;
   RenderMode mode_ = RenderMode::Offscreen;
@@ -94,6 +117,15 @@ class Renderer {
   std::unique_ptr<DrawExecutor> offscreenDraw_;
   std::unique_ptr<DrawListBuilder> builder_;
   Letterbox box_;
+  // What the window shows now, to tell whether a frame changed anything.
+  std::vector<DrawCommand> presented_;
+  std::vector<unsigned> presentedPages_;
+  int presentedW_ = 0, presentedH_ = 0;
+  Color presentedClear_;
+  bool redrawNeeded_ = true;
+  bool closed_ = false;
+  bool lastFrameChanged_ = false;
+  std::uint64_t presents_ = 0;
   WindowInput input_;
   std::shared_ptr<Renderer*> self_;  // the render system reaches the renderer only while it lives
 };

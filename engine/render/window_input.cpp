@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
@@ -19,6 +21,11 @@ std::string KeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
+}
+
+void LogPointer(const char* what, Vec2 canvas) {
+  Log::Info("window: pointer " + std::string(what) + " at canvas (" + std::to_string(std::lround(canvas.x)) + ", " +
+            std::to_string(std::lround(canvas.y)) + ")");
 }
 
 }  // namespace
@@ -43,7 +50,9 @@ bool WindowInput::Handle(const SDL_Event& e, const Renderer& renderer) {
     case SDL_MOUSEBUTTONUP:
       if (events && e.button.button == SDL_BUTTON_LEFT) {
         Vec2 p = renderer.WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-        if (e.type == SDL_MOUSEBUTTONDOWN) events->PointerDown(p);
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        LogPointer(down ? "down" : "up", p);
+        if (down) events->PointerDown(p);
         else events->PointerUp(p);
       }
       break;
@@ -53,12 +62,28 @@ bool WindowInput::Handle(const SDL_Event& e, const Renderer& renderer) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(e.key); break;
     case SDL_TEXTINPUT: InputField::InjectText(e.text.text); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
     default: break;
   }
   return true;
 }
 
+bool WindowInput::TakeRedrawRequest() {
+  const bool asked = redraw_;
+  redraw_ = false;
+  return asked;
+}
+
 void WindowInput::HandleWindow(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+    default: break;
+  }
   Runtime* rt = Runtime::Current();
   if (!rt) return;
   switch (w.event) {
@@ -87,7 +112,11 @@ void WindowInput::HandleKey(const SDL_KeyboardEvent& k) {
     if (k.keysym.sym == SDLK_BACKSPACE) InputField::InjectKey("backspace");
     if (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) InputField::InjectKey("return");
   }
-  if (!k.repeat) Input::SetKey(KeyName(k.keysym.sym), down);
+  if (k.repeat) return;
+  const std::string name = KeyName(k.keysym.sym);
+  // What is typed into a text field stays out of the log.
+  if (!InputField::Focused()) Log::Info("window: key " + name + (down ? " down" : " up"));
+  Input::SetKey(name, down);
 }
 
 // The platform keyboard is up exactly while a text field has the focus.

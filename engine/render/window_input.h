@@ -3,6 +3,8 @@
 // pointer reports of the event system in canvas units (through the letterbox); keys go to Input by
 // lower-case name (Escape and the device back key both as "escape"); typed text and editing keys go
 // to the focused text field; focus and minimise go to every component as focus and pause notices.
+// Presses, releases and key edges are logged (not motion, nor keys typed into a text field), so a run
+// with --log shows what reached the game.
 #include <SDL_events.h>
 
 namespace Engine {
@@ -16,6 +18,8 @@ class WindowInput {
   bool Pump(const Renderer& renderer);
   /// Translates one event; false when it asks the window to close.
   bool Handle(const SDL_Event& e, const Renderer& renderer);
+  /// True once since the window lost what it showed (exposed, resized, shown again, renderer reset).
+  bool TakeRedrawRequest();
 
  private:
   void HandleWindow(const SDL_WindowEvent& w);
@@ -24,6 +28,7 @@ class WindowInput {
 
   bool minimized_ = false;
   bool textInput_ = false;
+  bool redraw_ = false;
 };
 
 }  // namespace Engine

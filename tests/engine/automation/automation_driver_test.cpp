@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/platform/application.h"
+#include "engine/platform/line_reader.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -119,6 +123,27 @@ TEST_F(DriverFixture, PrefsCommandsAndGameRegistrations) {
   AutomationDriver::AddCommand("echo", [](const Json& r) { return Json{{"got", r["v"]}}; });
   EXPECT_EQ(Ask(R"({"cmd":"state"})")["state"]["scene"], "X");
   EXPECT_EQ(Ask(R"({"cmd":"echo","v":3})"), Json::parse(R"({"got":3,"ok":true})"));
+}
+
+// The game asking to quit ends the session after that command's answer, though the caller keeps its
+// end of the input open and sends nothing more.
+TEST_F(DriverFixture, AQuitRequestEndsTheSessionWhileTheInputStaysOpen) {
+  Engine::Application::ClearQuitRequest();
+  AutomationDriver::AddCommand("leave", [](const Json&) {
+    Engine::Application::Quit();
+    return Json::object();
+  });
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string input = "{\"cmd\":\"leave\"}\n";
+  ASSERT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  Engine::LineReader reader(fds[0]);
+  std::ostringstream out;
+  EXPECT_EQ(driver.Run(reader, out), 0);
+  EXPECT_EQ(out.str(), "{\"ok\":true}\n");
+  Engine::Application::ClearQuitRequest();
+  close(fds[0]);
+  close(fds[1]);
 }
 
 #ifdef BP_GAME_BINARY

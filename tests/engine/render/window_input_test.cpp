@@ -6,7 +6,9 @@
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/core/log.h"
 #include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
 
 using namespace Engine;
 
@@ -77,6 +79,35 @@ TEST_F(WindowInputTest, EscapeKeyIsTheBackKey) {
   renderer.PumpEvents();
   rt.StepFrames(1);
   EXPECT_TRUE(Input::GetKeyDown("escape"));
+}
+
+// Presses and key edges are logged for a run with --log; keys typed into a text field are not.
+TEST_F(WindowInputTest, InputIsLoggedButNotWhatIsTypedIntoATextField) {
+  auto key = [this](SDL_Keycode sym, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    Push(e);
+  };
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 270;
+  press.button.y = 480;
+  Push(press);
+  key(SDLK_ESCAPE, true);
+  Log::Clear();
+  ASSERT_TRUE(renderer.PumpEvents());
+  EXPECT_EQ(Log::TakeLines(), (std::vector<std::string>{"info: window: pointer down at canvas (540, 960)",
+                                                        "info: window: key escape down"}));
+  Object& fieldObject = rt.ActiveScene().CreateObject("field");
+  InputField& field = fieldObject.AddComponent<InputField>();
+  field.ActivateInputField();
+  key(SDLK_s, true);
+  key(SDLK_s, false);
+  ASSERT_TRUE(renderer.PumpEvents());
+  EXPECT_EQ(Log::TakeLines(), std::vector<std::string>{});
+  field.DeactivateInputField();
 }
 
 TEST_F(WindowInputTest, FocusAndMinimiseBecomeNotices) {
