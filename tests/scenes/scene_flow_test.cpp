@@ -2,7 +2,11 @@
 // and mode choice, the shop's way back, and the build's addresses from the settings file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -179,6 +183,28 @@ TEST(AppSettingsFile, BrokenOrMistypedEntriesKeepTheDefaults) {
   EXPECT_EQ(odd.StoreDetailsUrl(), odd.storeHost + "/store/apps/details?id=a.bx1");
   Engine::Log::SetEchoToStderr(true);
 }
+
+#ifdef BP_GAME_BINARY
+// A fresh start of the real program, as a player sees it: logo, loading, menu, play, a classic game.
+TEST(FlowThroughTheDriver, AFreshStartReachesTheMenuAndPlayStartsAClassicGame) {
+  const std::string commands =
+      R"({"cmd":"step","seconds":7}\n{"cmd":"state"}\n{"cmd":"click","object":"btn-play"}\n)"
+      R"({"cmd":"step","seconds":1}\n{"cmd":"state"}\n{"cmd":"quit"}\n)";
+  const std::string cmd = "printf '" + commands + "' | " + BP_GAME_BINARY + " --headless --automation --seed 3 --prefs :memory:";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::vector<nlohmann::json> answers;
+  static char buf[1 << 20];
+  while (fgets(buf, sizeof buf, p)) answers.push_back(nlohmann::json::parse(buf));
+  EXPECT_EQ(pclose(p), 0);
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[1]["state"]["scene"], "Main Menu");
+  EXPECT_EQ(answers[2]["ok"], true) << answers[2];
+  EXPECT_EQ(answers[4]["state"]["scene"], "MainScene");
+  EXPECT_EQ(answers[4]["state"]["stack"], nlohmann::json::parse(R"(["GamePlay"])"));
+  EXPECT_EQ(answers[4]["state"]["mode"], "CLASSIC");
+}
+#endif
 
 }  // namespace
 }  // namespace Scenes
