@@ -198,9 +198,12 @@ UiKit::Coins UiKit::CoinLabel(Engine::Object& parent, const std::string& name, s
   const float coinSize = height * 0.92f;
   Engine::Image& coin = Picture(root, "Coin", Sprite(SceneArt::kCoin), {coinSize, coinSize},
                                 {-width / 2 + coinSize / 2 + 2, 0});
+  // The number starts just after the coin, so it grows to the right as the balance does.
+  const float textWidth = width - coinSize - 36;
   Engine::Text& amount = Label(root, "CoinText", std::to_string(value), static_cast<int>(height * 0.55f), kGold,
-                               {coinSize / 2 + 4, 1});
-  amount.object().sizeDelta.x = width - coinSize - 20;
+                               {-width / 2 + coinSize + 20 + textWidth / 2, 1});
+  amount.object().sizeDelta.x = textWidth;
+  amount.alignment = Engine::TextAnchor::MiddleLeft;
   return {root, amount, coin.object()};
 }
 

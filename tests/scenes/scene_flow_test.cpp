@@ -17,6 +17,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "game/screens/app_settings.h"
 #include "game/screens/application_status.h"
@@ -131,6 +132,15 @@ TEST_F(Flow, TheShopGoesBackWhereItWasOpenedFrom) {
   Click("Canvas/btn-back");
   game.Seconds(0.15);
   EXPECT_EQ(Scene(), "Main Menu");
+
+  UserCurrentScene::Instance()->CheckCurrentScene(false, true);  // as the game's shop button leaves it
+  game.Load("ShopScene");
+  game.rt.StepFrames(1);
+  Engine::Input::SetKey("escape", true);
+  game.rt.StepFrames(1);
+  Engine::Input::SetKey("escape", false);
+  game.Seconds(0.15);
+  EXPECT_EQ(Scene(), "MainScene") << "the back key leaves the shop too";
 
   UserCurrentScene::Instance()->CheckCurrentScene(false, false);
   game.Load("ShopScene");
