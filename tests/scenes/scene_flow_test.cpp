@@ -95,6 +95,16 @@ TEST_F(Flow, TheLoadingScreenFillsItsBarAndOpensTheMenu) {
   EXPECT_EQ(Scene(), "Main Menu");
 }
 
+TEST_F(Flow, TheLogoLoadingScreenSettlesItsLogoAndOpensTheMenuAfterTwoSeconds) {
+  game.Load("LoadingLogo");
+  Engine::Object& logo = *game.rt.FindObject("Canvas/Logo");
+  game.Seconds(1.0);
+  EXPECT_GT(logo.localScale.x, 1.1f) << "the back-out curve overshoots on its way";
+  EXPECT_EQ(Scene(), "LoadingLogo");
+  game.Seconds(1.05);
+  EXPECT_EQ(Scene(), "Main Menu");
+}
+
 TEST_F(Flow, PlayInTheMenuStartsAClassicGame) {
   game.Load("Main Menu");
   game.rt.StepFrames(1);
