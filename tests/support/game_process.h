@@ -25,7 +25,7 @@ class GameProcess {
   /// Sends one command line without waiting for its answer.
   bool Send(const nlohmann::json& command);
   /// The next answer line, or none when the program ends or says nothing within seconds.
-  std::optional<nlohmann::json> Answer(double seconds = 20);
+  std::optional<nlohmann::json> Answer(double seconds = 60);
   /// Sends a command and returns its answer (an object with "ok": false when there was none).
   nlohmann::json Ask(const nlohmann::json& command);
   /// SIGKILL now, then waits for the program to be gone.

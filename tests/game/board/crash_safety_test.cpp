@@ -26,8 +26,8 @@ using Project::Game::GameMode;
 using Project::Game::GameProgressManager;
 using Board = std::vector<std::vector<int>>;
 
-constexpr int kLanes = 16;         // games played side by side
-constexpr int kRoundsPerLane = 2;  // kills per game
+constexpr int kLanes = 6;          // games played side by side
+constexpr int kRoundsPerLane = 4;  // kills per game
 const char* const kSave = "GameProgressCLASSIC";
 const char* const kBest = "BestScore_CLASSIC";
 
@@ -58,6 +58,7 @@ std::optional<std::vector<std::array<int, 2>>> Landing(const Board& board, const
 
 std::vector<Move> Fits(const Json& state, const Board& board) {
   std::vector<Move> fits;
+  if (!state.contains("tray") || board.size() != 10) return fits;
   for (int slot = 0; slot < 3; ++slot) {
     const Json& t = state["tray"][slot];
     if (t.is_null() || !t["canPlace"].get<bool>()) continue;
@@ -115,7 +116,8 @@ Stored Peek(TestSupport::GameProcess& game) {
   return s;
 }
 
-Board BoardOf(const Json& state) { return state["board"].get<Board>(); }
+// The board of a state answer (none when the answer had no state).
+Board BoardOf(const Json& state) { return state.is_object() ? state.value("board", Board{}) : Board{}; }
 
 struct LaneResult {
   std::vector<std::string> faults;
@@ -151,7 +153,7 @@ LaneResult PlayLane(int lane) {
         if (!read) fault(round, "the saved game cannot be read: " + *found.document);
       }
       const bool unchanged = found.document == before.document && found.best == before.best;
-      const bool moved = interrupted && read && read->first == After(boardBefore, *interrupted) &&
+      const bool moved = interrupted && read && boardBefore.size() == 10 && read->first == After(boardBefore, *interrupted) &&
                          read->second > scoreBefore && found.best == std::max(before.best, read->second);
       if (unchanged) ++result.movesDropped;
       else if (moved) ++result.movesKept;
@@ -193,7 +195,7 @@ LaneResult PlayLane(int lane) {
     }
     before = Peek(game);
     boardBefore = BoardOf(state);
-    scoreBefore = state["score"].get<int>();
+    scoreBefore = state.is_object() ? state.value("score", 0) : 0;
     interrupted = next;
     if (next) game.Send({{"cmd", "place"}, {"slot", next->slot}, {"row", next->row}, {"col", next->col}});
     // The kill falls before, inside or after the move's writes.

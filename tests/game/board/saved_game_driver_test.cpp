@@ -37,6 +37,13 @@ std::vector<std::string> Rows(const std::string& document) {
 
 class SavedGameDriverTest : public ::testing::Test {
  protected:
+  // The game's state after some seconds of play (an empty object, and a failure, when it gave none).
+  static Json StateAfter(TestSupport::GameProcess& game, double seconds) {
+    game.Ask({{"cmd", "step"}, {"seconds", seconds}});
+    const Json answer = game.Ask({{"cmd", "state"}});
+    EXPECT_EQ(answer.value("ok", false), true) << answer;
+    return answer.contains("state") ? answer["state"] : Json::object();
+  }
   TestSupport::GameProcess Session() {
     return TestSupport::GameProcess(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "4", "--prefs", prefs});
   }
@@ -51,8 +58,8 @@ TEST_F(SavedGameDriverTest, AStoredDocumentIsTheNextGameAndTheNextMoveRewritesIt
     EXPECT_EQ(first.Quit(), 0);
   }
   auto second = Session();
-  second.Ask({{"cmd", "step"}, {"seconds", 1}});
-  const Json state = second.Ask({{"cmd", "state"}})["state"];
+  Json state = StateAfter(second, 1);
+  ASSERT_EQ(state.value("board", Json::array()).size(), 10u) << state;
   EXPECT_EQ(state["board"][9], Json::parse("[7,7,7,7,7,7,7,7,7,-1]"));
   EXPECT_EQ(state["board"][8][0], 5);
   EXPECT_EQ(state["score"], 250);
@@ -61,7 +68,7 @@ TEST_F(SavedGameDriverTest, AStoredDocumentIsTheNextGameAndTheNextMoveRewritesIt
   EXPECT_EQ(state["tray"][2]["id"], 1);
   EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}})["exists"], false);  // laid out
 
-  const Json move = second.Ask({{"cmd", "place"}, {"slot", 0}, {"row", 9}, {"col", 9}});  // completes row 9
+  Json move = second.Ask({{"cmd", "place"}, {"slot", 0}, {"row", 9}, {"col", 9}});  // completes row 9
   ASSERT_EQ(move["placed"], true) << move;
   EXPECT_EQ(move["lines"], 1);
   const Json saved = second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}});
@@ -80,15 +87,14 @@ TEST_F(SavedGameDriverTest, ABrokenStoredDocumentStartsAnEmptyGameAndIsKeptAside
     EXPECT_EQ(first.Quit(), 0);
   }
   auto second = Session();
-  second.Ask({{"cmd", "step"}, {"seconds", 1}});
-  const Json state = second.Ask({{"cmd", "state"}})["state"];
-  ASSERT_EQ(state["board"].size(), 10u);
+  Json state = StateAfter(second, 1);
+  ASSERT_EQ(state.value("board", Json::array()).size(), 10u) << state;
   for (const Json& row : state["board"]) EXPECT_EQ(row, Json(std::vector<int>(10, -1)));
   EXPECT_EQ(state["score"], 0);
-  EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC.unreadable"}})["text"], broken);
+  EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC.unreadable"}}).value("text", ""), broken);
   bool logged = false;
   const Json log = second.Ask({{"cmd", "log"}});
-  for (const Json& line : log["lines"])
+  for (const Json& line : log.value("lines", Json::array()))
     logged = logged || line.get<std::string>().find("Saved game 'GameProgressCLASSIC' cannot be read") != std::string::npos;
   EXPECT_TRUE(logged);
   EXPECT_EQ(second.Quit(), 0);
