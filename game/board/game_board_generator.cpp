@@ -1,10 +1,12 @@
 #include "game/board/game_board_generator.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/platform/prefs_batch.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
@@ -13,6 +15,8 @@
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/extentions.h"
 #include "game/screens/game_controller.h"
+#include "game/shapes/score_manager.h"
+#include "game/shapes/timer.h"
 
 namespace Project::Game {
 namespace {
@@ -125,6 +129,9 @@ Block* GameBoardGenerator::FindCell(std::int32_t row, std::int32_t column) const
 
 void GameBoardGenerator::SetupPreviousSessionBoard() {
   GameProgressManager* progress = GameProgressManager::Instance();
+  // The restored score writes a save at once and the laid-out game is then deleted: one transaction,
+  // so a kill in between never leaves a half-restored document behind.
+  Engine::PrefsBatch batch;
   if (previousSessionData) {
     const PreviousSessionData& data = *previousSessionData;
     for (std::size_t r = 0; r < data.blockGridInfo.size(); ++r) {
@@ -140,13 +147,18 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
     if (mode == GameMode::BLAST || mode == GameMode::CHALLENGE)
       for (const PlacedBomb& bomb : data.placedBombInfo)
         if (Block* cell = FindCell(bomb.rowID, bomb.columnID)) cell->ConvertToBomb(bomb.bombCounter);
-    // Minimal form until scoring, the move count and the mode clock are built: the restored score
-    // (ScoreManager.AddScore(score, false)), GamePlay.MoveCount and the clock's SetTime are applied here.
+    ScoreManager::Instance()->AddScore(data.score, false);
+    GamePlay* play = GamePlay::Instance();
+    play->MoveCount = data.movesCount;
+    // The rescues already used stay used: leaving and reopening the game hands out no new ones.
+    play->TotalRescueDone = std::max(0, data.totalRescueDone);
+    play->TotalFreeRescueDone = std::max(0, data.totalFreeRescueDone);
+    if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
+      if (Timer* clock = play->timeSlider.get()) clock->SetTime(data.remainingTime);
   }
   SetupImageForAllBlock();
-  // A stored game that could not be read is kept rather than thrown away; the next save replaces it.
-  // So is a laid-out one while no save can follow it.
-  if (GameProgressManager::kWritesSaves && !progress->LastSaveUnreadable()) progress->ClearProgress();
+  // A stored game that could not be read has been moved aside; if that failed it stays where it is.
+  if (!progress->LastSaveUnreadable()) progress->ClearProgress();
 }
 
 void GameBoardGenerator::SetupImageForAllBlock() {

@@ -66,6 +66,8 @@ class GamePlay : public Singleton<GamePlay> {
   std::int32_t stepTutorial = 0;                       ///< tutorial step; 2 once finished
   std::int32_t MaxAllowedRescuePerGame = -1;           ///< -1: no limit
   std::int32_t TotalRescueDone = 0;                    ///< rescues used in this game
+  std::int32_t TotalFreeRescueDone = 0;                ///< free rescues used in this game
+  std::int32_t MoveCount = 0;                          ///< moves of this game, saved with it
   std::int32_t count = 0;                              ///< step of the game-over sweep
   Engine::Ref<Block> block5_5;                         ///< tutorial target cell
   Engine::Ref<Block> block4_5;                         ///< tutorial target cell

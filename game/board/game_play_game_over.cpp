@@ -8,6 +8,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
 #include "game/board/game_play.h"
+#include "game/board/game_progress_manager.h"
 #include "game/foundation/pref_keys.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/get_from_database.h"
@@ -55,6 +56,9 @@ void GamePlay::OnBombCounterOver() {
 void GamePlay::OnGameOver() {
   if (gameOverRunning) return;
   gameOverRunning = true;
+  // The lost game is over: a replay, a new game or the next start must not lay its board out again.
+  // A rescue from the game-over screen scores, and that writes the game again.
+  GameProgressManager::Instance()->ClearProgress();
   AudioManager::Instance()->PlayGameOverSound();
   GameController::Instance()->gameplayStatus = true;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, true);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/prefs_batch.h"
 
 #include "game/board/game_play.h"
 #include "game/coins/popup_coin.h"
@@ -103,6 +104,8 @@ void GamePlay::BreakThisLine(const Line& line) {
 void GamePlay::CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placingShapeBlockCount) {
   const std::int32_t L = TotalBreakingLines;
   if (L <= 0) return;
+  // The move's coins are stored in the same transaction as its score and saved game.
+  Engine::PrefsBatch batch;
   Award award;
   if (L == 1) award = {lineClear1, 100, nullptr, -1, false};
   else if (L == 2) award = {lineClear2, 200, "Good", 0, false};

@@ -2,6 +2,10 @@
 // GameProgressManager: the saved game of each mode, kept as an XML document in the preference store
 // under "GameProgress" + mode name, and the reading of the board templates shipped as text resources
 // (same format). A scene singleton on the board generator's object.
+//
+// The document is written from the skeleton "BoardTemplate" after every scoring move, read when the
+// board is built and deleted once laid out. A stored document that cannot be read is moved aside to
+// UnreadableKey(mode) (the newest one is kept there), so the game starts empty and nothing is lost.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,20 +23,25 @@ namespace Project::Game {
 class GameProgressManager : public Singleton<GameProgressManager> {
  public:
   bool willSave = false;  ///< saving is allowed
-  /// False while SaveGame writes nothing: a resumed game's document must then stay in the store, or it
-  /// would be gone for good after one start. True once the writer exists.
-  static constexpr bool kWritesSaves = false;
+  /// SaveGame writes the document, so a laid-out game's document may be deleted: the next move writes it again.
+  static constexpr bool kWritesSaves = true;
+  /// The text resource the writer fills in.
+  static constexpr const char* kTemplate = "BoardTemplate";
 
-  /// Writes the document of the current game (minimal form until the saved-game writer is built).
+  /// Writes the document of the current game under "GameProgress" + mode name (when willSave).
   void SaveGame();
+  /// The document SaveGame would store now, or none when the template cannot be read.
+  std::optional<std::string> BuildSaveDocument();
   /// The saved game of the current mode, or none (an unreadable one is logged and reads as none).
   std::optional<PreviousSessionData> GetPreviousSessionData();
   /// A board template from the text resource at path; first deletes the mode's best score and saved game.
   std::optional<PreviousSessionData> GetTutorialSessionData(const std::string& path);
   /// Deletes the saved game of the current mode.
   void ClearProgress();
-  /// True when the last GetPreviousSessionData found a stored document it could not read.
+  /// True when the last GetPreviousSessionData found a stored document it could not read (and moved it aside).
   bool LastSaveUnreadable() const { return lastSaveUnreadable_; }
+  /// Where an unreadable saved game of mode is kept: "GameProgress" + mode name + ".unreadable".
+  static std::string UnreadableKey(GameMode mode);
 
   /// Appends <elementName>value</elementName> to parent and returns it.
   static pugi::xml_node CreateXElement(pugi::xml_node parent, const std::string& elementName, const std::string& value);
@@ -47,7 +56,11 @@ class GameProgressManager : public Singleton<GameProgressManager> {
   static std::optional<PreviousSessionData> ParseSession(const std::string& text, GameMode mode, std::string& problem);
 
  private:
+  void FillDocument(pugi::xml_node root, GameMode mode) const;
+  void KeepAside(const std::string& key, const std::string& text, const std::string& problem);
+
   bool lastSaveUnreadable_ = false;
+  std::optional<std::string> templateText_;  // the skeleton, read once per scene
 };
 
 }  // namespace Project::Game

@@ -7,6 +7,7 @@
 #include "engine/core/canvas_space.h"
 #include "engine/core/tweens.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_batch.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_tweens.h"
@@ -65,6 +66,9 @@ void ScoreManager::OnUpdate() {
 }
 
 void ScoreManager::AddScore(std::int32_t scoreToAdd, bool doAnimate) {
+  // Score, best score, rank and saved game reach the store together or not at all: a kill never keeps
+  // a new best score beside the board before it.
+  Engine::PrefsBatch batch;
   const std::int32_t last = Score;
   Score = SaturatingAdd(last, scoreToAdd);
   if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting()) spawner->CheckNewShapeModule(Score, true);

@@ -51,8 +51,8 @@ TEST_F(GameBoardGeneratorTest, SavedGameSetsTheBoardSizeAndPicturesFollowRowOrde
   const Block& placed = *play->blockGrid[2 * 9 + 2];
   EXPECT_TRUE(placed.isFilled);
   EXPECT_EQ(placed.blockID, 0);
-  // Laid out, then deleted only when the game can write it again after the next move.
-  EXPECT_EQ(store.HasKey("GameProgressCLASSIC"), !GameProgressManager::kWritesSaves);
+  // Laid out, then deleted: the next scoring move writes it again.
+  EXPECT_FALSE(store.HasKey("GameProgressCLASSIC"));
   // The grid shows the saved width: row 1 starts under row 0, not in the tenth column beside it.
   const Engine::Vec3 topLeft = play->blockGrid[0]->object().localPosition;
   const Engine::Vec3 nextRow = play->blockGrid[9]->object().localPosition;
@@ -71,10 +71,10 @@ TEST_F(GameBoardGeneratorTest, CellsBeyondTheHundredthShowThePlainCellLook) {
 
 TEST_F(GameBoardGeneratorTest, SavedRowsAreReadTolerantly) {
   std::vector<std::string> rows(10, RowOf(10));
-  rows[1] = "x,-1,5,-1,-1,-1,-1,-1,-1,-1,7";  // not a number reads as shape 0; the eleventh item has no cell
+  rows[1] = "x,-1,5,-1,-1,-1,-1,-1,-1,-1";  // not a number reads as shape 0
   store.SetString("GameProgressCLASSIC", SavedGame(rows));
   generator->GenerateBoard();
-  ASSERT_EQ(play->blockGrid.size(), 100u);  // the width comes from the first row
+  ASSERT_EQ(play->blockGrid.size(), 100u);
   EXPECT_EQ(play->blockGrid[10]->blockID, 0);
   EXPECT_EQ(play->blockGrid[11]->blockID, -1);
   EXPECT_EQ(play->blockGrid[12]->blockID, 5);
@@ -96,14 +96,15 @@ TEST_F(GameBoardGeneratorTest, BombsAreLaidOutOnlyInTheBombModes) {
   }
 }
 
-TEST_F(GameBoardGeneratorTest, AnUnreadableSavedGameIsLoggedPlaysAFreshBoardAndIsKept) {
+TEST_F(GameBoardGeneratorTest, AnUnreadableSavedGameIsLoggedPlaysAFreshBoardAndIsKeptAside) {
   const std::string broken = "<SaveGame><ModeName>CLASSIC</ModeName><BlockData><Row>1,2";
   store.SetString("GameProgressCLASSIC", broken);
   generator->GenerateBoard();
   EXPECT_EQ(LoggedLinesWith("Saved game 'GameProgressCLASSIC' cannot be read"), 1);
   ASSERT_EQ(play->blockGrid.size(), 100u);
   for (const auto& cell : play->blockGrid) EXPECT_FALSE(cell->isFilled);
-  EXPECT_EQ(store.GetString("GameProgressCLASSIC", ""), broken);
+  EXPECT_EQ(store.GetString("GameProgressCLASSIC.unreadable", ""), broken);
+  EXPECT_FALSE(store.HasKey("GameProgressCLASSIC"));
 }
 
 TEST_F(GameBoardGeneratorTest, DeviceSizesReachTheTemplateAndTheGrid) {

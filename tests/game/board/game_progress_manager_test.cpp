@@ -52,29 +52,48 @@ TEST_F(GameProgressManagerTest, NoSavedGameReadsAsNone) {
   EXPECT_TRUE(Engine::Log::Lines().empty());
 }
 
-TEST_F(GameProgressManagerTest, AnUnreadableSavedGameIsLoggedOnceReadsAsNoneAndIsKept) {
+TEST_F(GameProgressManagerTest, AnUnreadableSavedGameIsLoggedOnceReadsAsNoneAndIsKeptAside) {
+  const std::string good = SavedGame({"1,-1", "-1,2"});
   const struct {
     const char* why;
+    GameMode mode;
     std::string text;
   } cases[] = {
-      {"not XML", "this is not a saved game"},
-      {"cut short", "<SaveGame><ModeName>CLASSIC</ModeName><BlockData><Row>1,2"},
-      {"unknown mode", SavedGame({"-1"}, "ARCADE")},
-      {"no score", "<SaveGame><ModeName>CLASSIC</ModeName><ShapeInfo>1,2,3</ShapeInfo><TotalRescueDone>0</TotalRescueDone>"
-                   "<TotalFreeRescueDone>0</TotalFreeRescueDone><MovesCount>0</MovesCount></SaveGame>"},
-      {"timed without its clock", SavedGame({"-1"}, "TIMED")},
-      {"an absurd board", SavedGame(std::vector<std::string>(5000, "-1,-1"))},
+      {"not XML", GameMode::CLASSIC, "this is not a saved game"},
+      {"cut in half", GameMode::CLASSIC, good.substr(0, good.size() / 2)},
+      {"wrong root content", GameMode::CLASSIC, "<SaveGame><Board>1,2,3</Board></SaveGame>"},
+      {"HEXAGON as mode", GameMode::CLASSIC, SavedGame({"-1"}, "HEXAGON")},
+      {"no Score", GameMode::CLASSIC,
+       "<SaveGame><ModeName>CLASSIC</ModeName><ShapeInfo>1,2,3</ShapeInfo><TotalRescueDone>0</TotalRescueDone>"
+       "<TotalFreeRescueDone>0</TotalFreeRescueDone><MovesCount>0</MovesCount></SaveGame>"},
+      {"rows of unequal length", GameMode::CLASSIC, SavedGame({"1,-1,-1", "-1,2", "-1,-1,-1"})},
+      {"timed without its clock", GameMode::TIMED, SavedGame({"-1"}, "TIMED")},
+      {"an absurd board", GameMode::CLASSIC, SavedGame(std::vector<std::string>(5000, "-1,-1"))},
   };
   for (const auto& c : cases) {
-    GameController::gameMode = std::string(c.why) == "timed without its clock" ? GameMode::TIMED : GameMode::CLASSIC;
-    const std::string key = "GameProgress" + GameModeName(GameController::gameMode);
+    GameController::gameMode = c.mode;
+    const std::string key = "GameProgress" + GameModeName(c.mode);
     store.SetString(key, c.text);
     Engine::Log::Clear();
     EXPECT_FALSE(progress->GetPreviousSessionData()) << c.why;
+    EXPECT_TRUE(progress->LastSaveUnreadable()) << c.why;
     EXPECT_EQ(LoggedLinesWith("Saved game '" + key + "' cannot be read"), 1) << c.why;
     EXPECT_EQ(Engine::Log::Lines().size(), 1u) << c.why;
-    EXPECT_EQ(store.GetString(key, ""), c.text) << c.why;
+    // Moved aside, so the next save cannot destroy it; the newest unreadable one is what is kept.
+    EXPECT_FALSE(store.HasKey(key)) << c.why;
+    EXPECT_TRUE(store.GetString(key + ".unreadable", "") == c.text) << c.why;
   }
+  EXPECT_TRUE(store.HasKey("GameProgressCLASSIC.unreadable"));
+  EXPECT_TRUE(store.HasKey("GameProgressTIMED.unreadable"));
+}
+
+TEST_F(GameProgressManagerTest, LettersInARowAreNotABrokenDocument) {
+  store.SetString("GameProgressCLASSIC", SavedGame({"ab,-1", "-1,7x"}));
+  auto data = progress->GetPreviousSessionData();
+  ASSERT_TRUE(data);  // the cells read tolerantly when laid out (shape 0)
+  EXPECT_EQ(data->blockGridInfo, (std::vector<std::string>{"ab,-1", "-1,7x"}));
+  EXPECT_FALSE(progress->LastSaveUnreadable());
+  EXPECT_FALSE(store.HasKey("GameProgressCLASSIC.unreadable"));
 }
 
 TEST_F(GameProgressManagerTest, ATutorialTemplateDeletesTheModesBestScoreAndSavedGame) {

@@ -1,0 +1,148 @@
+// The saved game: writing it after a move (the document built from the skeleton and stored in a store
+// file, one commit), building the document alone, restoring it when the board is built (read, parsed,
+// laid out, deleted), and the start of a game in the gameplay scene with a saved game and without one.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/bench_config.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "engine/ui/event_system.h"
+#include "game/board/game_board_generator.h"
+#include "game/board/game_play.h"
+#include "game/board/game_progress_manager.h"
+#include "game/screens/game_controller.h"
+#include "game/shapes/block_shape_spawner.h"
+#include "scenes/scene_catalog.h"
+
+namespace {
+using namespace Project::Game;
+
+// A store file in its own temporary folder, removed with the folder at the end. Logging is off while it
+// lives, as in the game once its logo scene has run.
+class TempStore {
+ public:
+  TempStore() {
+    Engine::Log::SetEnabled(false);
+    char name[] = "/tmp/saved_game_bench_XXXXXX";
+    folder_ = mkdtemp(name) ? name : "";
+    store_.Open(folder_.empty() ? ":memory:" : folder_ + "/prefs.db");
+    Engine::Prefs::SetCurrent(&store_);
+  }
+  ~TempStore() {
+    Engine::Log::SetEnabled(true);
+    Engine::Prefs::SetCurrent(nullptr);
+    store_.Close();
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  Engine::Prefs& Store() { return store_; }
+
+ private:
+  std::string folder_;
+  Engine::Prefs store_;
+};
+
+// The gameplay scene of a CLASSIC game in progress: half the board filled, a full tray.
+class SavedGameWorld {
+ public:
+  explicit SavedGameWorld(bool fillBoard = true) {
+    Engine::Random::Seed(5);
+    GameController::gameMode = GameMode::CLASSIC;
+    rt = std::make_unique<Engine::Runtime>(Bench::GameConfig());
+    Engine::EventSystem::Install(*rt);
+    Engine::Physics2D::Install(*rt);
+    Scenes::RegisterAll(*rt);
+    rt->scenes().LoadSceneNow("MainScene");
+    rt->StepFrames(60);
+    play = GamePlay::Instance();
+    progress = GameProgressManager::Instance();
+    progress->willSave = true;
+    if (fillBoard)
+      for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+          if ((r + c) % 2 == 0) play->CellAt(r, c)->ConvertToFilledBlock((r * 10 + c) % 40);
+  }
+  ~SavedGameWorld() { rt.reset(); }
+
+  std::unique_ptr<Engine::Runtime> rt;
+  GamePlay* play = nullptr;
+  GameProgressManager* progress = nullptr;
+};
+
+void BM_SaveGame(benchmark::State& state) {
+  TempStore store;
+  if (!store.Store().IsPersistent()) state.SkipWithError("no store file could be made in /tmp");
+  SavedGameWorld world;
+  for (auto _ : state) world.progress->SaveGame();
+  state.counters["bytes"] = static_cast<double>(store.Store().GetString("GameProgressCLASSIC", "").size());
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildSaveDocument(benchmark::State& state) {
+  TempStore store;
+  SavedGameWorld world;
+  for (auto _ : state) benchmark::DoNotOptimize(world.progress->BuildSaveDocument());
+}
+BENCHMARK(BM_BuildSaveDocument)->Unit(benchmark::kMicrosecond);
+
+// Reading the stored document and laying it out on the board (with the score it restores, which saves
+// once more, and the deletion): what building the board adds when there is a saved game.
+void BM_RestoreSavedGame(benchmark::State& state) {
+  TempStore store;
+  if (!store.Store().IsPersistent()) state.SkipWithError("no store file could be made in /tmp");
+  SavedGameWorld world;
+  GameBoardGenerator* generator = GameBoardGenerator::Instance();
+  const std::string document = world.progress->BuildSaveDocument().value_or("");
+  int laidOut = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store.Store().SetString("GameProgressCLASSIC", document);
+    for (const auto& cell : world.play->blockGrid) cell->ClearBlock();
+    if (++laidOut % 200 == 0) world.rt->StepFrames(1);  // lets the score's count-ups finish
+    state.ResumeTiming();
+    generator->previousSessionData = world.progress->GetPreviousSessionData();
+    generator->SetupPreviousSessionBoard();
+  }
+  if (world.play->CellAt(0, 0)->blockID < 0) state.SkipWithError("the saved board was not laid out");
+}
+BENCHMARK(BM_RestoreSavedGame)->Unit(benchmark::kMicrosecond);
+
+// The gameplay scene loaded and run until the tray is there (0.5 s), on a store with or without a
+// saved game of half a board.
+void BM_GameStart(benchmark::State& state) {
+  const bool withSave = state.range(0) != 0;
+  TempStore store;
+  std::string document;
+  {
+    SavedGameWorld source;
+    document = source.progress->BuildSaveDocument().value_or("");
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (withSave) store.Store().SetString("GameProgressCLASSIC", document);
+    else store.Store().DeleteKey("GameProgressCLASSIC");
+    Engine::Random::Seed(5);
+    auto rt = std::make_unique<Engine::Runtime>(Bench::GameConfig());
+    Engine::EventSystem::Install(*rt);
+    Engine::Physics2D::Install(*rt);
+    Scenes::RegisterAll(*rt);
+    state.ResumeTiming();
+    rt->scenes().LoadSceneNow("MainScene");
+    rt->StepFrames(30);
+    state.PauseTiming();
+    if (withSave && GamePlay::Instance()->CellAt(0, 0)->blockID < 0) state.SkipWithError("the saved game was not resumed");
+    rt.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GameStart)->ArgName("saved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
