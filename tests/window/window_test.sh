@@ -115,4 +115,60 @@ game_pid=""
 logged "quitting on SIGTERM" || fail "the game did not report its quit"
 [ -e "$tmp/prefs.db-wal" ] && fail "the store was left open (its write-ahead log is still there)"
 echo "window test: SIGTERM closes the game cleanly (exit 0, store closed)"
+
+# A move with the mouse: a game started straight in the gameplay scene, the middle tray shape pressed,
+# dragged up in steps and released over the empty board. The shape rides above the pointer, so the
+# release point lies below the board's centre. A placed shape scores, and the score is in the store.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ${preload:+LD_PRELOAD="$preload"} \
+  "$game" --scene MainScene --seed 7 --prefs "$tmp/move.db" --log >"$tmp/game.log" 2>&1 &
+game_pid=$!
+wait_for 60 find_window || fail "no window appeared for the move within 60 s"
+wait_for 30 drawn || fail "the game screen shows no picture (screenshot: $shot)"
+sleep 1  # the tray's shapes slide in
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Canvas point to window point through the letterbox (the canvas is 1080 x 1920, centred).
+to_window() {
+  python3 -c "
+w, h, x, y = $WIDTH, $HEIGHT, $1, $2
+s = min(w / 1080, h / 1920)
+print(round((w - 1080 * s) / 2 + x * s), round((h - 1920 * s) / 2 + y * s))"
+}
+scored() {
+  python3 - "$tmp/move.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+row = db.execute("SELECT value FROM prefs WHERE key = 'BestScore_CLASSIC'").fetchone()
+sys.exit(0 if row and int(row[0]) > 0 else 1)
+PY
+}
+# Drags the middle tray shape to canvas point ($1, $2) in steps, rests there and lets go.
+drag_shape_to() {
+  local fx fy mx my y
+  read -r fx fy < <(to_window 540 1660)
+  xdotool mousemove --window "$window" "$fx" "$fy" mousedown 1
+  for y in 1600 1520 1440 1380 $(( $2 + 40 )) "$2"; do
+    read -r mx my < <(to_window "$1" "$y")
+    xdotool mousemove --window "$window" "$mx" "$my"
+    sleep 0.05
+  done
+  sleep 0.3  # a finger rests a moment before it lets go; the shape catches up and the preview shows
+  xdotool mouseup 1
+}
+# Which drop points line the shape's blocks up with cells depends on its shape; a few nearby points
+# cover every tray shape. A drop that does not fit slides the shape back, so the next one can try.
+landed=""
+for point in "590 1300" "540 1300" "590 1350" "540 1350" "640 1330"; do
+  drag_shape_to $point
+  if wait_for 3 scored; then landed=$point; break; fi
+  sleep 0.5
+done
+[ -n "$landed" ] || fail "the dragged shape did not land and score (no best score stored)"
+import -window root "$out/window_move.png" 2>/dev/null
+echo "window test: a shape dragged with the mouse lands on the board and scores; screenshot: $out/window_move.png"
+kill -TERM "$game_pid"
+wait_for 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the move's game still runs 10 s after SIGTERM"
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after SIGTERM (move)"
 echo "window test: passed"

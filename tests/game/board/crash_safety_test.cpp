@@ -141,8 +141,8 @@ LaneResult PlayLane(int lane) {
   int scoreBefore = 0;
   long moveMilliseconds = 400;  // how long the last answered move took, so kills fall around the writes
   for (int round = 0; round <= kRoundsPerLane; ++round) {
-    TestSupport::GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--seed", std::to_string(lane + round),
-                                                   "--prefs", prefs});
+    TestSupport::GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--scene", "MainScene", "--seed",
+                                                   std::to_string(lane + round), "--prefs", prefs});
     // The store as this start finds it, before the first frame lays the saved game out.
     const Stored found = Peek(game);
     if (round > 0) {
@@ -171,7 +171,8 @@ LaneResult PlayLane(int lane) {
       interrupted.reset();
       continue;
     }
-    game.Ask({{"cmd", "step"}, {"frames", 1}});  // the board is built and the saved game laid out
+    // The launcher opens the gameplay screen 0.1 s in; its first frame builds the board and lays the save out.
+    game.Ask({{"cmd", "step"}, {"seconds", 0.2}});
     Json state = game.Ask({{"cmd", "state"}})["state"];
     if (found.document)
       if (auto read = Read(*found.document); read && BoardOf(state) != read->first)

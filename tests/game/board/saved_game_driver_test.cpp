@@ -45,7 +45,7 @@ class SavedGameDriverTest : public ::testing::Test {
     return answer.contains("state") ? answer["state"] : Json::object();
   }
   TestSupport::GameProcess Session() {
-    return TestSupport::GameProcess(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "4", "--prefs", prefs});
+    return TestSupport::GameProcess(BP_GAME_BINARY, {"--headless", "--automation", "--scene", "MainScene", "--seed", "4", "--prefs", prefs});
   }
   Engine::Testing::TempDir dir;
   const std::string prefs = dir.File("prefs.db");

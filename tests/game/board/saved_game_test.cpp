@@ -39,8 +39,9 @@ class SavedGameTest : public ::testing::Test {
   // Loads the gameplay scene in mode; its first frame builds the board from the store.
   void Start(GameMode mode) {
     GameController::gameMode = mode;
+    GameController::modeChosenInMenu = true;  // as a mode picked in the menu, which the launcher keeps
     ASSERT_TRUE(game.Load("MainScene"));
-    game.rt.StepFrames(1);
+    game.Seconds(0.2);  // the launcher opens the gameplay screen 0.1 s in; its first frame builds the board
   }
   GamePlay& play() const { return *GamePlay::Instance(); }
   BlockShapeSpawner& spawner() const { return *BlockShapeSpawner::FindExisting(); }
