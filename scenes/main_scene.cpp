@@ -7,12 +7,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_panel.h"
+#include "game/board/game_info.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/load_data_user.h"
+#include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/stack_manager.h"
@@ -55,10 +57,12 @@ void MainScene::Build(Engine::Scene& scene) {
   KeptManager<TimerController>(scene, "TimerController");
   KeptManager<DataTutorialController>(scene, "DataTutorialController");
   KeptManager<TutorialFingerController>(scene, "TutorialFingerController");
+  KeptManager<ApplicationStatus>(scene, "ApplicationStatus");
   SceneAudio::Build(scene);
 
   Engine::Object& managers = scene.CreateObject("Managers");
   managers.AddComponent<GameController>();
+  managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<ReferenceHelper>();
   managers.AddComponent<DelayFunctionHelper>();
   managers.AddComponent<ShapeTypePreference>();

@@ -18,6 +18,32 @@ void Paint(const char* name, int w, int h, float border, std::function<void(SDL_
     Engine::SpriteLibrary::SetBorder(name, border);
 }
 
+// The mode clock's bar: a groove a little darker than the panels, a white bar that its image tints,
+// with a lighter top edge so that it reads as raised, and a clock face beside it.
+void RegisterBar() {
+  Paint(SceneArt::kBarTrack, 64, 32, 15, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    p.FillRoundedRect({0, 0, 64, 32}, 16, Color::Hex(0x151936), Color::Hex(0x1f2447));
+    p.StrokeRoundedRect({0, 0, 64, 32}, 16, 2, Color::Hex(0x0c0f24, 0.9f), Color::Hex(0x4a5290, 0.6f));
+  });
+  Paint(SceneArt::kBarFill, 64, 32, 15, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    p.FillRoundedRect({2, 2, 60, 28}, 14, Color::Hex(0xffffff), Color::Hex(0xc9cde6));
+    p.FillRoundedRect({10, 5, 44, 6}, 3, {1, 1, 1, 0.55f});
+  });
+  Paint(SceneArt::kClockIcon, 64, 64, 0, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    const Color ink = Color::Hex(0xf2f4ff);
+    p.FillRoundedRect({26, 2, 12, 8}, 3, ink);
+    p.StrokeCircle({32, 36}, 24, 6, ink);
+    p.Line({32, 36}, {32, 22}, 6, ink);
+    p.Line({32, 36}, {42, 42}, 6, ink);
+  });
+}
+
 // The parts screens are built from: the panel, the primary pill, the coin and the replay icon.
 void RegisterKit() {
   Paint(SceneArt::kPanel, 128, 128, 44, [](SDL_Surface* s) {
@@ -57,6 +83,7 @@ void RegisterKit() {
     }
     p.FillPolygon({{30, 0}, {48, 12}, {30, 24}}, white);
   });
+  RegisterBar();
 }
 }  // namespace
 

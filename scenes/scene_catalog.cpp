@@ -29,4 +29,14 @@ void RegisterAutomation() {
 
 void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }
 
+bool SetStartMode(const std::string& name, std::string& problem) {
+  const auto mode = Project::Game::GameModeFromName(name);
+  if (!mode) {
+    problem = "no mode named '" + name + "'; the modes are " + Project::Game::GameModeNameList();
+    return false;
+  }
+  Project::Game::GameController::gameMode = *mode;
+  return true;
+}
+
 }  // namespace Scenes

@@ -134,6 +134,34 @@ void PaintChest(SDL_Surface* s) {
   p.FillCircle({48, 45}, 3, gold);
   p.StrokeRoundedRect({12, 22, 72, 58}, 9, 2.0f, {1, 1, 1, 0.35f}, {0, 0, 0, 0.25f});
 }
+
+// A bomb: a dark round body with a soft rim and a glint, a metal cap, a curled fuse and an amber spark,
+// so that it reads as a bomb at a glance and keeps room in its middle for the counter.
+void PaintBomb(SDL_Surface* s) {
+  Engine::Painter p(s);
+  const Engine::Vec2 body{46, 48 + BoardArt::kBombBodyDrop};
+  const float r = 31;
+  p.FillCircle({body.x + 2, body.y + 4}, r + 1, {0, 0, 0, 0.35f});
+  p.FillCircle(body, r, Engine::Color::Hex(0x2a2f4f));
+  p.FillCircle({body.x - 3, body.y - 3}, r - 5, Engine::Color::Hex(0x1b1e33));
+  p.StrokeCircle(body, r - 1, 2.0f, Engine::Color::Hex(0x6b7091, 0.8f));
+  p.FillCircle({body.x - 14, body.y - 15}, 6, {1, 1, 1, 0.22f});
+  p.FillCircle({body.x - 17, body.y - 18}, 2.5f, {1, 1, 1, 0.45f});
+  // The cap sits on the body's upper right, the fuse curls up out of it.
+  p.Line({62, 31}, {70, 23}, 11, Engine::Color::Hex(0x8a90b4));
+  p.Line({63, 30}, {69, 24}, 5, Engine::Color::Hex(0xb9bedb));
+  const std::vector<Engine::Vec2> fuse{{70, 23}, {74, 17}, {79, 14}, {83, 13}};
+  for (std::size_t i = 0; i + 1 < fuse.size(); ++i) p.Line(fuse[i], fuse[i + 1], 3, Engine::Color::Hex(0xd9c7a0));
+  const Engine::Vec2 spark{84, 12};
+  const Engine::Color amber = Engine::Color::Hex(0xf5a524);
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4;
+    const float len = k % 2 == 0 ? 9.0f : 6.0f;
+    p.Line(spark, {spark.x + len * std::cos(a), spark.y + len * std::sin(a)}, 2, amber);
+  }
+  p.FillCircle(spark, 4, Engine::Color::Hex(0xffd966));
+  p.FillCircle(spark, 2, {1, 1, 1, 1});
+}
 }  // namespace
 
 std::string BoardArt::TileName(int picture) { return kTilePrefix + std::to_string(picture); }
@@ -142,7 +170,8 @@ Engine::SpriteAtlas BoardArt::Atlas() { return Engine::SpriteAtlas("board"); }
 
 void BoardArt::Register() {
   if (Engine::SpriteLibrary::Find(TileName(kTileCount)) && Engine::SpriteLibrary::Find(kPlainTile) &&
-      Engine::SpriteLibrary::Find(kCoverTile) && Engine::SpriteLibrary::Find(kRewardChest))
+      Engine::SpriteLibrary::Find(kCoverTile) && Engine::SpriteLibrary::Find(kRewardChest) &&
+      Engine::SpriteLibrary::Find(kBombTile))
     return;
   for (int picture = 1; picture <= kTileCount; ++picture)
     Engine::SpriteLibrary::AddPainted(TileName(picture), kTileSize, kTileSize,
@@ -151,6 +180,7 @@ void BoardArt::Register() {
                                     [](SDL_Surface* s) { PaintTile(s, 1, false); });
   Engine::SpriteLibrary::AddPainted(kCoverTile, kTileSize, kTileSize, PaintCover);
   Engine::SpriteLibrary::AddPainted(kRewardChest, kTileSize, kTileSize, PaintChest);
+  Engine::SpriteLibrary::AddPainted(kBombTile, kTileSize, kTileSize, PaintBomb);
 }
 
 }  // namespace Project::Game
