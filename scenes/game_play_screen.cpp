@@ -175,7 +175,7 @@ Timer& BuildClock(Engine::Object& screen) {
   track.localPosition = {35, 0, 0};
   AddImage(track, Engine::SpriteLibrary::Find(SceneArt::kBarTrack));
   Engine::Object& fill = track.AddChild("TimeProgress");
-  fill.sizeDelta = {922, 24};
+  fill.sizeDelta = {SceneArt::kBarFillWidth, SceneArt::kBarFillHeight};
   Engine::Image& bar = AddImage(fill, Engine::SpriteLibrary::Find(SceneArt::kBarFill));
   bar.fillMethod = Engine::FillMethod::Horizontal;
   bar.fillOrigin = 0;  // empties towards the left

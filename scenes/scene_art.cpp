@@ -27,11 +27,12 @@ void RegisterBar() {
     p.FillRoundedRect({0, 0, 64, 32}, 16, Color::Hex(0x151936), Color::Hex(0x1f2447));
     p.StrokeRoundedRect({0, 0, 64, 32}, 16, 2, Color::Hex(0x0c0f24, 0.9f), Color::Hex(0x4a5290, 0.6f));
   });
-  Paint(SceneArt::kBarFill, 64, 32, 15, [](SDL_Surface* s) {
+  Paint(SceneArt::kBarFill, SceneArt::kBarFillWidth, SceneArt::kBarFillHeight, 0, [](SDL_Surface* s) {
     Engine::Painter p(s);
     p.Clear({0, 0, 0, 0});
-    p.FillRoundedRect({2, 2, 60, 28}, 14, Color::Hex(0xffffff), Color::Hex(0xc9cde6));
-    p.FillRoundedRect({10, 5, 44, 6}, 3, {1, 1, 1, 0.55f});
+    constexpr float w = SceneArt::kBarFillWidth, h = SceneArt::kBarFillHeight;
+    p.FillRoundedRect({0, 0, w, h}, h / 2, Color::Hex(0xffffff), Color::Hex(0xc3c8e4));
+    p.FillRoundedRect({h / 2, 3, w - h, 5}, 2.5f, {1, 1, 1, 0.6f});
   });
   Paint(SceneArt::kClockIcon, 64, 64, 0, [](SDL_Surface* s) {
     Engine::Painter p(s);

@@ -139,20 +139,20 @@ void PaintChest(SDL_Surface* s) {
 // so that it reads as a bomb at a glance and keeps room in its middle for the counter.
 void PaintBomb(SDL_Surface* s) {
   Engine::Painter p(s);
-  const Engine::Vec2 body{46, 48 + BoardArt::kBombBodyDrop};
-  const float r = 31;
-  p.FillCircle({body.x + 2, body.y + 4}, r + 1, {0, 0, 0, 0.35f});
+  const Engine::Vec2 body{48 + BoardArt::kBombBodyShift, 48 + BoardArt::kBombBodyDrop};
+  const float r = 36;
+  p.FillCircle({body.x + 2, body.y + 3}, r, {0, 0, 0, 0.35f});
   p.FillCircle(body, r, Engine::Color::Hex(0x2a2f4f));
   p.FillCircle({body.x - 3, body.y - 3}, r - 5, Engine::Color::Hex(0x1b1e33));
-  p.StrokeCircle(body, r - 1, 2.0f, Engine::Color::Hex(0x6b7091, 0.8f));
-  p.FillCircle({body.x - 14, body.y - 15}, 6, {1, 1, 1, 0.22f});
-  p.FillCircle({body.x - 17, body.y - 18}, 2.5f, {1, 1, 1, 0.45f});
+  p.StrokeCircle(body, r - 1, 2.0f, Engine::Color::Hex(0x8a90b4, 0.9f));
+  p.FillCircle({body.x - 17, body.y - 17}, 6, {1, 1, 1, 0.2f});
+  p.FillCircle({body.x - 20, body.y - 20}, 2.5f, {1, 1, 1, 0.45f});
   // The cap sits on the body's upper right, the fuse curls up out of it.
-  p.Line({62, 31}, {70, 23}, 11, Engine::Color::Hex(0x8a90b4));
-  p.Line({63, 30}, {69, 24}, 5, Engine::Color::Hex(0xb9bedb));
-  const std::vector<Engine::Vec2> fuse{{70, 23}, {74, 17}, {79, 14}, {83, 13}};
+  p.Line({66, 31}, {73, 24}, 11, Engine::Color::Hex(0x8a90b4));
+  p.Line({67, 30}, {72, 25}, 5, Engine::Color::Hex(0xb9bedb));
+  const std::vector<Engine::Vec2> fuse{{73, 24}, {76, 18}, {80, 14}, {84, 12}};
   for (std::size_t i = 0; i + 1 < fuse.size(); ++i) p.Line(fuse[i], fuse[i + 1], 3, Engine::Color::Hex(0xd9c7a0));
-  const Engine::Vec2 spark{84, 12};
+  const Engine::Vec2 spark{85, 11};
   const Engine::Color amber = Engine::Color::Hex(0xf5a524);
   for (int k = 0; k < 8; ++k) {
     const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4;

@@ -21,8 +21,10 @@ class BoardArt {
   static constexpr const char* kCoverTile = "board_cell_cover";   ///< grey cover of the game-over sweep
   static constexpr const char* kRewardChest = "board_cell_chest"; ///< gold chest on the reward button
   static constexpr const char* kBombTile = "board_cell_bomb";     ///< a bomb: dark round body, lit fuse
-  /// Where the middle of the bomb's body sits, in pixels below the tile's centre (its counter goes there).
+  /// Where the middle of the bomb's body sits, in pixels below and right of the tile's centre (its
+  /// counter goes there; the fuse takes the upper right corner).
   static constexpr float kBombBodyDrop = 6.0f;
+  static constexpr float kBombBodyShift = -4.0f;  ///< see kBombBodyDrop
   static constexpr Engine::Color kEmptyCell = Engine::Color::Hex(0x222851);  ///< colour of an empty cell
 
   /// Paints and registers every tile, the cover, the chest and the bomb; later calls find them and do nothing.

@@ -37,9 +37,9 @@ void BuildCell(Engine::Object& root, const CellTemplate::Look& look) {
   // Over the bomb picture, on the middle of its body; under the cover, which greys it out with the cell.
   Engine::Object& counter = root.AddChild("BombCounter");
   counter.sizeDelta = CellTemplate::kContentSize;
-  counter.localPosition = {-2, -BoardArt::kBombBodyDrop, 0};
+  counter.localPosition = {BoardArt::kBombBodyShift, -BoardArt::kBombBodyDrop, 0};
   auto& counterText = counter.AddComponent<Engine::Text>();
-  counterText.fontSize = 40;
+  counterText.fontSize = 38;
   counterText.bold = true;
   counterText.wrap = false;
   counterText.color = {1, 1, 1, 1};
