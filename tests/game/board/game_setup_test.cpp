@@ -88,6 +88,25 @@ TEST(GameModes, TheStartModeOptionTakesOnlyAModeName) {
   GameController::gameMode = GameMode::CLASSIC;
 }
 
+TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {
+  struct Case {
+    const char* oldPlayer;  // null: never stored
+    bool isPlayed;
+  } cases[] = {{nullptr, false}, {"False", false}, {"True", true}};
+  for (const Case& c : cases) {
+    TestSupport::GameFixture fresh;
+    fresh.Load("MainScene");
+    if (c.oldPlayer) fresh.prefs.SetString(PrefKeys::OldPlayer, c.oldPlayer);
+    fresh.prefs.SetInt(PrefKeys::FirstTime, 1);
+    GamePlay::Instance()->tutorialAvailable = true;  // as it will be once the tutorial is built
+    fresh.Seconds(0.5);
+    const GamePlay& play = *GamePlay::Instance();
+    const char* name = c.oldPlayer ? c.oldPlayer : "absent";
+    EXPECT_EQ(play.isPlayed, c.isPlayed) << name;
+    EXPECT_EQ(play.stepTutorial, c.isPlayed ? 2 : 0) << name;
+  }
+}
+
 // A scene whose set-up has not run yet: the test sets the stored flags first.
 class SetUp : public ::testing::Test {
  protected:
