@@ -62,13 +62,13 @@ void MainScene::Build(Engine::Scene& scene) {
 
   Engine::Object& managers = scene.CreateObject("Managers");
   managers.AddComponent<GameController>();
-  managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<ReferenceHelper>();
   managers.AddComponent<DelayFunctionHelper>();
   managers.AddComponent<ShapeTypePreference>();
   managers.AddComponent<RotateShapeController>();
   managers.AddComponent<EraseBlockController>();
   managers.AddComponent<AdsPanel>();
+  managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<LoadDataUser>();
   StackManager& stack = managers.AddComponent<StackManager>();
   KeptManager<GetFromDatabase>(scene, "GetFromDatabase");

@@ -9,7 +9,6 @@ void AdManager::ShowInterstitialAd(AdsPanel*, const std::function<void()>& OnFin
   if (OnFinished) OnFinished();
 }
 
-// Without a created banner nothing is shown, and OnShow does not run.
 void AdManager::ShowBannerAd(const std::function<void()>&) {}
 
 }  // namespace Project::Game

@@ -61,12 +61,12 @@ void GamePlay::OnStart() {
 
   TimerController* countdowns = TimerController::Instance();
   countdowns->CheckInvoke();
-  // Class-wide events outlive this controller: the handlers hold it weakly.
+  // The countdowns outlive this controller: the handlers hold it weakly.
   const Engine::Ref<GamePlay> self(this);
-  countDownToken_ = TimerController::endCountDown.Subscribe([self](bool ended) {
+  countDownToken_ = countdowns->endCountDown.Subscribe([self](bool ended) {
     if (GamePlay* play = self.get()) play->CheckButtonReward(ended);
   });
-  countDownExtraToken_ = TimerController::endCountDownExtra.Subscribe([self](bool ended) {
+  countDownExtraToken_ = countdowns->endCountDownExtra.Subscribe([self](bool ended) {
     if (GamePlay* play = self.get()) play->CheckButtonReward(ended);
   });
   CreateBoardGame();
@@ -127,9 +127,11 @@ void GamePlay::SetUpStart() {
 }
 
 void GamePlay::OnDisable() {
-  // The events are class-wide, so the handlers go whether or not the countdown manager is still there.
-  TimerController::endCountDown.Unsubscribe(countDownToken_);
-  TimerController::endCountDownExtra.Unsubscribe(countDownExtraToken_);
+  // A countdown manager that is gone took its events and these handlers with it.
+  if (TimerController* countdowns = TimerController::instance.get()) {
+    countdowns->endCountDown.Unsubscribe(countDownToken_);
+    countdowns->endCountDownExtra.Unsubscribe(countDownExtraToken_);
+  }
   countDownToken_ = countDownExtraToken_ = 0;
 }
 

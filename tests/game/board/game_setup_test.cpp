@@ -169,16 +169,14 @@ TEST_F(SetUp, RegainingFocusShowsAnAdvertAndSwitchesTheFocusReactionBackOn) {
 }
 
 TEST_F(SetUp, TheChestCountdownsReachOnlyALiveGame) {
-  const std::size_t main = TimerController::endCountDown.ListenerCount();
-  const std::size_t extra = TimerController::endCountDownExtra.ListenerCount();
   Start();
-  EXPECT_EQ(TimerController::endCountDown.ListenerCount(), main + 1);
-  EXPECT_EQ(TimerController::endCountDownExtra.ListenerCount(), extra + 1);
+  TimerController& countdowns = *TimerController::Instance();
+  EXPECT_EQ(countdowns.endCountDown.ListenerCount(), 1u);
+  EXPECT_EQ(countdowns.endCountDownExtra.ListenerCount(), 1u);
   GamePlay::Instance()->object().Destroy();
   game.rt.StepFrames(1);
-  EXPECT_EQ(TimerController::endCountDown.ListenerCount(), main);
-  EXPECT_EQ(TimerController::endCountDownExtra.ListenerCount(), extra);
-  TimerController::endCountDown.Invoke(true);  // reaches no game that is gone
+  EXPECT_EQ(countdowns.endCountDown.ListenerCount(), 0u);
+  EXPECT_EQ(countdowns.endCountDownExtra.ListenerCount(), 0u);
 }
 
 TEST(BombLook, ABombCellShowsTheBombWithItsCounterUntilItIsCleared) {
