@@ -88,8 +88,8 @@ Json GameStateReport::State() {
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
     s[later] = nullptr;
   Engine::Prefs& prefs = Engine::Prefs::Current();
-  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
-  s["coin"] = prefs.GetInt(PrefKeys::Coin, PrefKeys::CoinDefault);
+  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
+  s["coin"] = prefs.GetInt(PrefKeys::Coin, 0);
   if (ScoreManager* score = ScoreManager::FindExisting()) s["score"] = score->Score;
   if (GamePlayUI* ui = GamePlayUI::FindExisting(); ui && ui->currentGameOverReson)
     s["gameOverReason"] = ReasonName(*ui->currentGameOverReson);
