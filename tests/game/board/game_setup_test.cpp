@@ -24,8 +24,12 @@ namespace {
 using namespace Project::Game;
 using Json = nlohmann::json;
 
+// Plays the games of a test in a mode, as the program's --mode option does.
 struct ModeGuard {
-  explicit ModeGuard(GameMode mode) { GameController::gameMode = mode; }
+  explicit ModeGuard(GameMode mode) {
+    std::string problem;
+    Scenes::SetStartMode(GameModeName(mode), problem);
+  }
   ~ModeGuard() { GameController::gameMode = GameMode::CLASSIC; }
 };
 
@@ -98,7 +102,8 @@ TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {
     fresh.Load("MainScene");
     if (c.oldPlayer) fresh.prefs.SetString(PrefKeys::OldPlayer, c.oldPlayer);
     fresh.prefs.SetInt(PrefKeys::FirstTime, 1);
-    GamePlay::Instance()->tutorialAvailable = true;  // as it will be once the tutorial is built
+    for (int frame = 0; frame < 60 && !GamePlay::FindExisting(); ++frame) fresh.rt.StepFrames(1);
+    GamePlay::FindExisting()->tutorialAvailable = true;  // as it will be once the tutorial is built
     fresh.Seconds(0.5);
     const GamePlay& play = *GamePlay::Instance();
     const char* name = c.oldPlayer ? c.oldPlayer : "absent";
@@ -138,7 +143,9 @@ TEST_F(SetUp, ALaterSetUpShowsNoAdvertAtTheStart) {
 }
 
 TEST_F(SetUp, AFirstSetUpAfterALostGameRestartsAsAnOldPlayer) {
-  // The screen was opened (which stores "Continue"); the flag of a lost game is found at the set-up.
+  // The screen is open (which stores "Continue") and its set-up comes on its first frame; a lost
+  // game's flag stored in between is what that set-up finds.
+  for (int frame = 0; frame < 60 && !GamePlay::FindExisting(); ++frame) game.rt.StepFrames(1);
   prefs().SetString(PrefKeys::GameOver, "Over");
   Start();
   EXPECT_EQ(prefs().GetString(PrefKeys::OldPlayer, ""), "True");

@@ -8,6 +8,7 @@
 #include "game/screens/game_play_ui.h"
 #include "game/screens/game_state_report.h"
 #include "game/shapes/timer.h"
+#include "scenes/scene_catalog.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -16,14 +17,20 @@ using namespace Project::Game;
 // A started game of a clock mode; the mode goes back to CLASSIC afterwards.
 class ClockGame : public ::testing::Test {
  protected:
-  explicit ClockGame(GameMode mode = GameMode::TIMED) {
-    GameController::gameMode = mode;
+  ClockGame() {
+    std::string problem;
+    Scenes::SetStartMode("TIMED", problem);  // as the program's --mode option does
     game.Load("MainScene");
-    game.rt.StepFrames(2);  // the set-up shows the clock; its own first frame starts the ticks
+    // The set-up shows the clock; its own first frame starts the ticks.
+    for (int frame = 0; frame < 120 && !Running(); ++frame) game.rt.StepFrames(1);
   }
   ~ClockGame() override { GameController::gameMode = GameMode::CLASSIC; }
 
   Timer& clock() const { return *GamePlay::Instance()->timeSlider; }
+  static bool Running() {
+    const GamePlay* play = GamePlay::FindExisting();
+    return play && play->timeSlider && play->timeSlider->IsRunning();
+  }
   bool TimedOut() const { return GamePlayUI::Instance()->currentGameOverReson.has_value(); }
   // Ticks by hand (the scheduled ones stopped) until the time-out is reported; 0 when it never comes.
   int TicksToTimeOut(float start, int limit) {
