@@ -29,12 +29,12 @@ void Timer::AddSeconds(std::int32_t secondsToAdd) {
 }
 
 void Timer::PauseTimer() {
-  ticking_ = false;
+  running = false;
   if (IsRunning()) CancelInvoke(kTickName);
 }
 
 void Timer::ResumeTimer() {
-  ticking_ = true;
+  running = true;
   if (IsRunning()) return;
   // A hidden clock schedules nothing: it starts when it is shown.
   InvokeRepeating(kTickName, kTickSeconds, kTickSeconds, [this] { ElapseTimer(); });
@@ -49,7 +49,7 @@ void Timer::SetTime(std::int32_t timeSeconds) { timeRemaining = static_cast<floa
 void Timer::OnStart() { ResumeTimer(); }
 
 void Timer::OnEnable() {
-  if (ticking_) ResumeTimer();
+  if (running) ResumeTimer();
 }
 
 }  // namespace Project::Game

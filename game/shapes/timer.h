@@ -23,6 +23,8 @@ class Timer : public Engine::Component {
   float warningSeconds = 10;                  ///< at or below this many seconds the bar shows warningColor
   Engine::Color normalColor = Engine::Color::Hex(0x3d8bfd);   ///< the bar's colour with time to spare
   Engine::Color warningColor = Engine::Color::Hex(0xe0445a);  ///< the bar's colour in the last seconds
+  /// Resumed and not paused since (read only); the ticks run while this is set and the clock is shown.
+  bool running = false;
 
   /// One tick: 0.1 s less, then the bar (or the time-out).
   void ElapseTimer();
@@ -34,7 +36,7 @@ class Timer : public Engine::Component {
   void PauseTimer();
   /// Starts the ticks if they do not run (the first comes 0.1 s later).
   void ResumeTimer();
-  /// True while the ticks are scheduled.
+  /// True while the ticks are scheduled (running, and the clock shown).
   bool IsRunning() const;
   /// Seconds left, truncated toward zero (what a saved game keeps).
   std::int32_t GetRemainingTime() const;
@@ -45,9 +47,6 @@ class Timer : public Engine::Component {
   void OnStart() override;
   /// Shown again after being hidden (the engine drops the ticks of a hidden clock): a running clock runs on.
   void OnEnable() override;
-
- private:
-  bool ticking_ = false;  // resumed and not paused since, whether or not the object is shown
 };
 
 }  // namespace Project::Game

@@ -48,7 +48,7 @@ TEST(ModeOption, AnUnknownModeIsRefusedWithTheListOfModes) {
 }
 
 TEST(ModeOption, ATimedGameRunsItsClockToTheGameOverScreen) {
-  const ProgramRun run = Program("--headless --automation --seed 4 --prefs :memory: --mode TIMED",
+  const ProgramRun run = Program("--headless --automation --seed 4 --prefs :memory: --scene MainScene --mode TIMED",
                           {R"({"cmd":"step","seconds":1.1})", R"({"cmd":"state"})", R"({"cmd":"step","seconds":60})",
                            R"({"cmd":"state"})", R"({"cmd":"step","seconds":4})", R"({"cmd":"state"})",
                            R"({"cmd":"quit"})"});
