@@ -177,13 +177,15 @@ TEST_F(SetUp, RegainingFocusShowsAnAdvertAndSwitchesTheFocusReactionBackOn) {
 
 TEST_F(SetUp, TheChestCountdownsReachOnlyALiveGame) {
   Start();
+  // Other parts of the screen may listen as well: only the controller's own handlers are counted.
   TimerController& countdowns = *TimerController::Instance();
-  EXPECT_EQ(countdowns.endCountDown.ListenerCount(), 1u);
-  EXPECT_EQ(countdowns.endCountDownExtra.ListenerCount(), 1u);
-  GamePlay::Instance()->object().Destroy();
-  game.rt.StepFrames(1);
-  EXPECT_EQ(countdowns.endCountDown.ListenerCount(), 0u);
-  EXPECT_EQ(countdowns.endCountDownExtra.ListenerCount(), 0u);
+  const std::size_t main = countdowns.endCountDown.ListenerCount();
+  const std::size_t extra = countdowns.endCountDownExtra.ListenerCount();
+  EXPECT_GE(main, 1u);
+  EXPECT_GE(extra, 1u);
+  GamePlay::Instance()->SetEnabled(false);
+  EXPECT_EQ(countdowns.endCountDown.ListenerCount(), main - 1);
+  EXPECT_EQ(countdowns.endCountDownExtra.ListenerCount(), extra - 1);
 }
 
 TEST(BombLook, ABombCellShowsTheBombWithItsCounterUntilItIsCleared) {
