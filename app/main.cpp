@@ -52,6 +52,7 @@ const char* kUsage =
     "  --seed N            seed the random source, so a run replays exactly\n"
     "  --prefs PATH        use this preference store instead of the one in the user's data folder\n"
     "  --scene NAME        start in this scene\n"
+    "  --mode NAME         play in this mode: CLASSIC, TIMED, BLAST, ADVANCE or CHALLENGE (development)\n"
     "  --log               keep logging on (to stderr)\n"
     "  --dev               development shortcuts: Space held adds points, P sets 100 coins\n"
     "  --help, --version\n";
@@ -106,6 +107,15 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
       }
       (a == "--screenshot" ? o.screenshot : a == "--prefs" ? o.prefsPath : o.scene) = v;
+    } else if (a == "--mode") {
+      // Until the mode screen exists, the only way to choose a mode.
+      const char* v = value("a mode name");
+      std::string problem;
+      if (!v) return 2;
+      if (!Scenes::SetStartMode(v, problem)) {
+        std::fprintf(stderr, "blockpuzzle: %s\n", problem.c_str());
+        return 2;
+      }
     } else {
       std::fprintf(stderr, "blockpuzzle: unknown option '%s'\n%s", a.c_str(), kUsage);
       return 2;

@@ -160,6 +160,32 @@ void BuildTray(Engine::Object& screen) {
   spawner.object().localPosition = {0, GamePlayScreen::kTrayY, 0};
 }
 
+// The mode clock between the score and the board: a clock face and a bar that empties as time runs out.
+// Hidden until the game set-up shows it in the clock modes.
+Timer& BuildClock(Engine::Object& screen) {
+  Engine::Object& clock = screen.AddChild("Clock");
+  clock.sizeDelta = {1000, 56};
+  clock.localPosition = {0, GamePlayScreen::kClockY, 0};
+  Engine::Object& icon = clock.AddChild("ClockIcon");
+  icon.sizeDelta = {52, 52};
+  icon.localPosition = {-474, 4, 0};
+  AddImage(icon, Engine::SpriteLibrary::Find(SceneArt::kClockIcon));
+  Engine::Object& track = clock.AddChild("TimeTrack");
+  track.sizeDelta = {930, 32};
+  track.localPosition = {35, 0, 0};
+  AddImage(track, Engine::SpriteLibrary::Find(SceneArt::kBarTrack));
+  Engine::Object& fill = track.AddChild("TimeProgress");
+  fill.sizeDelta = {SceneArt::kBarFillWidth, SceneArt::kBarFillHeight};
+  Engine::Image& bar = AddImage(fill, Engine::SpriteLibrary::Find(SceneArt::kBarFill));
+  bar.fillMethod = Engine::FillMethod::Horizontal;
+  bar.fillOrigin = 0;  // empties towards the left
+  auto& timer = clock.AddComponent<Timer>();
+  timer.imageProgress = &bar;
+  bar.color = timer.normalColor;
+  clock.SetActive(false);
+  return timer;
+}
+
 void BuildEffects(Engine::Object& screen) {
   Engine::Object& effects = screen.AddChild("Effects");
   auto& pool = effects.AddComponent<PoolManager>();
@@ -184,11 +210,9 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& ui = screen.AddComponent<GamePlayUI>();
             Engine::Object& popup = screen.AddChild("PopupCoin");
             ui.popupCoinScript = &popup.AddComponent<PopupCoin>();
-            Engine::Object& clock = screen.AddChild("Clock");
-            auto& timer = clock.AddComponent<Timer>();
-            clock.SetActive(false);  // shown only in the clock modes, by the game set-up
+            Timer& timer = BuildClock(screen);
             auto& play = screen.AddComponent<GamePlay>();
-            play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kCoverTile);
+            play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);

@@ -1,6 +1,6 @@
 #pragma once
-// The "GamePlay" screen template: the score bar, the board with its generator and cell template, the
-// tray of three slots with the shape spawner, and the effect pool of falling pieces.
+// The "GamePlay" screen template: the score bar, the mode clock, the board with its generator and cell
+// template, the tray of three slots with the shape spawner, and the effect pool of falling pieces.
 #include "engine/core/prefab.h"
 
 namespace Scenes {
@@ -11,6 +11,7 @@ class GamePlayScreen {
   static constexpr const char* kPath = "Prefabs/UIScreens/GamePlay";  ///< where the template is registered
   static constexpr float kBoardY = 80.0f;      ///< board centre above the canvas centre
   static constexpr float kTrayY = -700.0f;     ///< tray centre
+  static constexpr float kClockY = 634.0f;     ///< mode clock centre, between the score and the board
 
   /// The template.
   static Engine::Prefab Template();

@@ -7,12 +7,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_panel.h"
+#include "game/board/game_info.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/load_data_user.h"
+#include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/stack_manager.h"
@@ -69,6 +71,7 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<RotateShapeController>();
   managers.AddComponent<EraseBlockController>();
   managers.AddComponent<AdsPanel>();
+  managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<LoadDataUser>();
   KeptManager<GetFromDatabase>(scene, "GetFromDatabase");
   KeptManager<CoinController>(scene, "CoinController");

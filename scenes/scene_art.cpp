@@ -18,6 +18,33 @@ void Paint(const char* name, int w, int h, float border, std::function<void(SDL_
     Engine::SpriteLibrary::SetBorder(name, border);
 }
 
+// The mode clock's bar: a groove a little darker than the panels, a white bar that its image tints,
+// with a lighter top edge so that it reads as raised, and a clock face beside it.
+void RegisterBar() {
+  Paint(SceneArt::kBarTrack, 64, 32, 15, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    p.FillRoundedRect({0, 0, 64, 32}, 16, Color::Hex(0x151936), Color::Hex(0x1f2447));
+    p.StrokeRoundedRect({0, 0, 64, 32}, 16, 2, Color::Hex(0x0c0f24, 0.9f), Color::Hex(0x4a5290, 0.6f));
+  });
+  Paint(SceneArt::kBarFill, SceneArt::kBarFillWidth, SceneArt::kBarFillHeight, 0, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    constexpr float w = SceneArt::kBarFillWidth, h = SceneArt::kBarFillHeight;
+    p.FillRoundedRect({0, 0, w, h}, h / 2, Color::Hex(0xffffff), Color::Hex(0xc3c8e4));
+    p.FillRoundedRect({h / 2, 3, w - h, 5}, 2.5f, {1, 1, 1, 0.6f});
+  });
+  Paint(SceneArt::kClockIcon, 64, 64, 0, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    const Color ink = Color::Hex(0xf2f4ff);
+    p.FillRoundedRect({26, 2, 12, 8}, 3, ink);
+    p.StrokeCircle({32, 36}, 24, 6, ink);
+    p.Line({32, 36}, {32, 22}, 6, ink);
+    p.Line({32, 36}, {42, 42}, 6, ink);
+  });
+}
+
 // The parts screens are built from: the panel, the primary pill, the coin and the replay icon.
 void RegisterKit() {
   Paint(SceneArt::kPanel, 128, 128, 44, [](SDL_Surface* s) {
@@ -57,6 +84,7 @@ void RegisterKit() {
     }
     p.FillPolygon({{30, 0}, {48, 12}, {30, 24}}, white);
   });
+  RegisterBar();
 }
 }  // namespace
 

@@ -43,4 +43,15 @@ void RegisterAutomation() {
 
 void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }
 
+bool SetStartMode(const std::string& name, std::string& problem) {
+  const auto mode = Project::Game::GameModeFromName(name);
+  if (!mode) {
+    problem = "no mode named '" + name + "'; the modes are " + Project::Game::GameModeNameList();
+    return false;
+  }
+  Project::Game::GameController::gameMode = *mode;
+  Project::Game::GameController::modeChosenInMenu = true;  // so the launcher keeps it
+  return true;
+}
+
 }  // namespace Scenes

@@ -16,5 +16,8 @@ std::string FirstScene();
 void RegisterAutomation();
 /// Lets the development shortcuts work (a --dev run): Space adds points, P sets coins.
 void SetDevelopmentShortcuts(bool on);
+/// Plays the games of this run in the mode of that enumerator name ("TIMED"), until the mode screen
+/// exists; an unknown name changes nothing and gives false, with the message naming every mode.
+bool SetStartMode(const std::string& name, std::string& problem);
 
 }  // namespace Scenes

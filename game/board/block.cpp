@@ -1,5 +1,7 @@
 #include "game/board/block.h"
 
+#include <string>
+
 #include "engine/core/tweens.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/random.h"
@@ -70,18 +72,34 @@ void Block::ConvertToBomb(std::int32_t counterValue) {
   isBomb = true;
   isFilled = true;
   bombCounter = counterValue;
+  ShowCounter();
 }
 
-void Block::SetCounter(std::int32_t counterValue) { bombCounter = counterValue; }
+void Block::SetCounter(std::int32_t counterValue) {
+  bombCounter = counterValue;
+  ShowCounter();
+}
 
 void Block::DecreaseCounter() {
   --bombCounter;
+  ShowCounter();
   if (bombCounter == 0) GamePlay::Instance()->OnBombCounterOver();
 }
 
 void Block::RemoveCounter() {
   isBomb = false;
   bombCounter = 0;
+  ShowCounter();
+}
+
+// The counter is shown while the cell shows its bomb (a cleared cell may keep its bomb state, not its picture).
+void Block::ShowCounter() {
+  Engine::Text* counter = bombCounterText.get();
+  if (!counter) return;
+  const Engine::Image* image = blockImage.get();
+  const bool shown = isBomb && image && image->sprite;
+  counter->text = std::to_string(bombCounter);
+  counter->object().SetActive(shown);
 }
 
 void Block::ClearBlock() {
@@ -93,9 +111,10 @@ void Block::ClearBlock() {
     image->color = kEmpty;
   }
   if (Engine::Image* background = blockBackground.get()) background->color = kShown;
+  ShowCounter();  // the picture is gone, so is its counter
   DropFallingPiece();
   // Bombs go with the cleared line in these modes, whether or not a falling piece was free.
-  if (GameController::gameMode == GameMode::BLAST || GameController::gameMode == GameMode::CHALLENGE) RemoveCounter();
+  if (GameModeKeepsBombs(GameController::gameMode)) RemoveCounter();
 }
 
 void Block::HideRewardButton() {

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace Engine {
 class Button;
@@ -33,6 +34,7 @@ class Block : public Engine::Component {
   Engine::Ref<Engine::Image> blockFilled;              ///< sized by the device-size table
   Engine::Ref<Engine::Image> blockBackground;          ///< one of the 100 board background pictures
   Engine::Ref<Engine::Image> overBlock;                ///< grey cover of the game-over sweep
+  Engine::Ref<Engine::Text> bombCounterText;           ///< the bomb's counter, shown on the bomb only
   Engine::Ref<Engine::Object> fakeBlock;               ///< unused
   Engine::Ref<Engine::Object> anchorHand;              ///< where the tutorial finger points at the reward
   Engine::Ref<Engine::Button> rewardButton;            ///< gold-chest reward button
@@ -58,6 +60,7 @@ class Block : public Engine::Component {
   void ClearBlock();
 
  private:
+  void ShowCounter();
   void HideRewardButton();
   void DropFallingPiece();
 };

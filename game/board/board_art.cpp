@@ -134,6 +134,34 @@ void PaintChest(SDL_Surface* s) {
   p.FillCircle({48, 45}, 3, gold);
   p.StrokeRoundedRect({12, 22, 72, 58}, 9, 2.0f, {1, 1, 1, 0.35f}, {0, 0, 0, 0.25f});
 }
+
+// A bomb: a dark round body with a soft rim and a glint, a metal cap, a curled fuse and an amber spark,
+// so that it reads as a bomb at a glance and keeps room in its middle for the counter.
+void PaintBomb(SDL_Surface* s) {
+  Engine::Painter p(s);
+  const Engine::Vec2 body{48 + BoardArt::kBombBodyShift, 48 + BoardArt::kBombBodyDrop};
+  const float r = 36;
+  p.FillCircle({body.x + 2, body.y + 3}, r, {0, 0, 0, 0.35f});
+  p.FillCircle(body, r, Engine::Color::Hex(0x2a2f4f));
+  p.FillCircle({body.x - 3, body.y - 3}, r - 5, Engine::Color::Hex(0x1b1e33));
+  p.StrokeCircle(body, r - 1, 2.0f, Engine::Color::Hex(0x8a90b4, 0.9f));
+  p.FillCircle({body.x - 17, body.y - 17}, 6, {1, 1, 1, 0.2f});
+  p.FillCircle({body.x - 20, body.y - 20}, 2.5f, {1, 1, 1, 0.45f});
+  // The cap sits on the body's upper right, the fuse curls up out of it.
+  p.Line({66, 31}, {73, 24}, 11, Engine::Color::Hex(0x8a90b4));
+  p.Line({67, 30}, {72, 25}, 5, Engine::Color::Hex(0xb9bedb));
+  const std::vector<Engine::Vec2> fuse{{73, 24}, {76, 18}, {80, 14}, {84, 12}};
+  for (std::size_t i = 0; i + 1 < fuse.size(); ++i) p.Line(fuse[i], fuse[i + 1], 3, Engine::Color::Hex(0xd9c7a0));
+  const Engine::Vec2 spark{85, 11};
+  const Engine::Color amber = Engine::Color::Hex(0xf5a524);
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4;
+    const float len = k % 2 == 0 ? 9.0f : 6.0f;
+    p.Line(spark, {spark.x + len * std::cos(a), spark.y + len * std::sin(a)}, 2, amber);
+  }
+  p.FillCircle(spark, 4, Engine::Color::Hex(0xffd966));
+  p.FillCircle(spark, 2, {1, 1, 1, 1});
+}
 }  // namespace
 
 std::string BoardArt::TileName(int picture) { return kTilePrefix + std::to_string(picture); }
@@ -142,7 +170,8 @@ Engine::SpriteAtlas BoardArt::Atlas() { return Engine::SpriteAtlas("board"); }
 
 void BoardArt::Register() {
   if (Engine::SpriteLibrary::Find(TileName(kTileCount)) && Engine::SpriteLibrary::Find(kPlainTile) &&
-      Engine::SpriteLibrary::Find(kCoverTile) && Engine::SpriteLibrary::Find(kRewardChest))
+      Engine::SpriteLibrary::Find(kCoverTile) && Engine::SpriteLibrary::Find(kRewardChest) &&
+      Engine::SpriteLibrary::Find(kBombTile))
     return;
   for (int picture = 1; picture <= kTileCount; ++picture)
     Engine::SpriteLibrary::AddPainted(TileName(picture), kTileSize, kTileSize,
@@ -151,6 +180,7 @@ void BoardArt::Register() {
                                     [](SDL_Surface* s) { PaintTile(s, 1, false); });
   Engine::SpriteLibrary::AddPainted(kCoverTile, kTileSize, kTileSize, PaintCover);
   Engine::SpriteLibrary::AddPainted(kRewardChest, kTileSize, kTileSize, PaintChest);
+  Engine::SpriteLibrary::AddPainted(kBombTile, kTileSize, kTileSize, PaintBomb);
 }
 
 }  // namespace Project::Game

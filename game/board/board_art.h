@@ -1,7 +1,8 @@
 #pragma once
 // BoardArt: paints the board picture by code (deep blue night, empty cells with a faint inner edge and a
 // gentle pattern that flows across the whole board) and registers it as 100 tiles named
-// "background_game-play_1" .. "_100", row by row, plus one plain tile for cells beyond the hundredth.
+// "background_game-play_1" .. "_100", row by row, plus one plain tile for cells beyond the hundredth,
+// and the cell pictures drawn over the board: the grey cover, the reward chest and the bomb.
 #include <string>
 
 #include "engine/core/math_types.h"
@@ -19,9 +20,14 @@ class BoardArt {
   static constexpr const char* kPlainTile = "background_game-play_plain";  ///< plain cell look, no pattern
   static constexpr const char* kCoverTile = "board_cell_cover";   ///< grey cover of the game-over sweep
   static constexpr const char* kRewardChest = "board_cell_chest"; ///< gold chest on the reward button
+  static constexpr const char* kBombTile = "board_cell_bomb";     ///< a bomb: dark round body, lit fuse
+  /// Where the middle of the bomb's body sits, in pixels below and right of the tile's centre (its
+  /// counter goes there; the fuse takes the upper right corner).
+  static constexpr float kBombBodyDrop = 6.0f;
+  static constexpr float kBombBodyShift = -4.0f;  ///< see kBombBodyDrop
   static constexpr Engine::Color kEmptyCell = Engine::Color::Hex(0x222851);  ///< colour of an empty cell
 
-  /// Paints and registers every tile, the cover and the chest; later calls find them and do nothing.
+  /// Paints and registers every tile, the cover, the chest and the bomb; later calls find them and do nothing.
   static void Register();
   /// Name of picture k (1-based): "background_game-play_" + k.
   static std::string TileName(int picture);

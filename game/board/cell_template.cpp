@@ -5,6 +5,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/board/block.h"
 #include "game/board/board_art.h"
 #include "game/shapes/block_art.h"
@@ -32,6 +33,18 @@ void BuildCell(Engine::Object& root, const CellTemplate::Look& look) {
   Engine::Object& filled = root.AddChild("BlockFilled");
   filled.sizeDelta = CellTemplate::kContentSize;
   block.blockFilled = &AddImage(filled, nullptr, {1, 1, 1, 0});
+
+  // Over the bomb picture, on the middle of its body; under the cover, which greys it out with the cell.
+  Engine::Object& counter = root.AddChild("BombCounter");
+  counter.sizeDelta = CellTemplate::kContentSize;
+  counter.localPosition = {BoardArt::kBombBodyShift, -BoardArt::kBombBodyDrop, 0};
+  auto& counterText = counter.AddComponent<Engine::Text>();
+  counterText.fontSize = 38;
+  counterText.bold = true;
+  counterText.wrap = false;
+  counterText.color = {1, 1, 1, 1};
+  block.bombCounterText = &counterText;
+  counter.SetActive(false);
 
   Engine::Object& cover = root.AddChild("OverBlock");
   cover.sizeDelta = CellTemplate::kContentSize;

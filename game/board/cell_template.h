@@ -1,8 +1,8 @@
 #pragma once
 // CellTemplate: the object template of a board cell (the generator's emptyBlockTemplate). The cell's root
 // carries its background image, the Block and the hit box; its first child is the content image, then
-// come the blockFilled image, the grey cover (radial fill, empty), the hidden reward button and the anchor
-// of the tutorial finger.
+// come the blockFilled image, the hidden bomb counter, the grey cover (radial fill, empty), the hidden
+// reward button and the anchor of the tutorial finger.
 #include "engine/core/math_types.h"
 #include "engine/core/prefab.h"
 #include "engine/render/sprite.h"

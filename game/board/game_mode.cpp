@@ -14,9 +14,19 @@ std::string GameModeName(GameMode mode) {
 }
 
 std::optional<GameMode> GameModeFromName(const std::string& name) {
-  for (GameMode m : {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE})
+  for (GameMode m : kAllGameModes)
     if (GameModeName(m) == name) return m;
   return std::nullopt;
 }
+
+std::string GameModeNameList() {
+  std::string list;
+  for (GameMode m : kAllGameModes) list += (list.empty() ? "" : ", ") + GameModeName(m);
+  return list;
+}
+
+bool GameModeUsesClock(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
+
+bool GameModeKeepsBombs(GameMode mode) { return mode == GameMode::BLAST || mode == GameMode::CHALLENGE; }
 
 }  // namespace Project::Game

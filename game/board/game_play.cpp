@@ -4,10 +4,6 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "engine/platform/prefs.h"
-#include "game/board/game_board_generator.h"
-#include "game/foundation/pref_keys.h"
-#include "game/screens/game_sounds.h"
 #include "game/shapes/board_fit_mask.h"
 #include "game/shapes/shape_info.h"
 #include "game/shapes/shape_template.h"
@@ -157,30 +153,6 @@ void GamePlay::CreateTutorialBlock1() {
 
 void GamePlay::MovingFinger(Engine::Object*) {
   // Minimal form until the first-play tutorial is built: there is no finger to move.
-}
-
-void GamePlay::OnStart() {
-  // Minimal form of the start-up until the chest, adverts, focus handling and help are built.
-  isPlayed = PrefKeys::ReadTrueFalse(PrefKeys::OldPlayer, false);
-  // Without the tutorial a first-time player gets the normal board and tray; "Old-Player" is not
-  // stored, so the tutorial still runs once it exists.
-  if (!isPlayed && !tutorialAvailable) isPlayed = true;
-  if (GameBoardGenerator* generator = GameBoardGenerator::Instance()) generator->GenerateBoard();
-  if (isPlayed) stepTutorial = 2;
-  highlightingBlocks.clear();
-  _tempBrokeBlock.clear();
-  // The clips are editor data; the game's own are taken where none is set.
-  auto clip = [](std::shared_ptr<Engine::AudioClip>& slot, std::shared_ptr<Engine::AudioClip> made) {
-    if (!slot) slot = std::move(made);
-  };
-  // Asked for ahead: they are made over the first frames, never in the frame that needs them.
-  clip(blockPlaceSound, GameSounds::Ahead(GameSounds::kPlace));
-  clip(touchShape, GameSounds::Ahead(GameSounds::kLift));
-  clip(blockNotPlacedSound, GameSounds::Ahead(GameSounds::kNotPlaced));
-  clip(lineClear1, GameSounds::Ahead(GameSounds::LineClearName(1)));
-  clip(lineClear2, GameSounds::Ahead(GameSounds::LineClearName(2)));
-  clip(lineClear3, GameSounds::Ahead(GameSounds::LineClearName(3)));
-  clip(lineClear4, GameSounds::Ahead(GameSounds::LineClearName(4)));
 }
 
 }  // namespace Project::Game

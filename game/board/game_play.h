@@ -4,9 +4,10 @@
 // or returning a tray shape), checks the board after each placement (clearing full lines and scoring the
 // move), answers whether tray shapes still fit, and runs the game-over sequence.
 //
-// The code is split by concern: game_play.cpp (start-up and the fit tests), game_play_drag.cpp (the
-// pointer, the preview and placing), game_play_lines.cpp (the board check, clearing and the scoring
-// table) and game_play_game_over.cpp (the lost game and its sweep).
+// The code is split by concern: game_play.cpp (the fit tests), game_play_setup.cpp (the start-up of a
+// game, the focus and advert hooks and the gold-chest cell), game_play_drag.cpp (the pointer, the preview
+// and placing), game_play_lines.cpp (the board check, clearing and the scoring table) and
+// game_play_game_over.cpp (the lost game and its sweep).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
 #include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -54,6 +56,7 @@ class GamePlay : public Singleton<GamePlay> {
   std::shared_ptr<Engine::AudioClip> lineClear2;           ///< two lines cleared
   std::shared_ptr<Engine::AudioClip> lineClear3;           ///< three lines cleared
   std::shared_ptr<Engine::AudioClip> lineClear4;           ///< four or more lines cleared
+  std::shared_ptr<Engine::AudioClip> GoldChestCountDownSound;  ///< a reward button is shown on the board
   Engine::Ref<Timer> timeSlider;                       ///< the mode clock
   bool isPlayed = false;                               ///< the first tutorial is finished
   bool holdingHand = false;                            ///< a rotate-mode shape is pressed, the hold timer runs
@@ -175,8 +178,28 @@ class GamePlay : public Singleton<GamePlay> {
   /// Points the tutorial finger at a cell.
   void MovingFinger(Engine::Object* target);
 
-  /// Start-up on the first frame: reads "Old-Player" and builds the board.
+  // ---- Start-up ----
+  /// Start-up on the first frame: the chest countdown, the board, the focus and advert hooks, the
+  /// clock of the clock modes, then the help and the level-start report.
   void OnStart() override;
+  /// Reads "Old-Player" into isPlayed and builds the board (saved game, template or tutorial board).
+  void CreateBoardGame();
+  /// Advert, focus and first-start set-up.
+  void SetUpStart();
+  /// Stops listening to the chest countdowns.
+  void OnDisable() override;
+  /// Offers the mode's help once (the help screens hook in here).
+  void CheckForHelp();
+
+  // ---- The gold-chest reward cell ----
+  /// A chest countdown ended (true) or restarted (false); with true the chest placement starts.
+  void CheckButtonReward(bool countDown);
+  /// The chest placement routine.
+  Engine::Routine WaitForNonPickup();
+  /// Gathers the cells that may carry the chest.
+  void RecheckFilledBlock();
+  /// Hides every chest on the board and detaches its click handler.
+  void ResetGridRewardButton();
 
  private:
   class PreviewLift;
@@ -186,6 +209,8 @@ class GamePlay : public Singleton<GamePlay> {
   Engine::Routine CheckAtEndOfFrame();
 
   bool previewShown_ = false;  // highlightingBlocks are preview cells (not placed ones)
+  Engine::Event<bool>::Token countDownToken_ = 0;       // CheckButtonReward on endCountDown
+  Engine::Event<bool>::Token countDownExtraToken_ = 0;  // CheckButtonReward on endCountDownExtra
 };
 
 }  // namespace Project::Game

@@ -78,8 +78,7 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
     CheckAddScore(lines, placingShapeBlockCount);
     BlockShapeSpawner::Instance()->FillShapeContainer();
   }));
-  const GameMode mode = GameController::gameMode;
-  if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
+  if (GameModeUsesClock(GameController::gameMode))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(5 * lines);
   BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
   spawner->HideFinger();

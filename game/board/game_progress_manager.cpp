@@ -211,7 +211,7 @@ std::optional<PreviousSessionData> GameProgressManager::GetPreviousSessionData()
   lastSaveUnreadable_ = false;
   const GameMode mode = GameController::gameMode;
   const std::string key = PrefKeys::GameProgress(mode);
-  const std::string text = Engine::Prefs::Current().GetString(key, "");
+  const std::string text = Engine::Prefs::Current().GetString(key, PrefKeys::GameProgressDefault);
   if (text.empty()) return std::nullopt;
   std::string problem;
   auto data = ParseSession(text, mode, problem);

@@ -20,7 +20,7 @@ void PopupCoin::SetCoin(const std::string& status, std::int32_t amountCoin) {
   if (status != "FreeCoin" && status != "CountDown") return;
   // The credit is stored before anything is shown, so closing the game at once keeps the coins.
   Engine::Prefs& prefs = Engine::Prefs::Current();
-  const std::int64_t balance = std::int64_t{prefs.GetInt(PrefKeys::Coin, 0)} + amountCoin;
+  const std::int64_t balance = std::int64_t{prefs.GetInt(PrefKeys::Coin, PrefKeys::CoinDefault)} + amountCoin;
   coin = static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX));
   prefs.SetInt(PrefKeys::Coin, coin);
   getCoin = false;

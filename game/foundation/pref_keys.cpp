@@ -43,6 +43,12 @@ bool PrefKeys::ReadTrueFalse(const std::string& key, bool defaultValue) {
   return value;
 }
 
+bool PrefKeys::ReadTrueFalse(const std::string& key, const char* defaultText) {
+  bool fallback = false;
+  ParseTrueFalse(defaultText ? defaultText : "", fallback);
+  return ReadTrueFalse(key, fallback);
+}
+
 void PrefKeys::WriteTrueFalse(const std::string& key, bool value) {
   Engine::Prefs::Current().SetString(key, value ? "True" : "False");
 }

@@ -11,29 +11,45 @@ namespace Project::Game {
 /// The stored keys and their yes/no conventions.
 class PrefKeys {
  public:
-  // Keys of the game itself.
+  // Keys of the game itself, each with the value a read passes for an absent key.
   /// The saved game in progress of a mode (XML text; empty = none).
   static std::string GameProgress(GameMode mode);
-  /// The best score of a mode (integer, default 0).
+  static constexpr const char* GameProgressDefault = "";                   ///< no saved game
+  /// The best score of a mode (integer).
   static std::string BestScore(GameMode mode);
+  static constexpr int BestScoreDefault = 0;
   /// The help of a mode has been handled (integer 0/1).
   static std::string IsHelpShown(GameMode mode);
-  static constexpr const char* NewBestScore = "newBestScore";              ///< text "true"/"false"
-  static constexpr const char* NewRank = "newRank";                        ///< integer, default 1
+  static constexpr int IsHelpShownDefault = 0;
+  static constexpr const char* NewBestScore = "newBestScore";              ///< text "true"/"false"; absent = no
+  static constexpr const char* NewRank = "newRank";                        ///< integer, the lifetime rank index
+  static constexpr int NewRankDefault = 1;
   static constexpr const char* OldPlayer = "Old-Player";                   ///< text "True"/"False"
+  static constexpr const char* OldPlayerDefault = "False";                 ///< as the game set-up reads it
   static constexpr const char* FirstTime = "first_time";                   ///< integer 0/1
-  static constexpr const char* GameOver = "Game_Over";                     ///< text "Over"/"Continue"
-  static constexpr const char* GameplayStatus = "Gameplay_Status";         ///< text "True"/"False"
+  static constexpr int FirstTimeDefault = 0;
+  static constexpr const char* GameOver = "Game_Over";                     ///< text "Over"/"Continue"; absent
+  static constexpr const char* GameplayStatus = "Gameplay_Status";         ///< text "True"/"False"; absent
   static constexpr const char* ResetTime = "reset_time";                   ///< integer, finished games
+  static constexpr int ResetTimeDefault = 0;
   static constexpr const char* TimePlay = "timeplay";                      ///< integer, finished games
-  static constexpr const char* Coin = "Coin";                              ///< integer, default 0
-  static constexpr const char* CoinBalance = "coinBalance";                ///< integer, default 100
+  static constexpr int TimePlayDefault = 0;
+  static constexpr const char* Coin = "Coin";                              ///< integer, the coins spent on props
+  static constexpr int CoinDefault = 0;
+  static constexpr const char* CoinBalance = "coinBalance";                ///< integer, the reward balance
+  static constexpr int CoinBalanceDefault = 100;
   static constexpr const char* PropsType = "Props_type";                   ///< text "props_rotate"/"bomb"
+  static constexpr const char* PropsTypeDefault = "";
   static constexpr const char* CompleteChest = "Complete_Chest";           ///< text "true"/"false"
+  static constexpr const char* CompleteChestDefault = "false";
   static constexpr const char* CompleteEraser = "Complete_Eraser";         ///< text "true"/"false"
+  static constexpr const char* CompleteEraserDefault = "false";
   static constexpr const char* GoldChestTutorial = "GoldChestTutorial";    ///< integer 0..3
+  static constexpr int GoldChestTutorialDefault = 0;
   static constexpr const char* EraserBlockTutorial = "EraserBlockTutorial";///< integer 0..5
+  static constexpr int EraserBlockTutorialDefault = 0;
   static constexpr const char* IsBasicHelpShown = "isBasicHelpShown";      ///< integer 0/1
+  static constexpr int IsBasicHelpShownDefault = 0;
   static constexpr const char* IsSoundEnabled = "isSoundEnabled";          ///< integer, 1 = off
   static constexpr const char* IsMusicEnabled = "isMusicEnabled";          ///< integer, 1 = off
   static constexpr int IsSoundEnabledDefault = 0;                          ///< missing reads as 0: sound on
@@ -56,6 +72,8 @@ class PrefKeys {
 
   /// Reads a "True"/"False" key (either case); an absent key gives defaultValue, unreadable text is logged and gives it too.
   static bool ReadTrueFalse(const std::string& key, bool defaultValue);
+  /// The same with the default as stored text ("False"), parsed like a stored value.
+  static bool ReadTrueFalse(const std::string& key, const char* defaultText);
   /// Writes a "True"/"False" key.
   static void WriteTrueFalse(const std::string& key, bool value);
   /// Reads a "true"/"false" key: only the exact text "true" counts as yes.

@@ -10,7 +10,7 @@ namespace Project::Game {
 void ReferenceHelper::OnStart() { SetCountResetTime(); }
 
 void ReferenceHelper::SetCountResetTime() {
-  countResetGame = Engine::Prefs::Current().GetInt(PrefKeys::ResetTime, 0);
+  countResetGame = Engine::Prefs::Current().GetInt(PrefKeys::ResetTime, PrefKeys::ResetTimeDefault);
 }
 
 std::int32_t ReferenceHelper::CheckNewRankIndex(std::int32_t Score, std::int32_t index) const {

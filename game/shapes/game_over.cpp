@@ -12,8 +12,8 @@ namespace Project::Game {
 void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   Engine::Prefs& prefs = Engine::Prefs::Current();
   const std::string bestKey = PrefKeys::BestScore(GameController::gameMode);
-  std::int32_t best = prefs.HasKey(bestKey) ? prefs.GetInt(bestKey, 0) : score;
-  prefs.SetInt(PrefKeys::TimePlay, prefs.GetInt(PrefKeys::TimePlay, 0) + 1);
+  std::int32_t best = prefs.HasKey(bestKey) ? prefs.GetInt(bestKey, PrefKeys::BestScoreDefault) : score;
+  prefs.SetInt(PrefKeys::TimePlay, prefs.GetInt(PrefKeys::TimePlay, PrefKeys::TimePlayDefault) + 1);
   if (score >= best) {
     prefs.SetInt(bestKey, score);
     best = score;

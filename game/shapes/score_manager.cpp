@@ -50,9 +50,9 @@ std::string ScoreManager::FormatScore(std::int32_t value) { return value == 0 ? 
 
 void ScoreManager::OnCreate() {
   Engine::Prefs& prefs = Engine::Prefs::Current();
-  rankIndex = prefs.GetInt(PrefKeys::NewRank, 1);
+  rankIndex = prefs.GetInt(PrefKeys::NewRank, PrefKeys::NewRankDefault);
   if (Engine::Text* best = highScore.get())
-    best->text = std::to_string(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0));
+    best->text = std::to_string(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault));
 }
 
 void ScoreManager::OnStart() {
@@ -86,7 +86,7 @@ void ScoreManager::AddScore(std::int32_t scoreToAdd, bool doAnimate) {
       NewBestScore(bestScoreSprite, [] { LoadDataUser::Instance()->NewBestScoreAvatar(true); });
     }
     if (GetFromDatabase* client = GetFromDatabase::instance.get())
-      StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0)));
+      StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault)));
   }
 
   ReferenceHelper* ranks = ReferenceHelper::Instance();

@@ -15,6 +15,6 @@ void DataTutorialController::OnCreate() {
 }
 
 // "Complete_Chest" is written as "true"/"false" but read back with the case-insensitive parse.
-void DataTutorialController::OnStart() { completeChest = PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, false); }
+void DataTutorialController::OnStart() { completeChest = PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, PrefKeys::CompleteChestDefault); }
 
 }  // namespace Project::Game

@@ -194,6 +194,7 @@ TEST(GamePlayMove, ClearedLinesAddFiveSecondsEachToTheClockModes) {
     GameController::gameMode = mode;
     PlayWorld w;
     Project::Game::Timer& clock = *w.play().timeSlider;
+    clock.PauseTimer();  // it ticks in TIMED: only the time the lines add is measured here
     clock.timeRemaining = 30;
     FillRowExcept(w, 4, {4});
     FillColumnExcept(w, 4, {4});

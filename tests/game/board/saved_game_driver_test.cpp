@@ -55,6 +55,8 @@ TEST_F(SavedGameDriverTest, AStoredDocumentIsTheNextGameAndTheNextMoveRewritesIt
   {
     auto first = Session();
     EXPECT_EQ(first.Ask({{"cmd", "set_pref"}, {"key", "GameProgressCLASSIC"}, {"text", kDocument}})["ok"], true);
+    // A player who has played before: the very first set-up saves the game again after its advert.
+    EXPECT_EQ(first.Ask({{"cmd", "set_pref"}, {"key", "first_time"}, {"int", 1}})["ok"], true);
     EXPECT_EQ(first.Quit(), 0);
   }
   auto second = Session();

@@ -41,6 +41,15 @@ TEST_F(PrefKeysTest, TrueFalseKeysParseEitherCase) {
   }
 }
 
+TEST_F(PrefKeysTest, ADefaultGivenAsStoredTextReadsLikeAStoredValue) {
+  EXPECT_FALSE(PrefKeys::ReadTrueFalse(PrefKeys::OldPlayer, PrefKeys::OldPlayerDefault));
+  EXPECT_FALSE(PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, PrefKeys::CompleteChestDefault));
+  EXPECT_TRUE(PrefKeys::ReadTrueFalse(PrefKeys::OldPlayer, "True"));
+  store.SetString("Old-Player", "true");
+  EXPECT_TRUE(PrefKeys::ReadTrueFalse(PrefKeys::OldPlayer, PrefKeys::OldPlayerDefault));
+  EXPECT_TRUE(Engine::Log::Lines().empty());
+}
+
 TEST_F(PrefKeysTest, AnUnreadableTrueFalseValueIsLoggedGivesTheDefaultAndStays) {
   store.SetString("Gameplay_Status", "maybe");
   EXPECT_TRUE(PrefKeys::ReadTrueFalse(PrefKeys::GameplayStatus, true));
