@@ -2,7 +2,8 @@
 // GameController: the scene-flow controller of a scene that shows screens. It carries the mode of the
 // current game, which is shared by all scenes.
 //
-// Minimal form until the scene flow is built: only the mode and the interstitial flag are here.
+// Minimal form until the scene flow is built: the mode, the interstitial flag, the network test and
+// the delayed quit.
 #include "game/board/game_mode.h"
 #include "game/foundation/singleton.h"
 
@@ -20,6 +21,10 @@ class GameController : public Singleton<GameController> {
 
   /// The first game of the scene shows no interstitial advert.
   void OnStart() override;
+  /// True when the device reports the internet as reachable.
+  bool isInternetAvailable() const;
+  /// Ends the application 0.5 s later.
+  void QuitGame();
 };
 
 }  // namespace Project::Game

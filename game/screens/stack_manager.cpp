@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/platform/prefs.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
@@ -54,6 +55,37 @@ Engine::Object* StackManager::PopWindow() {
 }
 
 Engine::Object* StackManager::PeekWindow() const { return WindowStack.empty() ? nullptr : WindowStack.back().get(); }
+
+void StackManager::OnBackButtonPressed() {
+  Engine::Object* top = PeekWindow();
+  if (!top) return;
+  if (top->name() == "GamePlay") {
+    SpawnUIScreen("Paused", true);
+    return;
+  }
+  PopWindow();
+  top->Destroy();
+}
+
+void StackManager::OnCloseButtonPressed() { OnBackButtonPressed(); }
+
+void StackManager::LoadGamePlayFromModeSelection() {
+  for (int i = 0; i < 2; ++i)
+    if (Engine::Object* top = PopWindow()) top->Destroy();
+  StartRoutine(LoadGamePlay());
+}
+
+void StackManager::CloseGameplay() {
+  Engine::Object* top = PeekWindow();
+  if (!top) return;
+  if (top->name() == "GamePlay") {
+    PopWindow();
+    top->Destroy();
+  }
+  // Until the menu scene exists, leaving the game starts the gameplay scene afresh.
+  Engine::SceneManager& scenes = runtime().scenes();
+  if (!scenes.LoadScene(scenes.Has("Main Menu") ? "Main Menu" : "MainScene")) Engine::LogError("No scene to leave for");
+}
 
 void StackManager::RestartGamePlay() {
   Engine::Prefs& prefs = Engine::Prefs::Current();

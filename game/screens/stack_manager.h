@@ -2,8 +2,9 @@
 // StackManager: every screen and popup of the scene is an object made from the template of the same
 // name and kept on one stack; the top is the screen in use. The gameplay board is the screen "GamePlay".
 //
-// Minimal form until the screen stack issue: creating, pushing, popping and the replay restart; the
-// back key, continue, leaving the game and the popup transitions come with the stack's own issue.
+// Minimal form until the screen stack issue: creating, pushing, popping, the replay restart, starting
+// from a mode choice, leaving the game and the back handler's pause and close rules; the back key, the
+// rest of the back handler, continue and the popup transitions come with the stack's own issue.
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ class StackManager : public Singleton<StackManager> {
   Engine::Object* PopWindow();
   /// The top without popping (null when empty or destroyed).
   Engine::Object* PeekWindow() const;
+  /// The back handler: over "GamePlay" opens "Paused"; over any other screen closes it.
+  void OnBackButtonPressed();
+  /// The back handler, for close buttons.
+  void OnCloseButtonPressed();
+  /// Pops and destroys the top two screens (each may be missing), then starts the gameplay routine.
+  void LoadGamePlayFromModeSelection();
+  /// Leaves the game: removes a "GamePlay" top and loads "Main Menu".
+  void CloseGameplay();
   /// Starts a new game in place of the finished or running one.
   void RestartGamePlay();
   /// The gameplay start routine: 0.1 s later a new "GamePlay" screen.
