@@ -157,6 +157,8 @@ class GamePlay : public Singleton<GamePlay> {
   void OnBombCounterOver();
   /// The game-over sequence: sound, the lost-game marks, the sweep, the advert, then the screen.
   void OnGameOver();
+  /// The player declines a rescue (minimal form until the rescue is built: the game-over sequence).
+  void OnRescueDiscarded();
   /// Appends every filled cell, in board order, to cloneGrid.
   void CloneListGrid();
   /// One step of the sweep: covers the anti-diagonal count and schedules the next; the callback at 19.

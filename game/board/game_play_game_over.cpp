@@ -103,4 +103,6 @@ Engine::Routine GamePlay::DelayGameOverUI() {
     over->SetLevelScore(ScoreManager::Instance()->Score, kGameReward);
 }
 
+void GamePlay::OnRescueDiscarded() { OnGameOver(); }
+
 }  // namespace Project::Game
