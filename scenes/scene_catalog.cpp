@@ -9,6 +9,10 @@
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "scenes/main_scene.h"
+#include "scenes/paused_popup.h"
+#include "scenes/quit_confirm_popup.h"
+#include "scenes/select_mode_popup.h"
+#include "scenes/settings_popup.h"
 
 namespace Scenes {
 
@@ -18,6 +22,10 @@ void RegisterAll(Engine::Runtime& rt) {
   rt.scenes().Register(MainScene::kName, &MainScene::Build);
   Engine::Prefabs::Register(GamePlayScreen::kPath, GamePlayScreen::Template());
   Engine::Prefabs::Register(GameOverScreen::kPath, GameOverScreen::Template());
+  Engine::Prefabs::Register(PausedPopup::kPath, PausedPopup::Template());
+  Engine::Prefabs::Register(SettingsPopup::kPath, SettingsPopup::Template());
+  Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
+  Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
 }
 
 std::string FirstScene() { return MainScene::kName; }

@@ -4,11 +4,20 @@
 
 #include "engine/core/tweens.h"
 #include "engine/platform/application.h"
+#include "game/screens/application_status.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 
 namespace Project::Game {
+namespace {
+// Online as the last connectivity check found it (the device's own answer in a scene without the watcher).
+bool InternetApp() {
+  const ApplicationStatus* status = ApplicationStatus::instance.get();
+  return status ? status->internetApp : Engine::Application::IsOnline();
+}
+}  // namespace
+
 
 void AlertManager::OnStart() {
   TimerController* timer = TimerController::Instance();
@@ -25,7 +34,7 @@ void AlertManager::OnDisable() {
 
 void AlertManager::CheckStatus(bool status) {
   Engine::Object* alert = freeAlert.get();
-  if (Engine::Application::IsOnline() && status) {
+  if (InternetApp() && status) {
     if (alert) alert->SetActive(true);
     if (Engine::Object* panel = coinPanel.get()) panel->SetActive(false);
     // A second notice while pulsing must not start a second, overlapping pulse.

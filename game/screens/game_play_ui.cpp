@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/application.h"
+#include "game/screens/application_status.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/timer_controller.h"
 #include "game/screens/audio_manager.h"
@@ -13,13 +14,19 @@
 
 namespace Project::Game {
 namespace {
+// Online as the last connectivity check found it (the device's own answer in a scene without the watcher).
+bool InternetApp() {
+  const ApplicationStatus* status = ApplicationStatus::instance.get();
+  return status ? status->internetApp : Engine::Application::IsOnline();
+}
+
 bool IsClockMode(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
 }  // namespace
 
 void GamePlayUI::OnStart() {
   if (Engine::Object* countdown = textTime.get()) {
     // The gift countdown only runs online; offline its text would stand still.
-    const bool online = Engine::Application::IsOnline();
+    const bool online = InternetApp();
     countdown->SetActive(online);
     if (online) {
       TimerController* timer = TimerController::Instance();
