@@ -9,8 +9,6 @@
 
 namespace Project::Game {
 namespace {
-constexpr const char* kFile = "settings.json";
-
 // Letters, digits and "-._~" stand; everything else is percent-encoded, so a setting can never add a
 // second query key or leave the page.
 std::string EscapeQueryValue(const std::string& value) {
@@ -29,37 +27,34 @@ std::string EscapeQueryValue(const std::string& value) {
 }
 
 void Take(const nlohmann::json& doc, const char* key, std::string& field) {
-  if (auto it = doc.find(key); it != doc.end() && it->is_string()) field = it->get<std::string>();
+  const auto it = doc.find(key);
+  if (it == doc.end()) return;
+  if (it->is_string())
+    field = it->get<std::string>();
+  else
+    Engine::LogError(std::string("Link settings: '") + key + "' is not text; the default stands");
 }
 }  // namespace
 
-LinkSettings LinkSettings::FromJson(const std::string& text) {
+LinkSettings LinkSettings::FromJson(const std::string& text, AppSettings app) {
   LinkSettings s;
+  s.app = std::move(app);
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object()) {
-    Engine::LogError(std::string("Link settings: ") + kFile + " is not a JSON object; the default addresses stand");
-    return s;
-  }
-  Take(doc, "storeHost", s.storeHost);
+  if (!doc.is_object()) return s;  // the build's settings reader has said so already
   Take(doc, "otherGamePackage", s.otherGamePackage);
-  Take(doc, "privacyHost", s.privacyHost);
   Take(doc, "reviewURL", s.reviewURL);
   Take(doc, "aboutURL", s.aboutURL);
   return s;
 }
 
-const LinkSettings& LinkSettings::Current() {
-  static const LinkSettings settings = [] {
-    if (auto text = Engine::Resources::LoadText(kFile)) return FromJson(*text);
-    return LinkSettings{};
-  }();
-  return settings;
+LinkSettings LinkSettings::Load() {
+  return FromJson(Engine::Resources::LoadText("settings.json").value_or(""), AppSettings::Load());
 }
 
-std::string LinkSettings::StoreDetailsURL(const std::string& package) const {
-  return storeHost + "/store/apps/details?id=" + EscapeQueryValue(package);
-}
+std::string LinkSettings::ReviewURL() const { return reviewURL.empty() ? app.StoreDetailsUrl() : reviewURL; }
 
-std::string LinkSettings::PrivacyURL() const { return privacyHost + "/privacy-policy/"; }
+std::string LinkSettings::OtherGameURL() const {
+  return app.storeHost + "/store/apps/details?id=" + EscapeQueryValue(otherGamePackage);
+}
 
 }  // namespace Project::Game

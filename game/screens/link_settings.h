@@ -1,29 +1,32 @@
 #pragma once
-// LinkSettings: the web addresses the menus open (store pages, review page, about and privacy pages).
-// They are settings of the build, read from data/settings.json; a missing or broken file leaves the
-// defaults and says so in the log.
+// LinkSettings: the web pages the in-game menus open: the store's review page of this game, the store
+// page of the maker's other game, the about page and the privacy page. The store and privacy hosts are
+// the build's AppSettings; the rest are further entries of data/settings.json. A missing or mistyped
+// entry keeps its default.
 #include <string>
+
+#include "game/screens/app_settings.h"
 
 namespace Project::Game {
 
 /// The addresses opened by the menus' link buttons.
-class LinkSettings {
- public:
-  std::string storeHost = "https://store.example.org";        ///< the app store's host
+struct LinkSettings {
+  AppSettings app;                                         ///< store and privacy hosts
   std::string otherGamePackage = "org.example.blockpuzzle2";  ///< the maker's other game (settings' rate)
-  std::string privacyHost = "https://blockpuzzle.example.org"; ///< host of the privacy-policy page
-  std::string reviewURL = "https://store.example.org/store/apps/details?id=org.example.blockpuzzle";  ///< review page
-  std::string aboutURL = "https://blockpuzzle.example.org/about/";  ///< about page
+  std::string reviewURL;                                   ///< review page; empty: this game's store page
+  std::string aboutURL = "https://www.example.org/about/"; ///< about page
 
-  /// The settings read once from data/settings.json (defaults where a value is missing).
-  static const LinkSettings& Current();
-  /// Reads the addresses from a settings document; keeps the defaults of missing or mistyped values.
-  static LinkSettings FromJson(const std::string& text);
+  /// Reads data/settings.json (defaults where it says nothing).
+  static LinkSettings Load();
+  /// Reads the menus' entries from a settings document over the build's settings app.
+  static LinkSettings FromJson(const std::string& text, AppSettings app);
 
-  /// The store's details page of a package ("/store/apps/details?id=..."), the identifier escaped.
-  std::string StoreDetailsURL(const std::string& package) const;
-  /// The privacy-policy page ("/privacy-policy/" on its host).
-  std::string PrivacyURL() const;
+  /// The store's review page of this game.
+  std::string ReviewURL() const;
+  /// The store's page of the maker's other game, its identifier escaped.
+  std::string OtherGameURL() const;
+  /// The privacy-policy page.
+  std::string PrivacyURL() const { return app.PrivacyPolicyUrl(); }
 };
 
 }  // namespace Project::Game

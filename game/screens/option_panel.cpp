@@ -31,7 +31,7 @@ void OptionPanel::OnSelectLanguageButtonPressed() {
 
 void OptionPanel::OnRateButtonPressed() {
   if (Click(true) && GameController::Instance()->isInternetAvailable())
-    Engine::Application::OpenURL(LinkSettings::Current().reviewURL);
+    Engine::Application::OpenURL(LinkSettings::Load().ReviewURL());
 }
 
 void OptionPanel::OnMessagesButtonPressed() { Click(true); }

@@ -70,7 +70,7 @@ void PausedScreen::OnModesButtonPressed() {
 
 void PausedScreen::OnPrivacyButtonPressed() {
   AudioManager::Instance()->PlayButtonClickSound();
-  Engine::Application::OpenURL(LinkSettings::Current().PrivacyURL());
+  Engine::Application::OpenURL(LinkSettings::Load().PrivacyURL());
 }
 
 }  // namespace Project::Game

@@ -10,13 +10,12 @@ namespace Project::Game {
 
 void Settings::OnRateButtonPressed() {
   AudioManager::Instance()->PlayButtonClickSound();
-  const LinkSettings& links = LinkSettings::Current();
-  Engine::Application::OpenURL(links.StoreDetailsURL(links.otherGamePackage));
+  Engine::Application::OpenURL(LinkSettings::Load().OtherGameURL());
 }
 
 void Settings::OnAboutButtonPressed() {
   AudioManager::Instance()->PlayButtonClickSound();
-  Engine::Application::OpenURL(LinkSettings::Current().aboutURL);
+  Engine::Application::OpenURL(LinkSettings::Load().aboutURL);
 }
 
 void Settings::OnCloseButtonPressed() {

@@ -18,6 +18,7 @@
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/alert_manager.h"
+#include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
@@ -249,6 +250,7 @@ class AlertManagerTest : public InGameMenusTest {
  protected:
   AlertManager& MakePanel(bool online, bool giftReady) {
     Engine::Application::SetOnlineOverride(online);
+    if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->CheckInternet();
     TimerController::Instance()->stillCountDown = !giftReady;
     Engine::Object& panel = game.rt.ActiveScene().CreateObject("AlertPanel");
     Engine::Object& free = panel.AddChild("FreeAlert");

@@ -1,5 +1,6 @@
-// The web addresses of the menus: read from the settings document, defaults where it says nothing, and
-// a package identifier that can only ever be one query value.
+// The web pages of the in-game menus: the menus' entries of the settings document over the build's store
+// and privacy hosts, defaults where the document says nothing, and a package identifier that can only
+// ever be one query value.
 #include <gtest/gtest.h>
 
 #include "game/screens/link_settings.h"
@@ -7,30 +8,38 @@
 namespace Project::Game {
 namespace {
 
-TEST(LinkSettingsTest, ValuesComeFromTheDocumentAndMissingOrMistypedOnesKeepTheirDefaults) {
-  const LinkSettings defaults;
-  const LinkSettings s = LinkSettings::FromJson(R"({"storeHost":"https://s.test","privacyHost":7,"aboutURL":"https://a.test/"})");
-  EXPECT_EQ(s.storeHost, "https://s.test");
-  EXPECT_EQ(s.aboutURL, "https://a.test/");
-  EXPECT_EQ(s.privacyHost, defaults.privacyHost) << "a number is not an address";
-  EXPECT_EQ(s.reviewURL, defaults.reviewURL);
+AppSettings Hosts() {
+  AppSettings app;
+  app.storeHost = "https://s.test";
+  app.packageId = "org.test.game";
+  app.privacyHost = "https://p.test";
+  return app;
+}
+
+TEST(LinkSettingsTest, EntriesComeFromTheDocumentAndMissingOrMistypedOnesKeepTheirDefaults) {
+  const LinkSettings s = LinkSettings::FromJson(R"({"otherGamePackage":"org.test.other","aboutURL":7})", Hosts());
+  EXPECT_EQ(s.OtherGameURL(), "https://s.test/store/apps/details?id=org.test.other");
+  EXPECT_EQ(s.aboutURL, LinkSettings{}.aboutURL) << "a number is not an address";
+  EXPECT_EQ(s.ReviewURL(), "https://s.test/store/apps/details?id=org.test.game") << "no review page: the game's own";
+  EXPECT_EQ(s.PrivacyURL(), "https://p.test/privacy-policy/");
+}
+
+TEST(LinkSettingsTest, AGivenReviewPageIsOpenedAsItStands) {
+  EXPECT_EQ(LinkSettings::FromJson(R"({"reviewURL":"https://r.test/x"})", Hosts()).ReviewURL(), "https://r.test/x");
 }
 
 TEST(LinkSettingsTest, ABrokenDocumentLeavesEveryDefault) {
   for (const char* text : {"", "{", "[1,2]", "null"}) {
-    const LinkSettings s = LinkSettings::FromJson(text);
-    EXPECT_EQ(s.storeHost, LinkSettings{}.storeHost) << text;
+    const LinkSettings s = LinkSettings::FromJson(text, Hosts());
     EXPECT_EQ(s.otherGamePackage, LinkSettings{}.otherGamePackage) << text;
+    EXPECT_EQ(s.aboutURL, LinkSettings{}.aboutURL) << text;
   }
 }
 
-TEST(LinkSettingsTest, TheStorePageEscapesThePackageAndThePrivacyPageHasItsPath) {
-  LinkSettings s;
-  s.storeHost = "https://s.test";
-  s.privacyHost = "https://p.test";
-  EXPECT_EQ(s.StoreDetailsURL("org.example.game_2"), "https://s.test/store/apps/details?id=org.example.game_2");
-  EXPECT_EQ(s.StoreDetailsURL("a&b=c d/#"), "https://s.test/store/apps/details?id=a%26b%3Dc%20d%2F%23");
-  EXPECT_EQ(s.PrivacyURL(), "https://p.test/privacy-policy/");
+TEST(LinkSettingsTest, TheOtherGamesIdentifierIsEscaped) {
+  LinkSettings s = LinkSettings::FromJson("{}", Hosts());
+  s.otherGamePackage = "a&b=c d/#";
+  EXPECT_EQ(s.OtherGameURL(), "https://s.test/store/apps/details?id=a%26b%3Dc%20d%2F%23");
 }
 
 }  // namespace
