@@ -22,12 +22,12 @@ void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
 Engine::Prefab QuitConfirmPopup::Template() {
   return {"Quit-Confirm-Game", [](Engine::Object& screen) {
             // No close button: "stay" is the way back, besides the back key.
-            UiKit::Popup popup = UiKit::PopupPanel(screen, "QUIT GAME?", {820, 640}, false);
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "QUIT GAME?", {820, 560}, false);
             auto& quit = screen.AddComponent<QuitconfirmGame>();
-            UiKit::Label(popup.body, "Message", "Your game is saved.", 46, UiKit::kTextDim, {0, 130}, false);
-            OnClick(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -60}), quit,
+            UiKit::Label(popup.body, "Message", "Come back soon!", 46, UiKit::kTextDim, {0, 110}, false);
+            OnClick(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -80}), quit,
                     &QuitconfirmGame::OnStayButtonPressed);
-            OnClick(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -60}), quit,
+            OnClick(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -80}), quit,
                     &QuitconfirmGame::OnQuitButtonPressed);
           }};
 }
