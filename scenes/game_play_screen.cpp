@@ -131,8 +131,11 @@ void BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   Engine::Object& coins = UiKit::Node(bar, "CoinArea", {300, 96}, {160, 100});
   UiKit::Coins label = UiKit::CoinLabel(coins, "CoinPanel", 0);
   ui.coinText = &label.amount;
-  Engine::Button& free = UiKit::PillButton(coins, "FreeAlert", "FREE", UiKit::Reward(), {220, 90});
-  free.interactable = false;  // a notice, not a button: the gift is claimed from the board
+  // A gold badge, not a button: the gift itself is claimed from the board.
+  const ButtonStyle gold = UiKit::Reward();
+  Engine::Image& free = UiKit::Picture(coins, "FreeAlert", Engine::SpriteLibrary::Find(KitArt::kPillFace), {220, 90}, {},
+                                       gold.face);
+  UiKit::Label(free.object(), "FreeText", "FREE", 48, gold.label, {0, 2});
   free.object().SetActive(false);
   auto& alert = coins.AddComponent<AlertManager>();
   alert.freeAlert = &free.object();

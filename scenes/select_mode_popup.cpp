@@ -31,10 +31,10 @@ constexpr float kRowHeight = 200;
 
 Engine::Prefab SelectModePopup::Template() {
   return {"SelectMode", [](Engine::Object& screen) {
-            UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME MODES", {820, 1340});
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME MODES", {820, 1250});
             auto& select = screen.AddComponent<SelectMode>();
             // Fixed rows, so that hiding a mode leaves the others where they are.
-            Engine::Object& content = UiKit::Node(popup.body, "MainContent", {740, 5 * kRowHeight}, {0, 20});
+            Engine::Object& content = UiKit::Node(popup.body, "MainContent", {740, 5 * kRowHeight}, {0, -15});
             select.mainContent = &content;
             float y = 2 * kRowHeight;
             for (const ModeButton& m : kModes) {

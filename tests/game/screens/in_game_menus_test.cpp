@@ -109,6 +109,14 @@ TEST_F(InGameMenusTest, TheBackKeyClosesThePausePopupLikeResume) {
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
 }
 
+TEST_F(InGameMenusTest, HomeLeavesTheGameForTheMenuAndMarksAnOldPlayer) {
+  Engine::Prefs::Current().DeleteKey(PrefKeys::OldPlayer);
+  Click("btn-pause");
+  Click("btn-home");
+  EXPECT_EQ(game.rt.ActiveScene().name(), "Main Menu");
+  EXPECT_EQ(Engine::Prefs::Current().GetString(PrefKeys::OldPlayer, ""), "True");
+}
+
 TEST_F(InGameMenusTest, RestartForgetsTheSavedGameAndStartsANewBoard) {
   const std::string saved = PrefKeys::GameProgress(GameMode::CLASSIC);
   Engine::Prefs::Current().SetString(saved, "<GameProgress/>");
