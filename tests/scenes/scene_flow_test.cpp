@@ -17,6 +17,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "game/screens/app_settings.h"
 #include "game/screens/application_status.h"
@@ -94,6 +95,16 @@ TEST_F(Flow, TheLoadingScreenFillsItsBarAndOpensTheMenu) {
   EXPECT_EQ(Scene(), "Main Menu");
 }
 
+TEST_F(Flow, TheLogoLoadingScreenSettlesItsLogoAndOpensTheMenuAfterTwoSeconds) {
+  game.Load("LoadingLogo");
+  Engine::Object& logo = *game.rt.FindObject("Canvas/Logo");
+  game.Seconds(1.0);
+  EXPECT_GT(logo.localScale.x, 1.1f) << "the back-out curve overshoots on its way";
+  EXPECT_EQ(Scene(), "LoadingLogo");
+  game.Seconds(1.05);
+  EXPECT_EQ(Scene(), "Main Menu");
+}
+
 TEST_F(Flow, PlayInTheMenuStartsAClassicGame) {
   game.Load("Main Menu");
   game.rt.StepFrames(1);
@@ -131,6 +142,15 @@ TEST_F(Flow, TheShopGoesBackWhereItWasOpenedFrom) {
   Click("Canvas/btn-back");
   game.Seconds(0.15);
   EXPECT_EQ(Scene(), "Main Menu");
+
+  UserCurrentScene::Instance()->CheckCurrentScene(false, true);  // as the game's shop button leaves it
+  game.Load("ShopScene");
+  game.rt.StepFrames(1);
+  Engine::Input::SetKey("escape", true);
+  game.rt.StepFrames(1);
+  Engine::Input::SetKey("escape", false);
+  game.Seconds(0.15);
+  EXPECT_EQ(Scene(), "MainScene") << "the back key leaves the shop too";
 
   UserCurrentScene::Instance()->CheckCurrentScene(false, false);
   game.Load("ShopScene");
