@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
 #include "game/foundation/pool_manager.h"
+#include "game/screens/alert_manager.h"
 #include "game/screens/game_play_ui.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/score_art.h"
@@ -24,6 +26,7 @@
 #include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
 #include "scenes/scene_art.h"
+#include "scenes/ui_kit.h"
 
 namespace Scenes {
 namespace {
@@ -60,7 +63,7 @@ void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
 
   Engine::Object& best = bar.AddChild("Best");
   best.sizeDelta = {320, 70};
-  best.localPosition = {-330, 100, 0};
+  best.localPosition = {-200, 100, 0};
   Engine::Object& crown = best.AddChild("Crown");
   crown.sizeDelta = {56, 49};
   crown.localPosition = {-120, 4, 0};
@@ -114,6 +117,30 @@ void BuildScoreEffects(Engine::Object& screen, ScoreManager& score) {
   score.newRankAura = &aura;
   score.newRank = &rank;
   group.SetActive(false);
+}
+
+// The pause button at the top left; at the right, the coin balance, which gives way to a pulsing
+// "FREE" badge while a free gift waits.
+void BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
+  Engine::Object& bar = *screen.Find("TopBar");
+  Engine::Button& pause = UiKit::IconButton(bar, "btn-pause", Icon::Pause, 116, {-440, 100});
+  pause.AddListener([ref = Engine::Ref<GamePlayUI>(&ui)] {
+    if (GamePlayUI* u = ref.get()) u->OnPauseButtonPressed();
+  });
+
+  Engine::Object& coins = UiKit::Node(bar, "CoinArea", {300, 96}, {160, 100});
+  UiKit::Coins label = UiKit::CoinLabel(coins, "CoinPanel", 0);
+  ui.coinText = &label.amount;
+  // A gold badge, not a button: the gift itself is claimed from the board.
+  const ButtonStyle gold = UiKit::Reward();
+  Engine::Image& free = UiKit::Picture(coins, "FreeAlert", Engine::SpriteLibrary::Find(KitArt::kPillFace), {220, 90}, {},
+                                       gold.face);
+  UiKit::Label(free.object(), "FreeText", "FREE", 48, gold.label, {0, 2});
+  free.object().SetActive(false);
+  auto& alert = coins.AddComponent<AlertManager>();
+  alert.freeAlert = &free.object();
+  alert.coinPanel = &label.root;
+  alert.coinText = &label.amount;
 }
 
 // The short message of a lost board, shown over the board for 1.5 s.
@@ -216,6 +243,7 @@ Engine::Prefab GamePlayScreen::Template() {
             play.timeSlider = &timer;
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
+            BuildBarButtons(screen, ui);
           }};
 }
 

@@ -14,6 +14,10 @@
 #include "scenes/logo_layout.h"
 #include "scenes/main_scene.h"
 #include "scenes/menu_scene.h"
+#include "scenes/paused_popup.h"
+#include "scenes/quit_confirm_popup.h"
+#include "scenes/select_mode_popup.h"
+#include "scenes/settings_popup.h"
 #include "scenes/shop_scene.h"
 
 namespace Scenes {
@@ -32,6 +36,10 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(LauncherScreen::kPath, LauncherScreen::Template());
   Engine::Prefabs::Register(GamePlayScreen::kPath, GamePlayScreen::Template());
   Engine::Prefabs::Register(GameOverScreen::kPath, GameOverScreen::Template());
+  Engine::Prefabs::Register(PausedPopup::kPath, PausedPopup::Template());
+  Engine::Prefabs::Register(SettingsPopup::kPath, SettingsPopup::Template());
+  Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
+  Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
 }
 
 std::string FirstScene() { return LogoLayout::kName; }

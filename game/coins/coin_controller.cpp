@@ -9,6 +9,11 @@ namespace Project::Game {
 
 void CoinController::OnCreate() { KeepAcrossScenes(); }
 
+std::int32_t CoinController::GetCoin() {
+  coin = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
+  return coin;
+}
+
 void CoinController::OnUpdate() {
   if (GameController::developmentShortcuts && Engine::Input::GetKey("p"))
     Engine::Prefs::Current().SetInt(PrefKeys::Coin, kShortcutCoins);

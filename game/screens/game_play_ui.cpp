@@ -1,9 +1,60 @@
 #include "game/screens/game_play_ui.h"
 
+#include <string>
+
+#include "engine/platform/application.h"
+#include "game/screens/application_status.h"
+#include "game/coins/coin_controller.h"
+#include "game/coins/timer_controller.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/input_manager.h"
+#include "game/screens/stack_manager.h"
 #include "game/shapes/timer.h"
 
 namespace Project::Game {
+namespace {
+// Online as the last connectivity check found it (the device's own answer in a scene without the watcher).
+bool InternetApp() {
+  const ApplicationStatus* status = ApplicationStatus::instance.get();
+  return status ? status->internetApp : Engine::Application::IsOnline();
+}
+
+bool IsClockMode(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
+}  // namespace
+
+void GamePlayUI::OnStart() {
+  if (Engine::Object* countdown = textTime.get()) {
+    // The gift countdown only runs online; offline its text would stand still.
+    const bool online = InternetApp();
+    countdown->SetActive(online);
+    if (online) {
+      TimerController* timer = TimerController::Instance();
+      timer->SetTimeText(countdown);
+      timer->CheckInvoke();
+    }
+  }
+  SetCoinText();
+}
+
+void GamePlayUI::SetCoinText() {
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
+}
+
+void GamePlayUI::OnPauseButtonPressed() {
+  if (!InputManager::isTouchAvailable) return;
+  AudioManager::Instance()->PlayButtonClickSound();
+  StackManager::Instance()->SpawnUIScreen("Paused", true);
+}
+
+void GamePlayUI::ShowAlert() {
+  if (Engine::Object* alert = alertWindow.get()) alert->SetActive(true);
+  if (!IsInvoking("CloseAlert")) Invoke("CloseAlert", kAlertSeconds, [this] { CloseAlert(); });
+}
+
+void GamePlayUI::CloseAlert() {
+  if (Engine::Object* alert = alertWindow.get()) alert->SetActive(false);
+}
 
 void GamePlayUI::ShowRescue(GameOverReason reason) {
   currentGameOverReson = reason;
@@ -11,14 +62,17 @@ void GamePlayUI::ShowRescue(GameOverReason reason) {
 }
 
 Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason) {
-  const GameMode mode = GameController::gameMode;
-  if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
+  if (IsClockMode(GameController::gameMode))
     if (Timer* clock = GamePlay::Instance()->timeSlider.get()) clock->PauseTimer();
   co_await Engine::WaitForSeconds{0.5};
   if (Engine::Object* alert = alertWindow.get()) alert->SetActive(true);
   GamePlay::Instance()->OnGameOver();
   co_await Engine::WaitForSeconds{1.5};
   if (Engine::Object* alert = alertWindow.get()) alert->SetActive(false);
+}
+
+void GamePlayUI::ClaimCoinButtonClick() {
+  if (PopupCoin* popup = popupCoinScript.get()) popup->SetPopupData(true, "SPECIAL GIFT", kGiftCoins);
 }
 
 }  // namespace Project::Game

@@ -1,14 +1,13 @@
 #pragma once
-// GamePlayUI: the gameplay screen's own bar and notices: the short alert, the coin popup and the
-// end-of-game routine that pauses the clock, shows the alert and starts the game over.
-//
-// Minimal form until the in-game menus issue: the alert, the coin popup reference, the reason of the
-// loss and the end-of-game routine; the pause button, the coin text and the countdown text come later.
+// GamePlayUI: the gameplay screen's own bar and notices: the pause button, the coin count, the free-gift
+// countdown text, the short alert, the coin popup and the end-of-game routine that pauses the clock,
+// shows the alert and starts the game over.
 #include <optional>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/ui/text.h"
 #include "game/board/game_play.h"
 #include "game/coins/popup_coin.h"
 #include "game/foundation/singleton.h"
@@ -18,16 +17,35 @@ namespace Project::Game {
 /// The gameplay screen's bar (scene singleton).
 class GamePlayUI : public Singleton<GamePlayUI> {
  public:
+  /// Seconds the short alert stays up.
+  static constexpr float kAlertSeconds = 2.0f;
+  /// Coins of the board chest's gift.
+  static constexpr std::int32_t kGiftCoins = 50;
+
   Engine::Ref<Engine::Object> alertWindow;   ///< the short message panel
+  Engine::Ref<Engine::Object> textTime;      ///< the free-coin countdown text; may be unset
+  Engine::Ref<Engine::Text> coinText;        ///< the coin balance
   Engine::Ref<PopupCoin> popupCoinScript;    ///< the coin reward popup
   /// Why the last game ended; empty while playing.
   std::optional<GameOverReason> currentGameOverReson;
 
+  /// Hands the countdown text to the gift countdown while online (else hides it); shows the coins.
+  void OnStart() override;
+  /// Shows the coin balance in coinText.
+  void SetCoinText();
+  /// The pause button: opens "Paused".
+  void OnPauseButtonPressed();
+  /// Shows the alert; it hides 2 s after the first of several calls.
+  void ShowAlert();
+  /// Hides the alert.
+  void CloseAlert();
   /// The clock ran out (or another notice ended the game): records the reason and runs the routine.
   void ShowRescue(GameOverReason reason);
   /// End-of-game routine: pauses the clock in the clock modes, shows the alert 0.5 s later, starts the
   /// game over, and hides the alert 1.5 s after that.
   Engine::Routine ShowRescueScreen(GameOverReason reason);
+  /// The board chest's gift: opens the coin popup with 50 coins.
+  void ClaimCoinButtonClick();
 };
 
 }  // namespace Project::Game

@@ -1,0 +1,44 @@
+#include "game/screens/select_mode.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/screens/audio_manager.h"
+#include "game/screens/game_controller.h"
+#include "game/screens/stack_manager.h"
+
+namespace Project::Game {
+
+std::string SelectMode::ButtonName(GameMode mode) {
+  std::string name = GameModeName(mode);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return "btn-" + name;
+}
+
+// Every mode is on offer until the game's description lists which are active.
+std::vector<SelectMode::ModeEntry> SelectMode::ModeEntries() {
+  return {{GameMode::CLASSIC, true}, {GameMode::TIMED, true}, {GameMode::BLAST, true},
+          {GameMode::ADVANCE, true}, {GameMode::CHALLENGE, true}};
+}
+
+void SelectMode::OnStart() { ShowModes(ModeEntries()); }
+
+void SelectMode::ShowModes(const std::vector<ModeEntry>& entries) {
+  Engine::Object* content = mainContent.get();
+  if (!content) return;
+  for (const auto& [mode, active] : entries)
+    if (Engine::Object* button = content->Find(ButtonName(mode))) button->SetActive(active);
+}
+
+void SelectMode::OnCloseButtonPressed() {
+  AudioManager::Instance()->PlayButtonClickSound();
+  StackManager::Instance()->OnBackButtonPressed();
+}
+
+void SelectMode::Choose(GameMode mode) {
+  AudioManager::Instance()->PlayButtonClickSound();
+  GameController::gameMode = mode;
+  StackManager::Instance()->LoadGamePlayFromModeSelection();
+}
+
+}  // namespace Project::Game

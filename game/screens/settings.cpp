@@ -1,0 +1,33 @@
+#include "game/screens/settings.h"
+
+#include "engine/core/object.h"
+#include "engine/platform/application.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/link_settings.h"
+#include "game/screens/stack_manager.h"
+
+namespace Project::Game {
+
+void Settings::OnRateButtonPressed() {
+  AudioManager::Instance()->PlayButtonClickSound();
+  Engine::Application::OpenURL(LinkSettings::Load().OtherGameURL());
+}
+
+void Settings::OnAboutButtonPressed() {
+  AudioManager::Instance()->PlayButtonClickSound();
+  Engine::Application::OpenURL(LinkSettings::Load().aboutURL);
+}
+
+void Settings::OnCloseButtonPressed() {
+  AudioManager::Instance()->PlayButtonClickSound();
+  StackManager::Instance()->OnBackButtonPressed();
+}
+
+void Settings::OnSelectLanguageButtonPressed() {
+  StackManager* stack = StackManager::Instance();
+  Engine::Object* old = stack->PopWindow();
+  stack->SpawnUIScreen("SelectLanguage", true);
+  if (old) old->Destroy();
+}
+
+}  // namespace Project::Game

@@ -1,0 +1,76 @@
+#include "scenes/paused_popup.h"
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/linear_layout.h"
+#include "engine/ui/text.h"
+#include "game/screens/music_button.h"
+#include "game/screens/option_panel.h"
+#include "game/screens/paused_screen.h"
+#include "game/screens/sound_button.h"
+#include "scenes/kit_art.h"
+#include "scenes/menu_art.h"
+#include "scenes/ui_kit.h"
+
+namespace Scenes {
+namespace {
+using namespace Project::Game;
+
+template <class T>
+void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
+  button.AddListener([ref = Engine::Ref<T>(&target), action] {
+    if (T* t = ref.get()) (t->*action)();
+  });
+}
+
+// The sound and music buttons show their switch; the gear opens the settings.
+void BuildSwitches(Engine::Object& body, float y) {
+  Engine::LinearLayout& row = UiKit::Row(body, "Switches", 48, {0, y});
+  Engine::Button& sound = UiKit::IconButton(row.object(), "btn-sound", Icon::Sound);
+  auto& soundButton = sound.object().AddComponent<SoundButton>();
+  soundButton.btnSound = &sound;
+  soundButton.btnSoundImage = UiKit::ButtonIcon(sound);
+  soundButton.soundOnSprite = KitArt::IconSprite(Icon::Sound);
+  soundButton.soundOffSprite = MenuArt::Find(MenuArt::kSoundOff);
+
+  Engine::Button& music = UiKit::IconButton(row.object(), "btn-music", Icon::Music);
+  auto& musicButton = music.object().AddComponent<MusicButton>();
+  musicButton.btnMusic = &music;
+  musicButton.btnMusicImage = UiKit::ButtonIcon(music);
+  musicButton.musicOnSprite = KitArt::IconSprite(Icon::Music);
+  musicButton.musicOffSprite = MenuArt::Find(MenuArt::kMusicOff);
+
+  Engine::Button& gear = UiKit::IconButton(row.object(), "btn-settings", Icon::Gear);
+  OnClick(gear, gear.object().AddComponent<OptionPanel>(), &OptionPanel::OnSettingsButtonPressed);
+  row.Layout();
+}
+}  // namespace
+
+Engine::Prefab PausedPopup::Template() {
+  return {"Paused", [](Engine::Object& screen) {
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "PAUSED", {820, 1240});
+            auto& paused = screen.AddComponent<PausedScreen>();
+            Engine::LinearLayout& column = UiKit::Column(popup.body, "Buttons", 30, {0, 150});
+            Engine::Object& buttons = column.object();
+            OnClick(UiKit::PrimaryButton(buttons, "btn-resume", "RESUME", {}, {}, Icon::Play), paused,
+                    &PausedScreen::OnCloseButtonPressed);
+            OnClick(UiKit::SecondaryButton(buttons, "btn-restart", "RESTART", {}, {}, Icon::Restart), paused,
+                    &PausedScreen::OnResetButtonPressed);
+            OnClick(UiKit::SecondaryButton(buttons, "btn-modes", "MODES", {}, {}, Icon::Modes), paused,
+                    &PausedScreen::OnModesButtonPressed);
+            OnClick(UiKit::PillButton(buttons, "btn-home", "HOME", UiKit::Danger(), {}, {}, Icon::Home), paused,
+                    &PausedScreen::OnHomeButtonPressed);
+            column.Layout();
+            BuildSwitches(popup.body, -330);
+
+            // A quiet text link: the policy is there for whoever looks for it.
+            Engine::Text& link = UiKit::Label(popup.body, "btn-privacy", "Privacy policy", 38, UiKit::kTextDim,
+                                              {0, -470}, false);
+            link.object().sizeDelta.x = 420;
+            link.raycastTarget = true;
+            OnClick(link.object().AddComponent<Engine::Button>(), paused, &PausedScreen::OnPrivacyButtonPressed);
+          }};
+}
+
+}  // namespace Scenes

@@ -1,0 +1,35 @@
+#include "scenes/quit_confirm_popup.h"
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/screens/quitconfirm_game.h"
+#include "scenes/ui_kit.h"
+
+namespace Scenes {
+namespace {
+using namespace Project::Game;
+
+template <class T>
+void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
+  button.AddListener([ref = Engine::Ref<T>(&target), action] {
+    if (T* t = ref.get()) (t->*action)();
+  });
+}
+}  // namespace
+
+Engine::Prefab QuitConfirmPopup::Template() {
+  return {"Quit-Confirm-Game", [](Engine::Object& screen) {
+            // No close button: "stay" is the way back, besides the back key.
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "QUIT GAME?", {820, 560}, false);
+            auto& quit = screen.AddComponent<QuitconfirmGame>();
+            UiKit::Label(popup.body, "Message", "Come back soon!", 46, UiKit::kTextDim, {0, 110}, false);
+            OnClick(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -80}), quit,
+                    &QuitconfirmGame::OnStayButtonPressed);
+            OnClick(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -80}), quit,
+                    &QuitconfirmGame::OnQuitButtonPressed);
+          }};
+}
+
+}  // namespace Scenes

@@ -1,0 +1,55 @@
+#include "scenes/settings_popup.h"
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/linear_layout.h"
+#include "engine/ui/toggle.h"
+#include "game/screens/audio_switch.h"
+#include "game/screens/option_panel.h"
+#include "game/screens/settings.h"
+#include "scenes/ui_kit.h"
+
+namespace Scenes {
+namespace {
+using namespace Project::Game;
+
+template <class T>
+void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
+  button.AddListener([ref = Engine::Ref<T>(&target), action] {
+    if (T* t = ref.get()) (t->*action)();
+  });
+}
+
+void BindSwitch(Engine::Toggle& toggle, AudioSwitch::Kind kind) {
+  auto& binding = toggle.object().AddComponent<AudioSwitch>();
+  binding.kind = kind;
+  binding.toggle = &toggle;
+}
+}  // namespace
+
+Engine::Prefab SettingsPopup::Template() {
+  return {"Settings", [](Engine::Object& screen) {
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "SETTINGS", {820, 1060});
+            auto& settings = screen.AddComponent<Settings>();
+            auto& options = screen.AddComponent<OptionPanel>();
+            const float width = 640;
+            BindSwitch(UiKit::SwitchRow(popup.body, "switch-sound", "Sound", true, width, {0, 320}),
+                       AudioSwitch::Kind::Sound);
+            BindSwitch(UiKit::SwitchRow(popup.body, "switch-music", "Music", true, width, {0, 200}),
+                       AudioSwitch::Kind::Music);
+            UiKit::Picture(popup.body, "Rule", nullptr, {width, 3}, {0, 110}, Engine::Color::Hex(0x4a5290, 0.8f));
+
+            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 24, {0, -175});
+            Engine::Object& links = column.object();
+            const Engine::Vec2 size{560, 130};
+            OnClick(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), options,
+                    &OptionPanel::OnRateButtonPressed);
+            OnClick(UiKit::SecondaryButton(links, "btn-more-games", "MORE GAMES", size), settings,
+                    &Settings::OnRateButtonPressed);
+            OnClick(UiKit::SecondaryButton(links, "btn-about", "ABOUT", size), settings, &Settings::OnAboutButtonPressed);
+            column.Layout();
+          }};
+}
+
+}  // namespace Scenes
