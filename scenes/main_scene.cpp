@@ -24,6 +24,7 @@
 #include "game/shapes/tray_builder.h"
 #include "game/tutorial/data_tutorial_controller.h"
 #include "game/tutorial/tutorial_finger_controller.h"
+#include "scenes/coin_layer.h"
 #include "scenes/game_play_screen.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_art.h"
@@ -80,6 +81,7 @@ void MainScene::Build(Engine::Scene& scene) {
   stack.SpawnUIScreen("GamePlay", true);
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
   BuildCelebration(scene);
+  CoinLayer::Build(scene);
 }
 
 }  // namespace Scenes

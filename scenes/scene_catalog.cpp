@@ -6,9 +6,14 @@
 #include "game/screens/game_controller.h"
 #include "game/screens/game_state_report.h"
 #include "game/screens/place_command.h"
+#include "game/shapes/game_over.h"
+#include "game/shapes/popup_over.h"
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "scenes/main_scene.h"
+#include "scenes/new_record_screen.h"
+#include "scenes/popup_over_screen.h"
+#include "scenes/rescue_screen.h"
 
 namespace Scenes {
 
@@ -18,6 +23,9 @@ void RegisterAll(Engine::Runtime& rt) {
   rt.scenes().Register(MainScene::kName, &MainScene::Build);
   Engine::Prefabs::Register(GamePlayScreen::kPath, GamePlayScreen::Template());
   Engine::Prefabs::Register(GameOverScreen::kPath, GameOverScreen::Template());
+  Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
+  Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
+  Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
 }
 
 std::string FirstScene() { return MainScene::kName; }

@@ -8,6 +8,7 @@
 #include "engine/platform/prefs.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
+#include "game/board/game_play.h"
 #include "game/foundation/pref_keys.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/load_data_user.h"
@@ -67,6 +68,32 @@ void StackManager::RestartGamePlay() {
   if (top && top->name() == "Paused") top->Destroy();
   if (Engine::Object* game = PeekWindow()) game->Destroy();
   StartRoutine(LoadGamePlay());
+}
+
+void StackManager::ContinueGameplay() {
+  if (WindowStack.empty() || !WindowStack.back()) return;
+  Engine::Object* top = PopWindow();
+  if (top->name() == "GameOver" || top->name() == "Paused") top->Destroy();
+}
+
+void StackManager::OnCloseButtonPressed() {
+  Engine::Object* top = PeekWindow();
+  if (!top) return;
+  if (top->name() == "Rescue") {
+    GamePlay::Instance()->OnRescueDiscarded();
+    return;
+  }
+  if (top->name() == "GameOver") {
+    // Home from a finished game: the screen and the finished game go, and a classic game starts.
+    top->Destroy();
+    PopWindow();
+    if (Engine::Object* game = PopWindow()) game->Destroy();
+    GameController::gameMode = GameMode::CLASSIC;
+    StartRoutine(LoadGamePlay());
+    return;
+  }
+  top->Destroy();
+  PopWindow();
 }
 
 Engine::Routine StackManager::LoadGamePlay() {

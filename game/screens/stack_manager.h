@@ -2,8 +2,9 @@
 // StackManager: every screen and popup of the scene is an object made from the template of the same
 // name and kept on one stack; the top is the screen in use. The gameplay board is the screen "GamePlay".
 //
-// Minimal form until the screen stack issue: creating, pushing, popping and the replay restart; the
-// back key, continue, leaving the game and the popup transitions come with the stack's own issue.
+// Minimal form until the screen stack issue: creating, pushing, popping, the replay restart, continue
+// and the close buttons' part of the back handler; the back key, leaving the game and the popup
+// transitions come with the stack's own issue.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class StackManager : public Singleton<StackManager> {
   Engine::Object* PeekWindow() const;
   /// Starts a new game in place of the finished or running one.
   void RestartGamePlay();
+  /// Back to the game after a rescue: removes a "GameOver" or "Paused" top and pops the top.
+  void ContinueGameplay();
+  /// The back handler for close buttons (minimal form: "Rescue" discards the rescue, "GameOver" starts
+  /// a new classic game, any other top is removed).
+  void OnCloseButtonPressed();
   /// The gameplay start routine: 0.1 s later a new "GamePlay" screen.
   Engine::Routine LoadGamePlay();
   /// The names of the stacked screens, bottom first (a destroyed entry is left out).

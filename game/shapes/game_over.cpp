@@ -2,12 +2,42 @@
 
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "game/board/game_play.h"
+#include "game/coins/currency_manager.h"
 #include "game/foundation/pref_keys.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
+#include "game/shapes/popup_over.h"
 
 namespace Project::Game {
+namespace {
+void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
+  if (Engine::Button* b = button.get()) b->object().SetActive(shown);
+}
+}  // namespace
+
+bool GameOver::Ready() {
+  if (!InputManager::isTouchAvailable) return false;
+  AudioManager::Instance()->PlayButtonClickSound();
+  return true;
+}
+
+void GameOver::OnEnable() { RefreshRescueButtons(); }
+
+void GameOver::RefreshRescueButtons() {
+  const GamePlay* play = GamePlay::FindExisting();
+  ShowButton(btnContinue, play && play->isFreeRescueAvailable());
+  const bool paid = play && play->isPaidRescueAvailable();
+  ShowButton(btnRescueCoins, paid);
+  ShowButton(btnRescueReward, paid);
+}
 
 void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   Engine::Prefs& prefs = Engine::Prefs::Current();
@@ -17,17 +47,63 @@ void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   if (score >= best) {
     prefs.SetInt(bestKey, score);
     best = score;
+    Engine::Runtime* rt = Engine::Runtime::Current();
+    Engine::Object* canvas = rt ? rt->FindObject("Canvas") : nullptr;
+    if (!Engine::Prefabs::Instantiate(newRecordPopupObj, canvas))
+      Engine::LogError("No new-record popup template '" + newRecordPopupObj + "'");
   }
   if (Engine::Text* t = txtScore.get()) t->text = std::to_string(score);
   if (Engine::Text* t = txtBestScore.get()) t->text = std::to_string(best);
   if (Engine::Text* t = txtCoinReward.get()) t->text = std::to_string(coinReward);
+  CurrencyManager::Instance()->AddCoinBalance(coinReward);
+  RefreshRescueButtons();
+}
+
+void GameOver::OnHomeButtonPressed() {
+  if (Ready()) StackManager::Instance()->OnCloseButtonPressed();
 }
 
 void GameOver::OnReplayButtonPressed() {
+  if (!Ready()) return;
   StackManager::Instance()->RestartGamePlay();
   // The restart only takes this screen off the stack. Left in the scene it would lie under the new
   // game and, as the registered game-over screen, make the next game's one remove itself.
   object().Destroy();
+}
+
+void GameOver::OnRewardedVideoButtonPressed() {
+  if (!Ready()) return;
+  GamePlay* play = GamePlay::FindExisting();
+  if (!play || !play->isFreeRescueAvailable()) return;
+  StackManager::Instance()->ContinueGameplay();
+  // Counted here rather than through OnRescueDone: that one closes a rescue popup, and the top of the
+  // stack is now the game itself.
+  ++play->TotalFreeRescueDone;
+  play->InstantRescue();
+}
+
+void GameOver::OnModesButtonPressed() {
+  if (Ready()) StackManager::Instance()->SpawnUIScreen("SelectMode", true);
+}
+
+void GameOver::OnRescueCoinsButtonPressed() {
+  if (!Ready()) return;
+  const GamePlay* play = GamePlay::FindExisting();
+  if (play && play->isPaidRescueAvailable()) PopupOver::Show();
+}
+
+void GameOver::OnRescueRewardButtonPressed() {
+  if (!Ready()) return;
+  const GamePlay* play = GamePlay::FindExisting();
+  if (play && play->isPaidRescueAvailable()) StackManager::Instance()->SpawnUIScreen("Rescue", true);
+}
+
+void GameOver::Rate() {
+  if (rateURL.empty()) {
+    Engine::LogInfo("No store page is set");
+    return;
+  }
+  Engine::Application::OpenURL(rateURL);
 }
 
 }  // namespace Project::Game

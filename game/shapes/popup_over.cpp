@@ -1,0 +1,68 @@
+#include "game/shapes/popup_over.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/runtime.h"
+#include "game/board/game_play.h"
+#include "game/coins/coin_controller.h"
+#include "game/coins/coin_prices.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/input_manager.h"
+#include "game/screens/stack_manager.h"
+#include "game/shapes/game_over.h"
+
+using namespace Project::Game;
+
+void PopupOver::OnCreate() {
+  if (Instance && Instance.get() != this) {
+    object().Destroy();
+    return;
+  }
+  Instance = this;
+  object().DontDestroyOnLoad();
+}
+
+void PopupOver::OnEnable() {
+  if (Engine::Object* notice = needCoin.get()) notice->SetActive(false);
+}
+
+void PopupOver::OnUpdate() {
+  if (!GameOver::FindExisting()) object().SetActive(false);
+}
+
+void PopupOver::RescueCoin() {
+  // Minimal form until the analytics issue: the two spend events are logged.
+  Engine::LogInfo("Analytics: rescue spend currency, no-move coin");
+  CoinController* wallet = CoinController::Instance();
+  Engine::LogInfo("Coin balance " + std::to_string(wallet->GetCoin()));
+  GamePlay* play = GamePlay::FindExisting();
+  if (!play || !play->isPaidRescueAvailable()) return;
+  if (!wallet->TrySpendCoin(CoinPrices::CoinRescue)) {
+    if (Engine::Object* notice = needCoin.get()) notice->SetActive(true);
+    return;
+  }
+  // Minimal form until the in-game menus: the gameplay coin text reads the balance on its own.
+  ++play->TotalRescueDone;
+  object().SetActive(false);
+  StackManager::Instance()->ContinueGameplay();
+  play->GameOverRescue();
+}
+
+void PopupOver::RescueAds() {}
+
+void PopupOver::OnCloseButtonPressed() {
+  if (!InputManager::isTouchAvailable) return;
+  AudioManager::Instance()->PlayButtonClickSound();
+  object().SetActive(false);
+}
+
+void PopupOver::Show() {
+  if (PopupOver* live = Instance.get()) {
+    live->object().SetActive(true);
+    return;
+  }
+  Engine::Object* made = Engine::Prefabs::Instantiate(kPath, nullptr);
+  if (!made) Engine::LogError(std::string("No popup template '") + kPath + "'");
+}

@@ -1,0 +1,29 @@
+#include "scenes/coin_layer.h"
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/coins/coin_animation.h"
+#include "game/coins/coin_reduct_object.h"
+#include "scenes/screen_parts.h"
+
+namespace Scenes {
+
+void CoinLayer::Build(Engine::Scene& scene) {
+  Engine::Object& layer = scene.CreateObject("CoinAnimationCanvas");
+  layer.sizeDelta = {1080, 1920};
+  layer.AddComponent<Engine::Canvas>().sortingOrder = 9;
+  auto& animation = layer.AddComponent<Project::Game::CoinAnimation>();
+  for (int i = 0; i < kPoolSize; ++i) {
+    Engine::Object& entry = ScreenParts::Child(layer, "CoinText" + std::to_string(i), {240, 80}, {0, 0});
+    Engine::Text& text = ScreenParts::Label(entry, "", 56, Engine::Color::Hex(0xf5c542));
+    auto& floating = entry.AddComponent<Project::Game::CoinReductObject>();
+    floating.coinObject = &entry;
+    floating.coinText = &text;
+    entry.SetActive(false);
+    animation.coinTexts.emplace_back(&entry);
+  }
+}
+
+}  // namespace Scenes
