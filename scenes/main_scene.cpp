@@ -26,7 +26,9 @@
 #include "game/tutorial/tutorial_finger_controller.h"
 #include "scenes/coin_layer.h"
 #include "scenes/game_play_screen.h"
+#include "scenes/launcher_screen.h"
 #include "scenes/scene_audio.h"
+#include "scenes/scene_basics.h"
 #include "scenes/scene_art.h"
 
 namespace Scenes {
@@ -58,8 +60,10 @@ void MainScene::Build(Engine::Scene& scene) {
   KeptManager<TutorialFingerController>(scene, "TutorialFingerController");
   SceneAudio::Build(scene);
 
-  Engine::Object& managers = scene.CreateObject("Managers");
-  managers.AddComponent<GameController>();
+  SceneBasics::KeptManagers(scene);
+  Engine::Object& canvas = SceneBasics::Canvas(scene);
+  StackManager& stack = SceneBasics::ScreenManagers(scene, canvas);
+  Engine::Object& managers = stack.object();
   managers.AddComponent<ReferenceHelper>();
   managers.AddComponent<DelayFunctionHelper>();
   managers.AddComponent<ShapeTypePreference>();
@@ -67,18 +71,12 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<EraseBlockController>();
   managers.AddComponent<AdsPanel>();
   managers.AddComponent<LoadDataUser>();
-  StackManager& stack = managers.AddComponent<StackManager>();
   KeptManager<GetFromDatabase>(scene, "GetFromDatabase");
   KeptManager<CoinController>(scene, "CoinController");
 
-  Engine::Object& canvas = scene.CreateObject("Canvas");
-  canvas.sizeDelta = {1080, 1920};
-  canvas.AddComponent<Engine::Canvas>();
-  auto& background = canvas.AddComponent<Engine::Image>();
-  background.sprite = Engine::SpriteLibrary::Find(SceneArt::kBackground);
-  background.raycastTarget = false;
-
-  stack.SpawnUIScreen("GamePlay", true);
+  // The launcher pushes itself on its first frame and starts the game in its place.
+  if (Engine::Object* launcher = Engine::Prefabs::Instantiate(LauncherScreen::kPath, &canvas))
+    launcher->SetName("MainScreen");
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
   BuildCelebration(scene);
   CoinLayer::Build(scene);

@@ -1,6 +1,6 @@
 #pragma once
-// "MainScene": the gameplay scene. Its canvas holds the screens; for now it opens the gameplay screen
-// directly (the screen stack and the launcher screen come later).
+// "MainScene": the gameplay scene. Its canvas holds the screens of the stack; the launcher screen
+// "MainScreen" laid out in it starts a game on its first frame (classic, or the mode picked in the menu).
 namespace Engine {
 class Scene;
 }

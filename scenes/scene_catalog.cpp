@@ -10,17 +10,31 @@
 #include "game/shapes/popup_over.h"
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
+#include "game/screens/load_scene.h"
+#include "scenes/launcher_screen.h"
+#include "scenes/loading_layout.h"
+#include "scenes/logo_layout.h"
 #include "scenes/main_scene.h"
+#include "scenes/menu_scene.h"
 #include "scenes/new_record_screen.h"
 #include "scenes/popup_over_screen.h"
 #include "scenes/rescue_screen.h"
+#include "scenes/shop_scene.h"
 
 namespace Scenes {
 
 void RegisterAll(Engine::Runtime& rt) {
   // A scene with nothing in it: the frame loop alone, for engine checks.
   rt.scenes().Register("Empty", [](Engine::Scene&) {});
+  rt.scenes().Register(LogoLayout::kName, &LogoLayout::Build);
+  rt.scenes().Register(LoadingLayout::kName, &LoadingLayout::Build);
+  rt.scenes().Register(LoadingLayout::kLogoName, &LoadingLayout::BuildLogo);
+  rt.scenes().Register(MenuScene::kName, &MenuScene::Build);
   rt.scenes().Register(MainScene::kName, &MainScene::Build);
+  rt.scenes().Register(ShopScene::kName, &ShopScene::Build);
+  Project::Game::LoadScene::buildScenes = LoadingLayout::BuildList();
+  LoadingLayout::RegisterPreparations();
+  Engine::Prefabs::Register(LauncherScreen::kPath, LauncherScreen::Template());
   Engine::Prefabs::Register(GamePlayScreen::kPath, GamePlayScreen::Template());
   Engine::Prefabs::Register(GameOverScreen::kPath, GameOverScreen::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
@@ -28,7 +42,7 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
 }
 
-std::string FirstScene() { return MainScene::kName; }
+std::string FirstScene() { return LogoLayout::kName; }
 
 void RegisterAutomation() {
   Project::Game::GameStateReport::Register();

@@ -9,4 +9,6 @@ void AdManager::ShowInterstitialAd(AdsPanel*, const std::function<void()>& OnFin
   if (OnFinished) OnFinished();
 }
 
+void AdManager::ShowBannerAd(const std::function<void()>&) {}
+
 }  // namespace Project::Game

@@ -14,6 +14,8 @@ class AdManager {
  public:
   /// Shows an interstitial if one is loaded; OnFinished (may be empty) runs once, here at once.
   static void ShowInterstitialAd(AdsPanel* panel, const std::function<void()>& OnFinished);
+  /// Shows the banner advert if one is loaded; onShow (may be empty) runs when it shows (here never).
+  static void ShowBannerAd(const std::function<void()>& onShow);
 };
 
 }  // namespace Project::Game

@@ -12,6 +12,7 @@
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/audio_manager.h"
+#include "game/screens/extention_methods.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
 #include "game/screens/stack_manager.h"
@@ -145,7 +146,7 @@ void GamePlay::OnRescueDiscarded() {
 void GamePlay::CloseRescuePopup() {
   StackManager* stack = StackManager::Instance();
   if (stack->WindowStack.empty()) return;
-  if (Engine::Object* top = stack->PeekWindow()) top->Destroy();
+  ExtentionMethods::RemoveWindow(stack->PeekWindow());
   stack->PopWindow();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// InputManager: the gate that buttons and the back key ask before they act.
-//
-// Minimal form until the screen stack is built: only the touch flag is here, and nothing clears it.
+// InputManager: the gate that buttons and the back key ask before they act. Touch is available from
+// program start and nothing in the game ever takes it away; the short lock the back handler asks for
+// is accepted and has no effect, so a fast second tap is never lost.
 #include "game/foundation/singleton.h"
 
 namespace Project::Game {
@@ -11,6 +11,14 @@ class InputManager : public Singleton<InputManager> {
  public:
   /// Buttons and the back key act only while this is true; true from program start.
   static inline bool isTouchAvailable = true;
+
+  /// Asked for by the back handler after closing a window; touch stays available.
+  void DisableTouchForDelay(float seconds);
+  /// How often DisableTouchForDelay was asked for (the back handler's trace).
+  int DisableRequests() const { return disableRequests_; }
+
+ private:
+  int disableRequests_ = 0;
 };
 
 }  // namespace Project::Game

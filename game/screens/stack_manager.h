@@ -1,10 +1,8 @@
 #pragma once
 // StackManager: every screen and popup of the scene is an object made from the template of the same
-// name and kept on one stack; the top is the screen in use. The gameplay board is the screen "GamePlay".
-//
-// Minimal form until the screen stack issue: creating, pushing, popping, the replay restart, continue
-// and the close buttons' part of the back handler; the back key, leaving the game and the popup
-// transitions come with the stack's own issue.
+// name and kept on one stack; the top is the screen in use. The gameplay board is the screen "GamePlay",
+// so starting, restarting, continuing and leaving a game are stack operations. The back key (Escape) and
+// every close button go through one back handler that acts by the name of the top screen.
 #include <string>
 #include <vector>
 
@@ -19,6 +17,10 @@ namespace Project::Game {
 class StackManager : public Singleton<StackManager> {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UIScreens/";  ///< where screen templates live
+  static constexpr const char* kGameplayScene = "MainScene";          ///< the scene that holds games
+  static constexpr const char* kMenuScene = "Main Menu";              ///< where leaving a game goes
+  /// Seconds the back handler asks the input gate to wait after closing a window.
+  static constexpr float kTouchDelay = 0.25f;
 
   std::vector<Engine::Ref<Engine::Object>> WindowStack;  ///< open screens, last = top
   Engine::Ref<Engine::Object> returnObject;              ///< the most recent "GameOver" window
@@ -31,17 +33,28 @@ class StackManager : public Singleton<StackManager> {
   Engine::Object* PopWindow();
   /// The top without popping (null when empty or destroyed).
   Engine::Object* PeekWindow() const;
-  /// Starts a new game in place of the finished or running one.
-  void RestartGamePlay();
-  /// Back to the game after a rescue: removes a "GameOver" or "Paused" top and pops the top.
-  void ContinueGameplay();
-  /// The back handler for close buttons (minimal form: "Rescue" discards the rescue, "GameOver" starts
-  /// a new classic game, any other top is removed).
-  void OnCloseButtonPressed();
+  /// The back handler: acts by the name of the top screen.
+  void OnBackButtonPressed();
+  /// The back handler, for close buttons.
+  void OnCloseButtonPressed() { OnBackButtonPressed(); }
+  /// Closes the mode choice and what lies under it, then starts a game of the current mode; outside the
+  /// gameplay scene it loads that scene, which starts the chosen mode.
+  void LoadGamePlayFromModeSelection();
   /// The gameplay start routine: 0.1 s later a new "GamePlay" screen.
   Engine::Routine LoadGamePlay();
+  /// Starts a new game in place of the finished or running one.
+  void RestartGamePlay();
+  /// Takes the game-over or pause popup off a game that goes on (a rescue).
+  void ContinueGameplay();
+  /// Leaves the game for the menu scene.
+  void CloseGameplay();
+  /// Escape acts as the back key while touch is available.
+  void OnUpdate() override;
   /// The names of the stacked screens, bottom first (a destroyed entry is left out).
   std::vector<std::string> Names() const;
+
+ private:
+  static bool IsNamed(const Engine::Object* o, const char* name) { return o && o->name() == name; }
 };
 
 }  // namespace Project::Game

@@ -17,4 +17,6 @@ void TutorialFingerController::HideTutorialFinger(TypeStatus) {
   // Nothing to hide yet: fingers arrive with the prop tutorials.
 }
 
+void TutorialFingerController::HideAllTutorialFinger() {}
+
 }  // namespace Project::Game

@@ -17,6 +17,8 @@ class TutorialFingerController : public Engine::Component {
 
   /// Hides the fingers of a type.
   void HideTutorialFinger(TypeStatus type);
+  /// Hides every finger.
+  void HideAllTutorialFinger();
 
   /// Registers the first copy and keeps it across scenes; a later copy removes itself.
   void OnCreate() override;

@@ -33,8 +33,10 @@ void ExpectFreshGame(const Json& state) {
 TEST(MainScene, AGameStartsWithAnEmptyBoardAndAFullTray) {
   TestSupport::GameFixture game(11);
   ASSERT_TRUE(game.Load("MainScene"));
-  // The board is built on the first frame; before that no cell is shown, so no row may be reported.
-  EXPECT_EQ(GameStateReport::State()["board"], Json::array());
+  // The game screen comes 0.1 s after the launcher's first frame and builds its board on its own first
+  // frame; before that no cell is shown, so no row may be reported.
+  const Json before = GameStateReport::State()["board"];
+  EXPECT_TRUE(before.is_null() || before.empty()) << before;
   game.Seconds(0.35);
   EXPECT_TRUE(GameStateReport::State()["tray"][0].is_null()) << "the tray fills 0.4 s after the start";
   game.Seconds(1.0);
@@ -72,7 +74,7 @@ TEST(MainScene, ShapesListsEveryTemplateWithItsBlocks) {
 // The real program through the automation protocol, as tools and the soak bot use it.
 TEST(MainScene, TheProgramReportsAFreshGameThroughTheDriver) {
   std::string cmd = std::string("printf '{\"cmd\":\"step\",\"seconds\":1.5}\\n{\"cmd\":\"state\"}\\n{\"cmd\":\"quit\"}\\n' | ") +
-                    BP_GAME_BINARY + " --headless --automation --seed 3 --prefs :memory:";
+                    BP_GAME_BINARY + " --headless --automation --seed 3 --prefs :memory: --scene MainScene";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::vector<Json> answers;

@@ -11,6 +11,8 @@ namespace TestSupport {
 using namespace Project::Game;
 
 PlayWorld::PlayWorld(unsigned long long seed) : game(seed) {
+  // The mode a test sets is the one it plays, as a mode picked in the menu is.
+  GameController::modeChosenInMenu = true;
   game.Load("MainScene");
   game.Seconds(1.0);
 }

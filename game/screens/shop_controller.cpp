@@ -1,0 +1,24 @@
+#include "game/screens/shop_controller.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "game/screens/application_status.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/stack_manager.h"
+#include "game/screens/user_current_scene.h"
+
+namespace Project::Game {
+
+void ShopController::OnStart() {
+  if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = false;
+}
+
+void ShopController::BackToMenu() {
+  AudioManager::Instance()->PlayButtonClickSound();
+  const UserCurrentScene* from = UserCurrentScene::Instance();
+  const char* scene = from->mainScene ? StackManager::kGameplayScene : from->menuScene ? StackManager::kMenuScene : nullptr;
+  if (!scene) return;
+  Invoke("BackToMenu", kBackDelay, [this, scene] { runtime().scenes().LoadScene(scene); });
+}
+
+}  // namespace Project::Game

@@ -1,0 +1,98 @@
+#include "scenes/menu_scene.h"
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/linear_layout.h"
+#include "engine/ui/text.h"
+#include "game/foundation/pref_keys.h"
+#include "game/screens/focus_no_call.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/open_button_controller.h"
+#include "game/screens/stack_manager.h"
+#include "game/shapes/score_art.h"
+#include "scenes/logo_art.h"
+#include "scenes/scene_audio.h"
+#include "scenes/scene_basics.h"
+#include "scenes/ui_kit.h"
+
+namespace Scenes {
+namespace {
+using namespace Project::Game;
+
+template <class T>
+void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
+  button.AddListener([ref = Engine::Ref<T>(&target), action] {
+    if (T* t = ref.get()) (t->*action)();
+  });
+}
+
+void BuildHeader(Engine::Object& canvas, MainMenu& menu) {
+  const int coins = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
+  UiKit::CoinLabel(canvas, "CoinBalance", coins, {-330, 840});
+  Engine::Button& settings = UiKit::IconButton(canvas, "btn-settings", Icon::Gear, 120, {440, 840});
+  settings.AddListener([] { StackManager::Instance()->SpawnUIScreen("Settings", true); });
+  (void)menu;
+}
+
+void BuildTitle(Engine::Object& canvas) {
+  UiKit::Picture(canvas, "Logo", Engine::SpriteLibrary::Find(LogoArt::kMark), {360, 360}, {0, 520});
+  UiKit::Label(canvas, "GameName", "BLOCK PUZZLE", 104, UiKit::kText, {0, 270});
+  Engine::Object& best = UiKit::Node(canvas, "Best", {520, 80}, {0, 150});
+  UiKit::Picture(best, "Crown", Engine::SpriteLibrary::Find(ScoreArt::kCrown), {56, 49}, {-150, 4});
+  const int score = Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameMode::CLASSIC), 0);
+  Engine::Text& value = UiKit::Label(best, "BestScoreText", "BEST  " + std::to_string(score), 52, UiKit::kGold, {40, 0});
+  value.object().sizeDelta.x = 400;
+  value.alignment = Engine::TextAnchor::MiddleLeft;
+  value.object().localPosition.x = 80;
+}
+
+void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& shared) {
+  Engine::LinearLayout& column = UiKit::Column(canvas, "MainButtons", 44, {0, -230});
+  OnClick(UiKit::PrimaryButton(column.object(), "btn-play", "PLAY", {640, 190}, {}, Icon::Play), menu, &MainMenu::PlayGame);
+  OnClick(UiKit::SecondaryButton(column.object(), "btn-modes", "MODES", {640, 150}, {}, Icon::Modes), menu,
+          &MainMenu::OpenModes);
+
+  Engine::LinearLayout& icons = UiKit::Row(canvas, "IconButtons", 64, {0, -610});
+  OnClick(UiKit::IconButton(icons.object(), "btn-shop", Icon::Cart, 150), menu, &MainMenu::Shop);
+  OnClick(UiKit::IconButton(icons.object(), "btn-leaderboard", Icon::Trophy, 150), shared,
+          &OpenButtonController::OnLeaderboardButtonClick);
+
+  // The store and web links send the player out of the game: coming back runs no focus handler.
+  Engine::LinearLayout& links = UiKit::Row(canvas, "Links", 28, {0, -840});
+  auto link = [&](const char* name, const char* label) -> Engine::Button& {
+    Engine::Button& b = UiKit::SecondaryButton(links.object(), name, label, {300, 96});
+    auto& focus = b.object().AddComponent<FocusNoCall>();
+    b.AddListener([ref = Engine::Ref<FocusNoCall>(&focus)] {
+      if (FocusNoCall* f = ref.get()) f->NoFocusEventCall();
+    });
+    return b;
+  };
+  OnClick(link("btn-rate", "RATE"), menu, &MainMenu::Rate);
+  OnClick(link("btn-more", "MORE"), menu, &MainMenu::More);
+  OnClick(link("btn-privacy", "PRIVACY"), shared, &OpenButtonController::OnPrivacyPolicyClick);
+}
+}  // namespace
+
+void MenuScene::Build(Engine::Scene& scene) {
+  SceneBasics::KeptManagers(scene);
+  UiKit::RegisterArt();
+  LogoArt::Register();
+  ScoreArt::Register();
+  SceneAudio::Build(scene);
+  Engine::Object& canvas = SceneBasics::Canvas(scene);
+  SceneBasics::ScreenManagers(scene, canvas);
+  Engine::Object& controls = scene.CreateObject("MenuControls");
+  auto& menu = controls.AddComponent<MainMenu>();
+  auto& shared = controls.AddComponent<OpenButtonController>();
+  BuildHeader(canvas, menu);
+  BuildTitle(canvas);
+  BuildButtons(canvas, menu, shared);
+}
+
+}  // namespace Scenes

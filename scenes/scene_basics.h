@@ -1,0 +1,27 @@
+#pragma once
+// SceneBasics: what every scene of the game starts with: the run-long managers (application status,
+// where the player came from), the screen canvas with the night background, and the managers of a
+// scene that opens screens (game controller, screen stack, input gate).
+namespace Engine {
+class Object;
+class Scene;
+}  // namespace Engine
+
+namespace Project::Game {
+class StackManager;
+}
+
+namespace Scenes {
+
+/// Shared scene set-up.
+class SceneBasics {
+ public:
+  /// The managers kept across scenes (a later scene's copies remove themselves).
+  static void KeptManagers(Engine::Scene& scene);
+  /// The 1080 x 1920 "Canvas" with the background gradient (or none).
+  static Engine::Object& Canvas(Engine::Scene& scene, bool background = true);
+  /// The "Managers" object: game controller (parenting screens to canvas), screen stack and input gate.
+  static Project::Game::StackManager& ScreenManagers(Engine::Scene& scene, Engine::Object& canvas);
+};
+
+}  // namespace Scenes
