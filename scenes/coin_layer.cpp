@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/coins/coin_animation.h"
 #include "game/coins/coin_reduct_object.h"
-#include "scenes/screen_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace Scenes {
 
@@ -16,8 +18,9 @@ void CoinLayer::Build(Engine::Scene& scene) {
   layer.AddComponent<Engine::Canvas>().sortingOrder = 9;
   auto& animation = layer.AddComponent<Project::Game::CoinAnimation>();
   for (int i = 0; i < kPoolSize; ++i) {
-    Engine::Object& entry = ScreenParts::Child(layer, "CoinText" + std::to_string(i), {240, 80}, {0, 0});
-    Engine::Text& text = ScreenParts::Label(entry, "", 56, Engine::Color::Hex(0xf5c542));
+    Engine::Text& text = UiKit::Label(layer, "CoinText" + std::to_string(i), "", 60, UiKit::kGold);
+    Engine::Object& entry = text.object();
+    entry.sizeDelta = {240, 80};
     auto& floating = entry.AddComponent<Project::Game::CoinReductObject>();
     floating.coinObject = &entry;
     floating.coinText = &text;

@@ -1,70 +1,100 @@
 #include "scenes/game_over_screen.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "game/shapes/game_over.h"
 #include "game/shapes/review_board_controller.h"
 #include "game/shapes/score_art.h"
 #include "scenes/scene_art.h"
-#include "scenes/screen_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace Scenes {
 namespace {
 using Project::Game::GameOver;
-using P = ScreenParts;
+constexpr const char* kBoardIcon = "gameover_icon_board";  // a small board of 3 x 3 cells
 
-const Engine::Color kText = Engine::Color::Hex(0xf2f4ff), kSecondary = Engine::Color::Hex(0xa9b0d6);
-const Engine::Color kGold = Engine::Color::Hex(0xf5c542);
-
-// A click handler that reaches the screen through a weak handle.
-std::function<void()> On(GameOver& over, void (GameOver::*handler)()) {
-  return [ref = Engine::Ref<GameOver>(&over), handler] {
-    if (GameOver* o = ref.get()) (o->*handler)();
-  };
+void RegisterBoardIcon() {
+  if (Engine::SpriteLibrary::Find(kBoardIcon)) return;
+  Engine::SpriteLibrary::AddPainted(kBoardIcon, KitArt::kIconSize, KitArt::kIconSize, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        p.FillRoundedRect({8.0f + 28 * c, 8.0f + 28 * r, 24, 24}, 6, {1, 1, 1, (r + c) % 2 ? 0.55f : 1.0f});
+  });
 }
 
-void BuildNumbers(Engine::Object& panel, GameOver& over) {
-  P::Label(P::Child(panel, "TitleText", {760, 110}, {0, 540}), "GAME OVER", 80, kText);
-  P::Label(P::Child(panel, "ScoreLabel", {600, 60}, {0, 430}), "SCORE", 44, kSecondary, false);
-  over.txtScore = &P::Label(P::Child(panel, "ScoreText", {760, 170}, {0, 330}), "0", 150, kText);
+void OnClick(Engine::Button& button, GameOver& over, void (GameOver::*handler)()) {
+  button.AddListener([ref = Engine::Ref<GameOver>(&over), handler] {
+    if (GameOver* o = ref.get()) (o->*handler)();
+  });
+}
 
-  Engine::Object& best = P::Child(panel, "Best", {600, 80}, {0, 200});
-  P::Picture(P::Child(best, "Crown", {56, 49}, {-160, 4}), Project::Game::ScoreArt::kCrown);
-  P::Label(P::Child(best, "BestLabel", {150, 70}, {-55, 0}), "BEST", 44, kGold);
-  Engine::Text& bestValue = P::Label(P::Child(best, "BestScoreText", {260, 80}, {170, 0}), "0", 56, kGold);
+// A coin in front of a button's number, on the face so that it sinks with it.
+void CoinOnButton(Engine::Button& button) {
+  Engine::Text* label = UiKit::ButtonLabel(button);
+  if (!label || !label->object().parent()) return;
+  label->object().localPosition.x += 34;
+  UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {64, 64}, {-58, 2});
+}
+
+void BuildNumbers(Engine::Object& body, GameOver& over) {
+  UiKit::Label(body, "ScoreLabel", "SCORE", 44, UiKit::kTextDim, {0, 510}, false);
+  over.txtScore = &UiKit::Label(body, "ScoreText", "0", 150, UiKit::kText, {0, 410});
+  over.txtScore->object().sizeDelta = {760, 170};
+
+  Engine::Object& best = UiKit::Node(body, "Best", {600, 80}, {0, 285});
+  UiKit::Picture(best, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {56, 49}, {-160, 4});
+  UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0});
+  Engine::Text& bestValue = UiKit::Label(best, "BestScoreText", "0", 56, UiKit::kGold, {150, 0});
+  bestValue.object().sizeDelta = {260, 80};
   bestValue.alignment = Engine::TextAnchor::MiddleLeft;
   over.txtBestScore = &bestValue;
 
-  Engine::Object& reward = P::Child(panel, "Reward", {400, 80}, {0, 100});
-  P::Picture(P::Child(reward, "Coin", {60, 60}, {-50, 0}), SceneArt::kCoin);
-  Engine::Text& rewardValue = P::Label(P::Child(reward, "CoinRewardText", {200, 80}, {70, 0}), "0", 56, kGold);
-  rewardValue.alignment = Engine::TextAnchor::MiddleLeft;
-  over.txtCoinReward = &rewardValue;
+  over.txtCoinReward = &UiKit::CoinLabel(body, "Reward", 10, {0, 180}, 84).amount;
 }
 
-void BuildButtons(Engine::Object& panel, GameOver& over) {
-  over.btnContinue = &P::Pill(panel, "btn-continue", {600, 150}, {0, -60}, SceneArt::kPillGreen, "CONTINUE",
-                              On(over, &GameOver::OnRewardedVideoButtonPressed));
-  over.btnRescueCoins = &P::Pill(panel, "btn-rescue-coins", {330, 120}, {-180, -220}, SceneArt::kPillGreen, "100",
-                                 On(over, &GameOver::OnRescueCoinsButtonPressed));
-  over.btnRescueReward = &P::Pill(panel, "btn-rescue-reward", {330, 120}, {180, -220}, SceneArt::kPillGreen, "200",
-                                  On(over, &GameOver::OnRescueRewardButtonPressed));
-  P::Pill(panel, "btn-replay", {600, 140}, {0, -380}, SceneArt::kPillGreen, "REPLAY",
-          On(over, &GameOver::OnReplayButtonPressed));
-  P::Pill(panel, "btn-home", {240, 110}, {-270, -540}, SceneArt::kPillGreen, "HOME",
-          On(over, &GameOver::OnHomeButtonPressed));
-  P::Pill(panel, "btn-modes", {240, 110}, {0, -540}, SceneArt::kPillGreen, "MODES",
-          On(over, &GameOver::OnModesButtonPressed));
-  // Held down, the board shows through; let go, the panel is back.
-  Engine::Object& review = P::Child(panel, "btn-review", {240, 110}, {270, -540});
-  P::Picture(review, SceneArt::kPillGreen).raycastTarget = true;
-  P::Label(P::Child(review, "Caption", {200, 90}, {0, 4}), "BOARD", 44, kText);
-  review.AddComponent<Project::Game::ReviewBoardController>();
+void BuildRescues(Engine::Object& body, GameOver& over) {
+  Engine::Button& go = UiKit::PillButton(body, "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {0, 45},
+                                         Icon::Play);
+  OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
+  over.btnContinue = &go;
+  UiKit::Label(body, "PaidCaption", "OR CLEAR THE MIDDLE FOR", 34, UiKit::kTextDim, {0, -70}, false);
+  Engine::LinearLayout& paid = UiKit::Row(body, "PaidRescues", 36, {0, -160});
+  Engine::Button& coins = UiKit::SecondaryButton(paid.object(), "btn-rescue-coins", "100", {300, 120});
+  CoinOnButton(coins);
+  OnClick(coins, over, &GameOver::OnRescueCoinsButtonPressed);
+  over.btnRescueCoins = &coins;
+  Engine::Button& reward = UiKit::SecondaryButton(paid.object(), "btn-rescue-reward", "200", {300, 120});
+  CoinOnButton(reward);
+  OnClick(reward, over, &GameOver::OnRescueRewardButtonPressed);
+  over.btnRescueReward = &reward;
+}
+
+void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) {
+  OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -325}, Icon::Restart), over,
+          &GameOver::OnReplayButtonPressed);
+  Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -480});
+  OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
+  OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);
+  // Held down, the panel and the dim go and the final board shows; let go, they are back.
+  Engine::Button& review = UiKit::IconButton(icons.object(), "btn-review", Icon::Modes, 132);
+  if (Engine::Image* icon = UiKit::ButtonIcon(review)) icon->sprite = Engine::SpriteLibrary::Find(kBoardIcon);
+  review.object().AddComponent<Project::Game::ReviewBoardController>().backdrop = &backdrop;
+  // Three icons of 132 with gaps of 90: their centres are 222 apart.
+  const char* captions[] = {"HOME", "MODES", "HOLD: BOARD"};
+  for (int i = 0; i < 3; ++i)
+    UiKit::Label(body, std::string("IconCaption") + std::to_string(i), captions[i], 30, UiKit::kTextDim,
+                 {222.0f * static_cast<float>(i - 1), -580}, false);
 }
 }  // namespace
 
@@ -72,15 +102,14 @@ Engine::Prefab GameOverScreen::Template() {
   return {"GameOver", [](Engine::Object& screen) {
             SceneArt::Register();
             Project::Game::ScoreArt::Register();
+            UiKit::RegisterArt();
+            RegisterBoardIcon();
             auto& over = screen.AddComponent<GameOver>();
-            // Everything the review control hides: the backdrop that dims the lost board and the panel.
-            Engine::Object& content = P::Child(screen, "Content", {1080, 1920}, {0, 0});
-            P::Picture(content, nullptr, {0.04f, 0.05f, 0.12f, 0.7f}).raycastTarget = true;
-            over.gameOver = &content;
-            Engine::Object& panel = P::Child(content, "Panel", {860, 1320}, {0, 20});
-            P::Picture(panel, SceneArt::kPanel);
-            BuildNumbers(panel, over);
-            BuildButtons(panel, over);
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME OVER", {880, 1420}, false);
+            over.gameOver = &popup.panel;
+            BuildNumbers(popup.body, over);
+            BuildRescues(popup.body, over);
+            BuildWaysOn(popup.body, over, popup.backdrop);
           }};
 }
 

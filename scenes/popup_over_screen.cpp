@@ -1,19 +1,20 @@
 #include "scenes/popup_over_screen.h"
 
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/shapes/popup_over.h"
 #include "scenes/scene_art.h"
-#include "scenes/screen_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace Scenes {
 namespace {
-using P = ScreenParts;
-
-std::function<void()> On(PopupOver& popup, void (PopupOver::*handler)()) {
-  return [ref = Engine::Ref<PopupOver>(&popup), handler] {
+void OnClick(Engine::Button& button, PopupOver& popup, void (PopupOver::*handler)()) {
+  button.AddListener([ref = Engine::Ref<PopupOver>(&popup), handler] {
     if (PopupOver* p = ref.get()) (p->*handler)();
-  };
+  });
 }
 }  // namespace
 
@@ -22,22 +23,25 @@ Engine::Prefab PopupOverScreen::Template() {
             SceneArt::Register();
             root.SetName("PopupOver");
             root.sizeDelta = {1080, 1920};
+            // Its own layer: the popup outlives scenes, so it cannot sit under a scene's canvas.
             root.AddComponent<Engine::Canvas>().sortingOrder = 8;
-            P::Picture(root, nullptr, {0.04f, 0.05f, 0.12f, 0.6f}).raycastTarget = true;
             auto& popup = root.AddComponent<PopupOver>();
-            Engine::Object& panel = P::Child(root, "Panel", {800, 700}, {0, 40});
-            P::Picture(panel, SceneArt::kPanel);
-            P::Label(P::Child(panel, "TitleText", {700, 100}, {0, 250}), "KEEP PLAYING?", 66, Engine::Color::Hex(0xf2f4ff));
-            P::Label(P::Child(panel, "InfoText", {700, 70}, {0, 150}), "Clear the middle of the board", 40,
-                     Engine::Color::Hex(0xa9b0d6), false);
-            P::Picture(P::Child(panel, "Coin", {90, 90}, {0, 40}), SceneArt::kCoin);
-            P::Pill(panel, "btn-pay-coins", {560, 130}, {0, -100}, SceneArt::kPillGreen, "CLEAR FOR 100",
-                    On(popup, &PopupOver::RescueCoin));
-            Engine::Object& notice = P::Child(panel, "NeedCoin", {700, 70}, {0, -230});
-            P::Label(notice, "Not enough coins", 44, Engine::Color::Hex(0xe0445a));
-            popup.needCoin = &notice;
-            P::Pill(panel, "btn-close", {110, 110}, {330, 300}, SceneArt::kPillGreen, "X",
-                    On(popup, &PopupOver::OnCloseButtonPressed));
+            UiKit::Popup kit = UiKit::PopupPanel(root, "KEEP PLAYING?", {820, 860}, false);
+            OnClick(UiKit::IconButton(kit.panel, "btn-close", Icon::Close, 104, {820 / 2 - 34, 860 / 2 - 30}, UiKit::Danger()),
+                    popup, &PopupOver::OnCloseButtonPressed);
+            UiKit::Label(kit.body, "InfoText", "Clear the middle of the board", 40, UiKit::kTextDim, {0, 230}, false);
+            UiKit::Label(kit.body, "BalanceLabel", "YOUR COINS", 36, UiKit::kTextDim, {0, 150}, false);
+            popup.coinText = &UiKit::CoinLabel(kit.body, "Balance", 0, {0, 75}, 84).amount;
+            Engine::Button& pay = UiKit::PillButton(kit.body, "btn-pay-coins", "100", UiKit::Reward(), {560, 150}, {0, -90});
+            if (Engine::Text* label = UiKit::ButtonLabel(pay); label && label->object().parent()) {
+              label->object().localPosition.x += 34;
+              UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
+                             {-62, 2});
+            }
+            OnClick(pay, popup, &PopupOver::RescueCoin);
+            Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Engine::Color::Hex(0xff6b7d),
+                                                {0, -235});
+            popup.needCoin = &notice.object();
           }};
 }
 

@@ -1,50 +1,53 @@
 #include "scenes/rescue_screen.h"
 
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
 #include "game/coins/coin_balance.h"
 #include "game/shapes/rescue.h"
 #include "scenes/scene_art.h"
-#include "scenes/screen_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace Scenes {
 namespace {
 using Project::Game::Rescue;
-using P = ScreenParts;
 
-std::function<void()> On(Rescue& rescue, void (Rescue::*handler)()) {
-  return [ref = Engine::Ref<Rescue>(&rescue), handler] {
+void OnClick(Engine::Button& button, Rescue& rescue, void (Rescue::*handler)()) {
+  button.AddListener([ref = Engine::Ref<Rescue>(&rescue), handler] {
     if (Rescue* r = ref.get()) (r->*handler)();
-  };
+  });
 }
 
-void BuildBalance(Engine::Object& panel) {
-  Engine::Object& row = P::Child(panel, "Balance", {600, 80}, {0, 60});
-  P::Label(P::Child(row, "BalanceLabel", {300, 70}, {-110, 0}), "REWARD COINS", 36, Engine::Color::Hex(0xa9b0d6), false);
-  P::Picture(P::Child(row, "Coin", {56, 56}, {80, 0}), SceneArt::kCoin);
-  Engine::Text& value = P::Label(P::Child(row, "BalanceText", {200, 70}, {210, 0}), "", 48, Engine::Color::Hex(0xf5c542));
-  value.alignment = Engine::TextAnchor::MiddleLeft;
-  auto& label = row.AddComponent<Project::Game::CoinBalance>();
-  label.txtCoinBalance = &value;
+void BuildBalance(Engine::Object& body) {
+  UiKit::Label(body, "BalanceLabel", "REWARD COINS", 36, UiKit::kTextDim, {0, 130}, false);
+  UiKit::Coins coins = UiKit::CoinLabel(body, "Balance", 0, {0, 55}, 84);
+  coins.amount.text = "";
+  auto& label = coins.root.AddComponent<Project::Game::CoinBalance>();
+  label.txtCoinBalance = &coins.amount;
 }
 }  // namespace
 
 Engine::Prefab RescueScreen::Template() {
   return {"Rescue", [](Engine::Object& screen) {
             SceneArt::Register();
-            P::Picture(screen, nullptr, {0.04f, 0.05f, 0.12f, 0.6f}).raycastTarget = true;
             auto& rescue = screen.AddComponent<Rescue>();
-            Engine::Object& panel = P::Child(screen, "Panel", {800, 760}, {0, 40});
-            P::Picture(panel, SceneArt::kPanel);
-            P::Label(P::Child(panel, "TitleText", {700, 100}, {0, 280}), "RESCUE", 72, Engine::Color::Hex(0xf2f4ff));
-            rescue.txtRescueReason = &P::Label(P::Child(panel, "ReasonText", {700, 70}, {0, 170}), "No more moves",
-                                               44, Engine::Color::Hex(0xa9b0d6), false);
-            BuildBalance(panel);
-            P::Pill(panel, "btn-pay-reward", {560, 130}, {0, -90}, SceneArt::kPillGreen, "CLEAR FOR 200",
-                    On(rescue, &Rescue::OnRescueUsingCoins));
-            rescue.btnWatchVideo = &P::Pill(panel, "btn-watch-video", {560, 130}, {0, -240}, SceneArt::kPillGreen,
-                                            "FREE RESCUE", On(rescue, &Rescue::OnRescueUsingWatchVideo));
-            P::Pill(panel, "btn-close", {110, 110}, {330, 320}, SceneArt::kPillGreen, "X",
-                    On(rescue, &Rescue::OnCloseButtonPressed));
+            // The close button runs the stack's back handler, which discards the rescue of a "Rescue" top.
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "RESCUE", {820, 900});
+            rescue.txtRescueReason = &UiKit::Label(popup.body, "ReasonText", "No more moves", 48, UiKit::kText, {0, 240}, false);
+            UiKit::Label(popup.body, "InfoText", "Clear the middle of the board", 38, UiKit::kTextDim, {0, 185}, false);
+            BuildBalance(popup.body);
+            Engine::Button& pay = UiKit::PillButton(popup.body, "btn-pay-reward", "200", UiKit::Reward(), {560, 150}, {0, -100});
+            if (Engine::Text* label = UiKit::ButtonLabel(pay); label && label->object().parent()) {
+              label->object().localPosition.x += 34;
+              UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
+                             {-62, 2});
+            }
+            OnClick(pay, rescue, &Rescue::OnRescueUsingCoins);
+            Engine::Button& video = UiKit::SecondaryButton(popup.body, "btn-watch-video", "FREE RESCUE", {560, 140},
+                                                           {0, -270}, Icon::Play);
+            OnClick(video, rescue, &Rescue::OnRescueUsingWatchVideo);
+            rescue.btnWatchVideo = &video;
           }};
 }
 

@@ -11,6 +11,7 @@
 #include "game/coins/currency_manager.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/audio_manager.h"
+#include "game/screens/extention_methods.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
@@ -49,7 +50,9 @@ void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
     best = score;
     Engine::Runtime* rt = Engine::Runtime::Current();
     Engine::Object* canvas = rt ? rt->FindObject("Canvas") : nullptr;
-    if (!Engine::Prefabs::Instantiate(newRecordPopupObj, canvas))
+    if (Engine::Object* popup = Engine::Prefabs::Instantiate(newRecordPopupObj, canvas))
+      ExtentionMethods::OnWindowLoad(popup);  // grows in over its dim
+    else
       Engine::LogError("No new-record popup template '" + newRecordPopupObj + "'");
   }
   if (Engine::Text* t = txtScore.get()) t->text = std::to_string(score);

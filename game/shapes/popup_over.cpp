@@ -9,6 +9,7 @@
 #include "game/coins/coin_controller.h"
 #include "game/coins/coin_prices.h"
 #include "game/screens/audio_manager.h"
+#include "game/screens/extention_methods.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/game_over.h"
@@ -26,6 +27,7 @@ void PopupOver::OnCreate() {
 
 void PopupOver::OnEnable() {
   if (Engine::Object* notice = needCoin.get()) notice->SetActive(false);
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
 }
 
 void PopupOver::OnUpdate() {
@@ -43,8 +45,8 @@ void PopupOver::RescueCoin() {
     if (Engine::Object* notice = needCoin.get()) notice->SetActive(true);
     return;
   }
-  // Minimal form until the in-game menus: the gameplay coin text reads the balance on its own.
   ++play->TotalRescueDone;
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet->coin);
   object().SetActive(false);
   StackManager::Instance()->ContinueGameplay();
   play->GameOverRescue();
@@ -59,10 +61,11 @@ void PopupOver::OnCloseButtonPressed() {
 }
 
 void PopupOver::Show() {
-  if (PopupOver* live = Instance.get()) {
-    live->object().SetActive(true);
+  Engine::Object* shown = Instance ? &Instance->object() : Engine::Prefabs::Instantiate(kPath, nullptr);
+  if (!shown) {
+    Engine::LogError(std::string("No popup template '") + kPath + "'");
     return;
   }
-  Engine::Object* made = Engine::Prefabs::Instantiate(kPath, nullptr);
-  if (!made) Engine::LogError(std::string("No popup template '") + kPath + "'");
+  shown->SetActive(true);
+  ExtentionMethods::OnWindowLoad(shown);  // grows in over its dim
 }

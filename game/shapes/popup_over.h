@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/text.h"
 
 /// The coin rescue popup (one per run).
 class PopupOver : public Engine::Component {
@@ -18,10 +19,11 @@ class PopupOver : public Engine::Component {
 
   Engine::Ref<Engine::Object> needCoin;     ///< the notice that coins are short
   Engine::Ref<Engine::Object> gameOverObj;  ///< not read
+  Engine::Ref<Engine::Text> coinText;       ///< the coin balance, read each time the popup is shown
 
   /// Becomes the one live popup and survives scene loads, or gives way to an earlier one.
   void OnCreate() override;
-  /// Hides the short-of-coins notice.
+  /// Hides the short-of-coins notice and shows the coin balance.
   void OnEnable() override;
   /// Hides itself once the lost game it was opened for is gone.
   void OnUpdate() override;

@@ -11,7 +11,13 @@ void ReviewBoardController::OnPointerDown(Engine::PointerEventData& data) {
   Engine::Object* panel = screen ? screen->gameOver.get() : nullptr;
   if (!panel) return;
   gameOver = panel;
+  Engine::Tweens::Kill(*panel);  // the panel may still be growing in, which would undo the hiding
   panel->localScale = {0, 0, 0};
+  if (Engine::Image* dim = backdrop.get()) {
+    Engine::Tweens::Kill(dim->object(), true);  // a fade still running would bring the dim back
+    dim_ = dim->color.a;
+    dim->color.a = 0;
+  }
 }
 
 void ReviewBoardController::OnPointerUp(Engine::PointerEventData&) {
@@ -19,6 +25,10 @@ void ReviewBoardController::OnPointerUp(Engine::PointerEventData&) {
   if (!panel) return;
   Engine::Tweens::Kill(*panel);
   panel->localScale = {1, 1, 1};
+  if (Engine::Image* dim = backdrop.get()) {
+    Engine::Tweens::Kill(dim->object());
+    dim->color.a = dim_;
+  }
   gameOver = {};
 }
 

@@ -224,7 +224,7 @@ TEST(Rescue, ClosingTheRescuePopupLeavesTheGameOverScreenUnderIt) {
   GameOver::Instance()->OnRescueRewardButtonPressed();
   w.game.rt.StepFrames(1);
   w.game.rt.FindFirstObjectOfType<Rescue>()->OnCloseButtonPressed();
-  w.game.rt.StepFrames(1);
+  w.game.Seconds(0.3);  // it shrinks away first
   EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
   EXPECT_EQ(w.game.rt.FindFirstObjectOfType<Rescue>(), nullptr);
   EXPECT_EQ(Engine::Prefs::Current().GetInt("reset_time", 0), 1);  // the game over does not run twice

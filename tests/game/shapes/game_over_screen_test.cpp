@@ -77,7 +77,7 @@ TEST(GameOverScreen, TheRecordPopupOpensForAFirstGameAndForAScoreThatReachesTheB
 TEST(GameOverScreen, HoldingTheReviewControlHidesThePanelUntilRelease) {
   PlayWorld w;
   GameOver& over = OpenGameOver(w);
-  Engine::Object* review = over.object().Find("Content/Panel/btn-review");
+  Engine::Object* review = over.object().Find("WindowContent/Body/Icons/btn-review");
   ASSERT_NE(review, nullptr);
   Engine::EventSystem& events = *Engine::EventSystem::Current();
   const Engine::Vec2 at = Centre(*review);
