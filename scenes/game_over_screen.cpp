@@ -1,7 +1,9 @@
 #include "scenes/game_over_screen.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -21,6 +23,7 @@ namespace Scenes {
 namespace {
 using Project::Game::GameOver;
 constexpr const char* kBoardIcon = "gameover_icon_board";  // a small board of 3 x 3 cells
+constexpr const char* kStarIcon = "gameover_icon_star";    // the rating star
 
 void RegisterBoardIcon() {
   if (Engine::SpriteLibrary::Find(kBoardIcon)) return;
@@ -30,6 +33,17 @@ void RegisterBoardIcon() {
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 3; ++c)
         p.FillRoundedRect({8.0f + 28 * c, 8.0f + 28 * r, 24, 24}, 6, {1, 1, 1, (r + c) % 2 ? 0.55f : 1.0f});
+  });
+  Engine::SpriteLibrary::AddPainted(kStarIcon, KitArt::kIconSize, KitArt::kIconSize, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    // Five points on a circle of 44 and five inner corners on one of 18, from the top.
+    std::vector<Engine::Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+      const float angle = 3.14159265f * static_cast<float>(i) / 5.0f, radius = i % 2 ? 18.0f : 44.0f;
+      star.push_back({48 + radius * std::sin(angle), 50 - radius * std::cos(angle)});
+    }
+    p.FillPolygon(star, {1, 1, 1, 1});
   });
 }
 
@@ -110,6 +124,11 @@ Engine::Prefab GameOverScreen::Template() {
             BuildNumbers(popup.body, over);
             BuildRescues(popup.body, over);
             BuildWaysOn(popup.body, over, popup.backdrop);
+            // The rating star sits where other popups have their close button.
+            Engine::Button& rate = UiKit::IconButton(popup.panel, "btn-rate", Icon::Trophy, 104, {880 / 2 - 34, 1420 / 2 - 30},
+                                                     UiKit::Reward());
+            if (Engine::Image* icon = UiKit::ButtonIcon(rate)) icon->sprite = Engine::SpriteLibrary::Find(kStarIcon);
+            OnClick(rate, over, &GameOver::Rate);
           }};
 }
 

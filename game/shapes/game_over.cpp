@@ -10,6 +10,7 @@
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
 #include "game/foundation/pref_keys.h"
+#include "game/screens/app_settings.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/extention_methods.h"
 #include "game/screens/game_controller.h"
@@ -101,12 +102,6 @@ void GameOver::OnRescueRewardButtonPressed() {
   if (play && play->isPaidRescueAvailable()) StackManager::Instance()->SpawnUIScreen("Rescue", true);
 }
 
-void GameOver::Rate() {
-  if (rateURL.empty()) {
-    Engine::LogInfo("No store page is set");
-    return;
-  }
-  Engine::Application::OpenURL(rateURL);
-}
+void GameOver::Rate() { Engine::Application::OpenURL(rateURL.empty() ? AppSettings::Load().StoreDetailsUrl() : rateURL); }
 
 }  // namespace Project::Game

@@ -1,7 +1,7 @@
 #pragma once
 // GameOver: the game-over screen: the final score, the best score of the mode and the coin reward
 // (paid to the reward balance), the new-record popup, and the ways on: home, replay, other modes, the
-// free continue and the two paid rescues.
+// free continue, the two paid rescues and the rating link.
 #include <cstdint>
 #include <string>
 
@@ -23,7 +23,7 @@ class GameOver : public Singleton<GameOver> {
   Engine::Ref<Engine::Text> txtCoinReward;  ///< coins paid for this game
   Engine::Ref<Engine::Object> gameOver;     ///< the panel that the board-review control hides
   std::string newRecordPopupObj = kNewRecordPopup;  ///< template of the new-record popup
-  std::string rateURL;                      ///< the game's store page (empty: Rate does nothing)
+  std::string rateURL;                      ///< the game's store page; empty: the one in settings.json
   Engine::Ref<Engine::Button> btnContinue;      ///< the free continue
   Engine::Ref<Engine::Button> btnRescueCoins;   ///< opens the coin rescue (PopupOver)
   Engine::Ref<Engine::Button> btnRescueReward;  ///< opens the reward-balance rescue (Rescue)

@@ -5,6 +5,7 @@
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/game_controller.h"
+#include "game/shapes/game_over.h"
 
 namespace Project::Game {
 
@@ -12,6 +13,10 @@ namespace Project::Game {
 void NewRecordPopup::OnStart() {
   const std::int32_t best = Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
   if (Engine::Text* t = newRecordScore.get()) t->text = std::to_string(best);
+}
+
+void NewRecordPopup::OnUpdate() {
+  if (!GameOver::FindExisting()) object().Destroy();
 }
 
 void NewRecordPopup::OnCloseButtonPressed() { object().Destroy(); }

@@ -13,6 +13,8 @@ class NewRecordPopup : public Singleton<NewRecordPopup> {
 
   /// Shows the stored best score of the current mode as a plain integer.
   void OnStart() override;
+  /// The popup goes with the game-over screen it celebrates (home, replay or a rescue).
+  void OnUpdate() override;
   /// Removes the popup (no sound, no touch test).
   void OnCloseButtonPressed();
 };

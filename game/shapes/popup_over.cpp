@@ -47,7 +47,7 @@ void PopupOver::RescueCoin() {
   }
   ++play->TotalRescueDone;
   if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet->coin);
-  object().SetActive(false);
+  Close();
   StackManager::Instance()->ContinueGameplay();
   play->GameOverRescue();
 }
@@ -57,7 +57,17 @@ void PopupOver::RescueAds() {}
 void PopupOver::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
   AudioManager::Instance()->PlayButtonClickSound();
-  object().SetActive(false);
+  Close();
+}
+
+void PopupOver::Close() {
+  StackManager* stack = StackManager::Instance();
+  if (stack->PeekWindow() == &object()) {
+    stack->PopWindow();
+    ExtentionMethods::RemoveWindow(&object());  // shrinks away; the next Show makes a new one
+  } else {
+    object().SetActive(false);
+  }
 }
 
 void PopupOver::Show() {
@@ -68,4 +78,6 @@ void PopupOver::Show() {
   }
   shown->SetActive(true);
   ExtentionMethods::OnWindowLoad(shown);  // grows in over its dim
+  // On the stack, the back key closes it like any popup.
+  if (StackManager* stack = StackManager::FindExisting()) stack->PushWindow(shown);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// PopupOver: the popup that rescues a lost game for 100 coins of the coin balance. One copy lives for
-// the whole run, on a layer of its own above the screens; it is not a screen of the stack.
+// PopupOver: the popup that rescues a lost game for 100 coins of the coin balance. At most one copy
+// lives, kept across scene loads on a layer of its own above the screens; while shown it is on the
+// screen stack, so the back key closes it.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -31,8 +32,12 @@ class PopupOver : public Engine::Component {
   void RescueCoin();
   /// Does nothing (the advert rescue comes with the adverts).
   void RescueAds();
-  /// Hides the popup (click sound, touch test).
+  /// Closes the popup (click sound, touch test).
   void OnCloseButtonPressed();
-  /// Shows the one popup, making it from its template the first time.
+  /// Shows the one popup (made from its template when none is live) and puts it on the stack.
   static void Show();
+
+ private:
+  // Takes the popup off the stack and away (or only hides it when it is not on top).
+  void Close();
 };

@@ -244,15 +244,33 @@ TEST(Rescue, TheCoinRescueTakesAHundredOrShowsTheShortNotice) {
     PopupOver* popup = PopupOver::Instance.get();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->needCoin->activeSelf());
+    EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver", "PopupOver"}));
     popup->RescueCoin();
     w.game.rt.StepFrames(1);
     EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", -1), c.rescued ? 0 : 99) << c.coins;
     EXPECT_EQ(popup->needCoin->activeSelf(), !c.rescued) << c.coins;
-    EXPECT_EQ(popup->object().activeSelf(), !c.rescued) << c.coins;
-    EXPECT_EQ(Stack(), (c.rescued ? Names{"GamePlay"} : Names{"GamePlay", "GameOver"})) << c.coins;
+    EXPECT_EQ(Stack(), (c.rescued ? Names{"GamePlay"} : Names{"GamePlay", "GameOver", "PopupOver"})) << c.coins;
+    w.game.Seconds(0.3);
+    EXPECT_EQ(static_cast<bool>(PopupOver::Instance), !c.rescued) << c.coins;  // it shrank away
     w.game.Seconds(2.3);
     EXPECT_EQ(EmptyCells(w).size(), c.rescued ? 36u : 0u) << c.coins;
   }
+}
+
+TEST(Rescue, TheBackKeyClosesTheCoinRescueAndTheNextOneIsANewPopup) {
+  PlayWorld w;
+  LoseToTheGameOverScreen(w);
+  GameOver::Instance()->OnRescueCoinsButtonPressed();
+  w.game.rt.StepFrames(1);
+  StackManager::Instance()->OnBackButtonPressed();
+  w.game.Seconds(0.3);
+  EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
+  EXPECT_FALSE(PopupOver::Instance);
+  GameOver::Instance()->OnRescueCoinsButtonPressed();
+  w.game.rt.StepFrames(1);
+  ASSERT_TRUE(PopupOver::Instance);
+  EXPECT_TRUE(PopupOver::Instance->object().activeInHierarchy());
+  EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver", "PopupOver"}));
 }
 
 TEST(Rescue, PaidRescuesStopAtTheLimitOfTheGame) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/event_system.h"
 #include "game/board/game_mode.h"
 #include "game/coins/currency_manager.h"
+#include "game/screens/app_settings.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
@@ -103,9 +105,13 @@ TEST(GameOverScreen, HomeEndsTheFinishedGameAndStartsAClassicOne) {
   GameController::gameMode = GameMode::TIMED;
   w.score().AddScore(120, false);
   GameOver& over = OpenGameOver(w);
+  over.SetLevelScore(120, 10);  // a first game: the record popup is open
+  w.game.rt.StepFrames(1);
+  ASSERT_NE(NewRecordPopup::FindExisting(), nullptr);
   over.OnHomeButtonPressed();
-  w.game.Seconds(0.3);
+  w.game.Seconds(0.5);
   EXPECT_EQ(StackManager::Instance()->Names(), (Names{"GamePlay"}));
+  EXPECT_EQ(NewRecordPopup::FindExisting(), nullptr);  // it went with its screen
   EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
   EXPECT_EQ(w.score().Score, 0);
 }
@@ -122,4 +128,19 @@ TEST(GameOverScreen, ButtonsDoNothingWhileTouchIsOff) {
   InputManager::isTouchAvailable = true;
   EXPECT_EQ(StackManager::Instance()->Names(), (Names{"GamePlay", "GameOver"}));
   EXPECT_EQ(w.play().TotalFreeRescueDone, 0);
+}
+
+TEST(GameOverScreen, TheRatingStarOpensTheGamesStorePage) {
+  PlayWorld w;
+  GameOver& over = OpenGameOver(w);
+  w.game.Seconds(0.5);  // grown in
+  Engine::Object* star = over.object().Find("WindowContent/btn-rate");
+  ASSERT_NE(star, nullptr);
+  Engine::EventSystem& events = *Engine::EventSystem::Current();
+  events.PointerDown(Centre(*star));
+  w.game.rt.StepFrames(1);
+  events.PointerUp(Centre(*star));
+  w.game.rt.StepFrames(1);
+  EXPECT_EQ(Engine::Application::LastOpenedURL(), AppSettings::Load().StoreDetailsUrl());
+  EXPECT_NE(Engine::Application::LastOpenedURL().find("org.example.blockpuzzle"), std::string::npos);
 }
