@@ -11,16 +11,23 @@
 #include "game/board/board_art.h"
 #include "game/shapes/block_art.h"
 #include "game/shapes/score_art.h"
+#include "scenes/kit_art.h"
+#include "scenes/logo_art.h"
 #include "scenes/scene_art.h"
 
 namespace {
 using Engine::SpriteLibrary;
 
-// The sprites of a normal start: the renderer's, the scenes' and with them the board's and blocks'.
+// The sprites of a normal start: the renderer's, the logo (the first frame's only picture), and what the
+// loading screen paints behind its bar: the scenes', the board's and blocks', the kit's and its icons.
 void RegisterStartupSprites() {
   Engine::BuiltinSprites::Register();
+  Scenes::LogoArt::Register();
   Scenes::SceneArt::Register();
   Project::Game::ScoreArt::Register();
+  Scenes::KitArt::Register();
+  for (int i = 0; i <= static_cast<int>(Scenes::Icon::Back); ++i)
+    Scenes::KitArt::IconSprite(static_cast<Scenes::Icon>(i));
 }
 
 // Repaints the painted sprites whose names start with prefix ("" for all of them).
@@ -43,5 +50,8 @@ BENCHMARK_CAPTURE(BM_PaintSprites, blocks, std::string("block_"))->Unit(benchmar
 BENCHMARK_CAPTURE(BM_PaintSprites, builtin_ui, std::string("ui_"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintSprites, scene, std::string("scene_"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaintSprites, score, std::string("score_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, logo, std::string("logo_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, kit, std::string("kit_"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaintSprites, kit_icons, std::string("kit_icon_"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

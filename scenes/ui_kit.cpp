@@ -30,19 +30,21 @@ constexpr float kTitleBand = 150;  // the panel's top band that holds the title
 
 const Engine::Sprite* Sprite(const char* name) { return Engine::SpriteLibrary::Find(name); }
 
-// A raised button: the base fills the button's rectangle, the face sits on it raised by the depth.
+// A raised button: the base is the face's shape lying the depth lower, so it shows as a darker band
+// under the face; a press moves the face down onto it. Both take touches, so the whole button does.
 Engine::Button& Raised(Engine::Object& parent, const std::string& name, Vec2 size, Vec2 at, const ButtonStyle& style,
                        const char* faceSprite, const char* baseSprite) {
   UiKit::RegisterArt();
   Engine::Object& root = UiKit::Node(parent, name, size, at);
-  auto& base = root.AddComponent<Engine::Image>();
+  const Vec2 shape{size.x, size.y - UiKit::kBaseDepth};
+  Engine::Object& baseObject = UiKit::Node(root, "Base", shape, {0, -UiKit::kBaseDepth / 2});
+  auto& base = baseObject.AddComponent<Engine::Image>();
   base.sprite = Sprite(baseSprite);
   base.color = style.base;
-  Engine::Object& faceObject = UiKit::Node(root, kFaceName, {size.x, size.y - UiKit::kBaseDepth}, {0, UiKit::kBaseDepth / 2});
+  Engine::Object& faceObject = UiKit::Node(root, kFaceName, shape, {0, UiKit::kBaseDepth / 2});
   auto& face = faceObject.AddComponent<Engine::Image>();
   face.sprite = Sprite(faceSprite);
   face.color = style.face;
-  face.raycastTarget = false;
   auto& button = root.AddComponent<Engine::Button>();
   button.targetGraphic = &face;
   button.pressedColor = {0.9f, 0.9f, 0.92f, 1};
@@ -169,9 +171,9 @@ Engine::Button& UiKit::SecondaryButton(Engine::Object& parent, const std::string
 Engine::Button& UiKit::IconButton(Engine::Object& parent, const std::string& name, Icon icon, float diameter, Vec2 at,
                                   const ButtonStyle& style) {
   if (diameter <= 0) diameter = kIconDiameter;
-  Engine::Button& button = Raised(parent, name, {diameter, diameter}, at, style, KitArt::kCircleFace, KitArt::kCircleBase);
-  // The face is a little narrower than tall (the base shows below it); the icon sits in its middle.
-  FaceOf(button).sizeDelta = {diameter, diameter - kBaseDepth};
+  // Round face and base: the button is the depth taller than it is wide.
+  Engine::Button& button =
+      Raised(parent, name, {diameter, diameter + kBaseDepth}, at, style, KitArt::kCircleFace, KitArt::kCircleBase);
   const float iconSize = diameter * 0.56f;
   Picture(FaceOf(button), kIconName, KitArt::IconSprite(icon), {iconSize, iconSize}, {0, 0}, style.label);
   return button;
@@ -198,9 +200,12 @@ UiKit::Coins UiKit::CoinLabel(Engine::Object& parent, const std::string& name, s
   const float coinSize = height * 0.92f;
   Engine::Image& coin = Picture(root, "Coin", Sprite(SceneArt::kCoin), {coinSize, coinSize},
                                 {-width / 2 + coinSize / 2 + 2, 0});
+  // The number starts just after the coin, so it grows to the right as the balance does.
+  const float textWidth = width - coinSize - 36;
   Engine::Text& amount = Label(root, "CoinText", std::to_string(value), static_cast<int>(height * 0.55f), kGold,
-                               {coinSize / 2 + 4, 1});
-  amount.object().sizeDelta.x = width - coinSize - 20;
+                               {-width / 2 + coinSize + 20 + textWidth / 2, 1});
+  amount.object().sizeDelta.x = textWidth;
+  amount.alignment = Engine::TextAnchor::MiddleLeft;
   return {root, amount, coin.object()};
 }
 

@@ -103,7 +103,7 @@ class UiKit {
   static Engine::Button& SecondaryButton(Engine::Object& parent, const std::string& name, const std::string& label,
                                          Engine::Vec2 size = {}, Engine::Vec2 at = {},
                                          std::optional<Icon> icon = std::nullopt);
-  /// A raised circle with an icon (132 across unless diameter is given).
+  /// A raised circle with an icon (132 across unless diameter is given; the base adds its depth below).
   static Engine::Button& IconButton(Engine::Object& parent, const std::string& name, Icon icon, float diameter = 0,
                                     Engine::Vec2 at = {}, const ButtonStyle& style = IconStyle());
   /// The text of a button made by the kit (null for an icon button).

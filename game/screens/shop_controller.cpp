@@ -3,7 +3,9 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "game/screens/application_status.h"
+#include "engine/ui/input.h"
 #include "game/screens/audio_manager.h"
+#include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
 
@@ -19,6 +21,10 @@ void ShopController::BackToMenu() {
   const char* scene = from->mainScene ? StackManager::kGameplayScene : from->menuScene ? StackManager::kMenuScene : nullptr;
   if (!scene) return;
   Invoke("BackToMenu", kBackDelay, [this, scene] { runtime().scenes().LoadScene(scene); });
+}
+
+void ShopController::OnUpdate() {
+  if (Engine::Input::GetKeyDown("escape") && InputManager::isTouchAvailable && !IsInvoking("BackToMenu")) BackToMenu();
 }
 
 }  // namespace Project::Game

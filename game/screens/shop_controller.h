@@ -17,6 +17,8 @@ class ShopController : public Singleton<ShopController> {
   void OnStart() override;
   /// Click sound; 0.1 s later back to the game or the menu, whichever opened the shop (neither: stay).
   void BackToMenu();
+  /// The back key (Escape) leaves the shop like its back button.
+  void OnUpdate() override;
 };
 
 }  // namespace Project::Game
