@@ -26,6 +26,7 @@ namespace {
 constexpr std::int32_t kRescueLines = 3;      // adjacent rows, and adjacent columns, of the instant rescue
 constexpr float kCheckDelay = 0.3f;           // seconds from the cross rescue's clearing to the board test
 constexpr float kCoverFade = 0.3f;            // seconds the instant rescue takes to lift the grey cover
+constexpr std::int32_t kTimeForLines = 5;     // clock seconds a cleared line gives
 
 std::int32_t Rows() { return GameBoardGenerator::Instance()->TotalRows; }
 std::int32_t Columns() { return GameBoardGenerator::Instance()->TotalColumns; }
@@ -89,6 +90,11 @@ void GamePlay::DestroyBlockRescue() {
     if (Block* cell = ref.get()) cell->ClearBlock();
   destroyBlock.clear();
   cloneGrid.clear();
+  // A clock that ran out would end the game again at its next tick: it gets what the instant rescue's
+  // six lines would give.
+  const GamePlayUI* ui = GamePlayUI::FindExisting();
+  if (ui && ui->currentGameOverReson == GameOverReason::TIME_OVER)
+    if (Timer* clock = timeSlider.get()) clock->AddSeconds(kTimeForLines * 2 * kRescueLines);
   ResumeAfterRescue();
   // The cleared board is kept at once: no score follows this rescue, and the score is what saves a move.
   GameProgressManager* progress = GameProgressManager::Instance();

@@ -13,8 +13,9 @@ namespace Project::Game {
 void Rescue::OnEnable() {
   const GamePlayUI* ui = GamePlayUI::FindExisting();
   if (Engine::Text* reason = txtRescueReason.get(); reason && ui && ui->currentGameOverReson) {
-    if (*ui->currentGameOverReson == GameOverReason::TIME_OVER) reason->text = "txt-time-over";
-    else if (*ui->currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO) reason->text = "txt-bomb-blast";
+    // Until the language files come, the English of the tags "txt-time-over" and "txt-bomb-blast".
+    if (*ui->currentGameOverReson == GameOverReason::TIME_OVER) reason->text = "Time's up!";
+    else if (*ui->currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO) reason->text = "The bomb went off!";
   }
   if (Engine::Button* video = btnWatchVideo.get()) {
     const GamePlay* play = GamePlay::FindExisting();

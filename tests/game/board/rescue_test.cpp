@@ -11,6 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
+#include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/game_over.h"
@@ -18,6 +19,7 @@
 #include "game/shapes/popup_over.h"
 #include "game/shapes/rescue.h"
 #include "game/shapes/shape_info.h"
+#include "game/shapes/timer.h"
 #include "scenes/scene_catalog.h"
 #include "tests/support/play_world.h"
 
@@ -144,6 +146,28 @@ TEST(Rescue, TheCrossRescueLiftsTheCoverThenClearsTheMiddleRowsAndColumnsWithout
   EXPECT_TRUE(w.play().cloneGrid.empty());
   w.game.Seconds(1.0);
   EXPECT_EQ(w.score().Score, before);
+}
+
+TEST(Rescue, AClockThatRanOutGetsThirtySecondsFromEitherRescueAndRunsAgain) {
+  for (const bool cross : {false, true}) {
+    PlayWorld w;
+    GameController::gameMode = GameMode::TIMED;
+    Timer& clock = *w.play().timeSlider;
+    FillAll(w);
+    clock.SetTime(0);
+    clock.PauseTimer();
+    GamePlayUI::Instance()->currentGameOverReson = GameOverReason::TIME_OVER;
+    if (cross) {
+      w.play().OnGameOver();
+      w.game.Seconds(2.0);
+      w.play().GameOverRescue();
+      w.game.Seconds(1.95);
+    } else {
+      w.play().InstantRescue();
+    }
+    EXPECT_EQ(clock.GetRemainingTime(), 30) << (cross ? "cross" : "instant");
+    EXPECT_TRUE(clock.running) << (cross ? "cross" : "instant");
+  }
 }
 
 TEST(Rescue, TheFreeRescueIsLeftUntilTheLimitUnlessThereIsNone) {
