@@ -77,13 +77,18 @@ void BuildNumbers(Engine::Object& body, GameOver& over) {
   over.txtCoinReward = &UiKit::CoinLabel(body, "Reward", 10, {0, 180}, 84).amount;
 }
 
+// The rescues stand in a column, so the caption and the paid row close up when continue is used.
 void BuildRescues(Engine::Object& body, GameOver& over) {
-  Engine::Button& go = UiKit::PillButton(body, "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {0, 45},
+  Engine::LinearLayout& column = UiKit::Column(body, "Rescues", 18, {0, -55});
+  Engine::Button& go = UiKit::PillButton(column.object(), "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {},
                                          Icon::Play);
   OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
   over.btnContinue = &go;
-  UiKit::Label(body, "PaidCaption", "OR CLEAR THE MIDDLE FOR", 34, UiKit::kTextDim, {0, -70}, false);
-  Engine::LinearLayout& paid = UiKit::Row(body, "PaidRescues", 36, {0, -160});
+  over.txtRescueCaption = &UiKit::Label(column.object(), "PaidCaption", "OR CLEAR THE MIDDLE FOR", 34, UiKit::kTextDim,
+                                        {}, false);
+  over.txtRescueCaption->object().sizeDelta = {700, 44};
+  Engine::LinearLayout& paid = UiKit::Row(column.object(), "PaidRescues", 36);
+  paid.object().sizeDelta = {640, 120};
   Engine::Button& coins = UiKit::SecondaryButton(paid.object(), "btn-rescue-coins", "100", {300, 120});
   CoinOnButton(coins);
   OnClick(coins, over, &GameOver::OnRescueCoinsButtonPressed);

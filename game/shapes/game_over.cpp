@@ -35,10 +35,14 @@ void GameOver::OnEnable() { RefreshRescueButtons(); }
 
 void GameOver::RefreshRescueButtons() {
   const GamePlay* play = GamePlay::FindExisting();
-  ShowButton(btnContinue, play && play->isFreeRescueAvailable());
-  const bool paid = play && play->isPaidRescueAvailable();
+  const bool free = play && play->isFreeRescueAvailable(), paid = play && play->isPaidRescueAvailable();
+  ShowButton(btnContinue, free);
   ShowButton(btnRescueCoins, paid);
   ShowButton(btnRescueReward, paid);
+  // The row of paid rescues goes too, so that the screen's column closes up.
+  if (Engine::Button* b = btnRescueCoins.get(); b && b->object().parent()) b->object().parent()->SetActive(paid);
+  if (Engine::Text* caption = txtRescueCaption.get())
+    caption->text = !paid ? "NO RESCUES LEFT THIS GAME" : free ? "OR CLEAR THE MIDDLE FOR" : "CLEAR THE MIDDLE FOR";
 }
 
 void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {

@@ -27,6 +27,7 @@ class GameOver : public Singleton<GameOver> {
   Engine::Ref<Engine::Button> btnContinue;      ///< the free continue
   Engine::Ref<Engine::Button> btnRescueCoins;   ///< opens the coin rescue (PopupOver)
   Engine::Ref<Engine::Button> btnRescueReward;  ///< opens the reward-balance rescue (Rescue)
+  Engine::Ref<Engine::Text> txtRescueCaption;   ///< the line over the paid rescues: what is left
 
   /// The rescue buttons follow what is left of this game's rescues.
   void OnEnable() override;
