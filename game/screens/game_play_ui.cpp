@@ -1,9 +1,16 @@
 #include "game/screens/game_play_ui.h"
 
+#include <string>
+
+#include "game/coins/coin_controller.h"
 #include "game/screens/game_controller.h"
 #include "game/shapes/timer.h"
 
 namespace Project::Game {
+
+void GamePlayUI::SetCoinText() {
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
+}
 
 void GamePlayUI::ShowRescue(GameOverReason reason) {
   currentGameOverReson = reason;

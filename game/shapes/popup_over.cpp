@@ -10,6 +10,7 @@
 #include "game/coins/coin_prices.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/extention_methods.h"
+#include "game/screens/game_play_ui.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/game_over.h"
@@ -47,6 +48,7 @@ void PopupOver::RescueCoin() {
   }
   ++play->TotalRescueDone;
   if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet->coin);
+  if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->SetCoinText();
   Close();
   StackManager::Instance()->ContinueGameplay();
   play->GameOverRescue();

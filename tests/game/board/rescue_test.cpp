@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/automation_driver.h"
+#include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
 #include "game/screens/game_controller.h"
@@ -263,6 +265,9 @@ TEST(Rescue, TheCoinRescueTakesAHundredOrShowsTheShortNotice) {
     PlayWorld w;
     LoseToTheGameOverScreen(w);
     Engine::Prefs::Current().SetInt("Coin", c.coins);
+    Engine::Text& bar = w.game.rt.ActiveScene().CreateObject("CoinText").AddComponent<Engine::Text>();
+    bar.text = std::to_string(c.coins);
+    GamePlayUI::Instance()->coinText = &bar;
     GameOver::Instance()->OnRescueCoinsButtonPressed();
     w.game.rt.StepFrames(1);
     PopupOver* popup = PopupOver::Instance.get();
@@ -273,6 +278,7 @@ TEST(Rescue, TheCoinRescueTakesAHundredOrShowsTheShortNotice) {
     w.game.rt.StepFrames(1);
     EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", -1), c.rescued ? 0 : 99) << c.coins;
     EXPECT_EQ(popup->needCoin->activeSelf(), !c.rescued) << c.coins;
+    EXPECT_EQ(bar.text, c.rescued ? "0" : "99") << c.coins;  // the gameplay bar follows the spend
     EXPECT_EQ(Stack(), (c.rescued ? Names{"GamePlay"} : Names{"GamePlay", "GameOver", "PopupOver"})) << c.coins;
     w.game.Seconds(0.3);
     EXPECT_EQ(static_cast<bool>(PopupOver::Instance), !c.rescued) << c.coins;  // it shrank away
