@@ -79,8 +79,11 @@ void GameOver::OnReplayButtonPressed() {
   object().Destroy();
 }
 
+bool GameOver::OnTop() const { return StackManager::Instance()->PeekWindow() == &object(); }
+
 void GameOver::OnRewardedVideoButtonPressed() {
-  if (!Ready()) return;
+  // Only from the open screen: a second press while it closes would take the game itself off the stack.
+  if (!OnTop() || !Ready()) return;
   GamePlay* play = GamePlay::FindExisting();
   if (!play || !play->isFreeRescueAvailable()) return;
   StackManager::Instance()->ContinueGameplay();
@@ -95,13 +98,13 @@ void GameOver::OnModesButtonPressed() {
 }
 
 void GameOver::OnRescueCoinsButtonPressed() {
-  if (!Ready()) return;
+  if (!OnTop() || !Ready()) return;
   const GamePlay* play = GamePlay::FindExisting();
   if (play && play->isPaidRescueAvailable()) PopupOver::Show();
 }
 
 void GameOver::OnRescueRewardButtonPressed() {
-  if (!Ready()) return;
+  if (!OnTop() || !Ready()) return;
   const GamePlay* play = GamePlay::FindExisting();
   if (play && play->isPaidRescueAvailable()) StackManager::Instance()->SpawnUIScreen("Rescue", true);
 }

@@ -53,6 +53,7 @@ class GameOver : public Singleton<GameOver> {
 
  private:
   static bool Ready();
+  bool OnTop() const;
 };
 
 }  // namespace Project::Game

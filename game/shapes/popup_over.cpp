@@ -41,7 +41,8 @@ void PopupOver::RescueCoin() {
   CoinController* wallet = CoinController::Instance();
   Engine::LogInfo("Coin balance " + std::to_string(wallet->GetCoin()));
   GamePlay* play = GamePlay::FindExisting();
-  if (!play || !play->isPaidRescueAvailable()) return;
+  // Only a lost board is rescued, and only as often as the game allows.
+  if (!play || !play->lostBoard || !play->isPaidRescueAvailable()) return;
   if (!wallet->TrySpendCoin(CoinPrices::CoinRescue)) {
     if (Engine::Object* notice = needCoin.get()) notice->SetActive(true);
     return;

@@ -26,6 +26,8 @@ void Rescue::OnEnable() {
 void Rescue::OnRescueUsingCoins() {
   if (!InputManager::isTouchAvailable) return;
   GamePlay* play = GamePlay::Instance();
+  // Only a lost board is rescued (a second press while the popup closes finds the game going on).
+  if (!play->lostBoard) return;
   if (!CurrencyManager::Instance()->deductBalance(CoinPrices::RewardRescue)) {
     play->OnRescueDiscarded();
     return;
@@ -45,7 +47,7 @@ void Rescue::OnRescueUsingWatchVideo() {
   if (!InputManager::isTouchAvailable) return;
   AudioManager::Instance()->PlayButtonClickSound();
   const GamePlay* play = GamePlay::FindExisting();
-  if (play && play->isFreeRescueAvailable()) OnWatchVideoSuccess(true);
+  if (play && play->lostBoard && play->isFreeRescueAvailable()) OnWatchVideoSuccess(true);
 }
 
 void Rescue::OnWatchVideoSuccess(bool result) {

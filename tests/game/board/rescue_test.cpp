@@ -194,9 +194,12 @@ TEST(Rescue, ContinueGoesBackToTheGameAndASecondLossRunsTheGameOverAgain) {
   LoseToTheGameOverScreen(w);
   GameOver* over = GameOver::Instance();
   ASSERT_TRUE(ButtonShown(over->btnContinue));
+  w.play().MaxAllowedVideoWatchRescue = -1;
   over->OnRewardedVideoButtonPressed();
+  over->OnRewardedVideoButtonPressed();  // a second press while the screen closes changes nothing
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
   EXPECT_EQ(w.play().TotalFreeRescueDone, 1);
+  w.play().MaxAllowedVideoWatchRescue = 1;
   EXPECT_FALSE(w.play().lostBoard);
   EXPECT_FALSE(w.play().gameOverRunning);
   EXPECT_FALSE(GamePlayUI::Instance()->currentGameOverReson.has_value());
