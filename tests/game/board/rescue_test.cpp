@@ -247,6 +247,29 @@ TEST(Rescue, TheRewardBalanceRescueTakesTwoHundredOrDiscardsWhenShort) {
   }
 }
 
+TEST(Rescue, TheRescuePopupShowsWhyTheGameWasLostAndOffersTheFreeRescueOnlyWhileItIsLeft) {
+  const struct {
+    GameOverReason reason;
+    int freeDone;
+    const char* text;
+    bool video;
+  } cases[] = {{GameOverReason::OUT_OF_MOVES, 0, "No more moves", true},
+               {GameOverReason::TIME_OVER, 1, "Time's up!", false},
+               {GameOverReason::BOMB_COUNTER_ZERO, 0, "The bomb went off!", true}};
+  for (const auto& c : cases) {
+    PlayWorld w;
+    LoseToTheGameOverScreen(w);
+    GamePlayUI::Instance()->currentGameOverReson = c.reason;
+    w.play().TotalFreeRescueDone = c.freeDone;
+    GameOver::Instance()->OnRescueRewardButtonPressed();
+    w.game.rt.StepFrames(1);
+    Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->txtRescueReason->text, c.text);
+    EXPECT_EQ(popup->btnWatchVideo->interactable, c.video) << c.text;
+  }
+}
+
 TEST(Rescue, ClosingTheRescuePopupLeavesTheGameOverScreenUnderIt) {
   PlayWorld w;
   LoseToTheGameOverScreen(w);
