@@ -252,8 +252,11 @@ void RotateShapeController::DestructToRandomShape() {
     const bool filled = spawner->ShapeInSlot(slot) != nullptr;
     newRotateShape = found[k];
     spawner->CreateNewFillShape(found[k], slot);
+    if (!filled) continue;
     // A new shape is its slot's own: turning it round and back to this orientation costs nothing.
-    if (filled) rotateShapeID[k] = found[k]->ShapeID;
+    rotateShapeID[k] = found[k]->ShapeID;
+    // It fits, so the old shape's erase marker goes now rather than at the test 0.3 s later.
+    EraseBlockController::Instance()->ActiveButton(slot, false);
   }
 }
 
