@@ -113,6 +113,18 @@ TEST(Props, TurningAShapeThroughItsWholeGroupAndBackCostsNothing) {
   EXPECT_EQ(Props::Coins(), 20);
 }
 
+TEST(Props, AShapeWithOneOrientationStaysAsItIsWhenTapped) {
+  Props p;
+  Props::SetCoins(20);
+  p.Tray({0, 95, -1});  // the single block and the 3x3 square
+  for (int slot : {0, 1}) {
+    ShapeInfo* before = p.Slot(slot);
+    p.Turn(slot);
+    EXPECT_EQ(p.Slot(slot), before) << "slot " << slot;
+    EXPECT_FALSE(p.Slot(slot)->rotated) << "slot " << slot;
+  }
+}
+
 TEST(Props, PlacingATurnedShapeCostsTwentyAndNeverTakesTheBalanceBelowZero) {
   Props p;
   Props::SetCoins(25);
