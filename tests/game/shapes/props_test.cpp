@@ -7,6 +7,7 @@
 #include "game/coins/coin_controller.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/game_play_ui.h"
+#include "game/screens/stack_manager.h"
 #include "game/shapes/erase_block_controller.h"
 #include "game/shapes/prop_bar.h"
 #include "game/shapes/rotate_shape_controller.h"
@@ -300,4 +301,20 @@ TEST(Props, TheGameplayBarFollowsTheProps) {
   p.w.game.rt.StepFrames(1);
   EXPECT_EQ(bar->changeCaption->text, "Get shapes that fit");
   EXPECT_EQ(bar->changeGroup->alpha, 1.0f);
+}
+
+TEST(Props, ANewGameStartsWithTheRotatePropOff) {
+  Props p;
+  Props::SetCoins(30);
+  p.rotate.ActiveRotateMode();
+  ASSERT_TRUE(p.rotate.rotatedMode);
+  GamePlayUI::Instance()->OnPauseButtonPressed();  // restart, as the pause popup's button does
+  p.w.game.Seconds(0.5);
+  StackManager::Instance()->RestartGamePlay();
+  p.w.game.Seconds(1.0);
+  EXPECT_FALSE(p.rotate.isActive);
+  EXPECT_FALSE(p.rotate.rotatedMode);
+  ASSERT_TRUE(p.rotate.rotateButton);
+  EXPECT_TRUE(p.rotate.changeBlockFillBoard->interactable);
+  for (ShapeInfo* shape : p.w.spawner().TrayShapes()) EXPECT_FALSE(shape->rotateMode) << shape->ShapeID;
 }
