@@ -5,6 +5,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/analytics/attribution_controller.h"
+#include "game/analytics/cloud_services_initializer.h"
+#include "game/analytics/push_messaging_listener.h"
+#include "game/analytics/social_sdk_init.h"
 #include "game/screens/application_status.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
@@ -18,6 +22,14 @@ using namespace Project::Game;
 void SceneBasics::KeptManagers(Engine::Scene& scene) {
   scene.CreateObject("ApplicationStatus").AddComponent<ApplicationStatus>();
   scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
+  scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+}
+
+void SceneBasics::CloudServices(Engine::Scene& scene) {
+  Engine::Object& services = scene.CreateObject("CloudServices");
+  services.AddComponent<CloudServicesInitializer>();
+  services.AddComponent<PushMessagingListener>();
+  services.AddComponent<AttributionController>();
 }
 
 Engine::Object& SceneBasics::Canvas(Engine::Scene& scene, bool background) {

@@ -1,6 +1,6 @@
 #pragma once
 // SceneBasics: what every scene of the game starts with: the run-long managers (application status,
-// where the player came from), the screen canvas with the night background, and the managers of a
+// where the player came from, the social SDK), the outside services' start-up, the screen canvas with the night background, and the managers of a
 // scene that opens screens (game controller, screen stack, input gate).
 namespace Engine {
 class Object;
@@ -18,6 +18,8 @@ class SceneBasics {
  public:
   /// The managers kept across scenes (a later scene's copies remove themselves).
   static void KeptManagers(Engine::Scene& scene);
+  /// The "CloudServices" object: analytics counters and check, push messages, install attribution.
+  static void CloudServices(Engine::Scene& scene);
   /// The 1080 x 1920 "Canvas" with the background gradient (or none).
   static Engine::Object& Canvas(Engine::Scene& scene, bool background = true);
   /// The "Managers" object: game controller (parenting screens to canvas), screen stack and input gate.

@@ -16,6 +16,7 @@
 #include "scenes/logo_layout.h"
 #include "scenes/main_scene.h"
 #include "scenes/menu_scene.h"
+#include "services/analytics/analytics_automation.h"
 #include "scenes/paused_popup.h"
 #include "scenes/quit_confirm_popup.h"
 #include "scenes/select_mode_popup.h"
@@ -55,6 +56,7 @@ std::string FirstScene() { return LogoLayout::kName; }
 void RegisterAutomation() {
   Project::Game::GameStateReport::Register();
   Project::Game::PlaceCommand::Register();
+  Services::AnalyticsAutomation::Register();
 }
 
 void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }

@@ -16,12 +16,16 @@ GameFixture::GameFixture(unsigned long long seed) {
   Engine::Resources::SetDataDir(rt.config().dataDir);
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
+  Services::AnalyticsService::SetCurrent(&analytics);
   Engine::EventSystem::Install(rt);
   Engine::Physics2D::Install(rt);
   Scenes::RegisterAll(rt);
 }
 
-GameFixture::~GameFixture() { Engine::Prefs::SetCurrent(nullptr); }
+GameFixture::~GameFixture() {
+  Services::AnalyticsService::SetCurrent(nullptr);
+  Engine::Prefs::SetCurrent(nullptr);
+}
 
 bool GameFixture::Load(const std::string& scene) { return rt.scenes().LoadSceneNow(scene); }
 
