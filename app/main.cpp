@@ -204,7 +204,11 @@ class AnalyticsSession {
       : service_(settings, Path(o, applicationName, settings.fileName)) {
     Services::AnalyticsService::SetCurrent(&service_);
   }
-  ~AnalyticsSession() { Services::AnalyticsService::SetCurrent(nullptr); }
+  // Presses just before the quit are still reported: their checks answer at once (the store is still open).
+  ~AnalyticsSession() {
+    service_.FinishPendingChecks(kQuitWait);
+    Services::AnalyticsService::SetCurrent(nullptr);
+  }
   AnalyticsSession(const AnalyticsSession&) = delete;
   AnalyticsSession& operator=(const AnalyticsSession&) = delete;
 
@@ -213,6 +217,7 @@ class AnalyticsSession {
     if (!o.analyticsPath.empty()) return o.analyticsPath;
     return Services::LocalAnalytics::PathBeside(o.prefsPath, Engine::Prefs::DefaultPath(applicationName), fileName);
   }
+  static constexpr double kQuitWait = 0.5;  // seconds at most
   Services::LocalAnalytics service_;
 };
 

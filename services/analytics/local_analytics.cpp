@@ -122,13 +122,39 @@ void LocalAnalytics::Work() {
 
 void LocalAnalytics::RunCheck(std::unique_lock<std::mutex>& lock, CheckDone done) {
   // The check takes its time like a real one, but a quit does not wait for it.
-  wake_.wait_for(lock, std::chrono::milliseconds(settings_.checkMilliseconds), [this] { return stopping_; });
+  wake_.wait_for(lock, std::chrono::milliseconds(settings_.checkMilliseconds), [this] { return stopping_ || hurry_; });
   if (stopping_) return;
-  const DependencyStatus status = available_ ? DependencyStatus::Available : settings_.unavailableStatus;
+  answers_.emplace_back(std::move(done), available_ ? DependencyStatus::Available : settings_.unavailableStatus);
   std::weak_ptr<int> alive = alive_;
-  Engine::MainThreadDispatcher::Post([alive, done = std::move(done), status] {
-    if (alive.lock()) done(status);
+  Engine::MainThreadDispatcher::Post([this, alive] {
+    if (alive.lock()) RunAnswers();
   });
+}
+
+void LocalAnalytics::RunAnswers() {
+  std::deque<std::pair<CheckDone, DependencyStatus>> ready;
+  {
+    std::lock_guard lock(mutex_);
+    ready.swap(answers_);
+  }
+  for (auto& [done, status] : ready) done(status);  // outside the lock: an answer may start another check
+}
+
+void LocalAnalytics::FinishPendingChecks(double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  {
+    std::lock_guard lock(mutex_);
+    hurry_ = true;
+  }
+  wake_.notify_all();
+  for (;;) {
+    const bool idle = WaitIdle(std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count());
+    RunAnswers();
+    std::lock_guard lock(mutex_);
+    if (!idle || std::chrono::steady_clock::now() >= until || (jobs_.empty() && !busy_ && answers_.empty())) break;
+  }
+  std::lock_guard lock(mutex_);
+  hurry_ = false;
 }
 
 void LocalAnalytics::Append(const std::string& text) {

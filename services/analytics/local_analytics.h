@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "services/analytics/analytics_event.h"
@@ -56,6 +57,9 @@ class LocalAnalytics final : public AnalyticsService {
   /// Lets checks in flight answer and runs the queued main-thread work now, until nothing is left
   /// (main thread, between frames; for the driver and tests, so what was sent does not depend on thread timing).
   void Settle(double seconds);
+  /// Answers every check still queued or running at once and runs the answers here (main thread), until
+  /// none is left or seconds have passed: a quit then keeps the events of the last presses.
+  void FinishPendingChecks(double seconds);
   /// Where events are appended (empty: nowhere).
   const std::string& FilePath() const { return filePath_; }
 
@@ -75,6 +79,7 @@ class LocalAnalytics final : public AnalyticsService {
   void Work();
   void RunCheck(std::unique_lock<std::mutex>& lock, CheckDone done);
   void Append(const std::string& text);
+  void RunAnswers();
 
   const AnalyticsSettings settings_;
   const std::string filePath_;
@@ -89,6 +94,8 @@ class LocalAnalytics final : public AnalyticsService {
   bool available_;
   bool busy_ = false;
   bool stopping_ = false;
+  bool hurry_ = false;  // checks answer without their delay
+  std::deque<std::pair<CheckDone, DependencyStatus>> answers_;  // answered, waiting for the main thread
   int fd_ = -1;
   bool fileFailed_ = false;
   // Answers posted to the main thread hold this weakly: one arriving after the service is gone is dropped.

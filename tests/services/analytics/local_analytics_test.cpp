@@ -160,6 +160,36 @@ TEST_F(LocalAnalyticsTest, AQuitDoesNotWaitForASlowCheck) {
   EXPECT_EQ(Engine::MainThreadDispatcher::Pending(), 0u);
 }
 
+TEST_F(LocalAnalyticsTest, AtTheQuitPendingChecksAnswerAtOnceAndTheirEventsAreWritten) {
+  AnalyticsSettings slow = Quick();
+  slow.checkMilliseconds = 5000;
+  const std::string path = dir.File("analytics.jsonl");
+  std::vector<int> answered;
+  {
+    LocalAnalytics service(slow, path);
+    service.SetAnalyticsCollectionEnabled(true);
+    // The second answer starts a check of its own, as the level-end report does.
+    service.CheckAndFixDependenciesAsync([&](DependencyStatus) {
+      answered.push_back(1);
+      service.LogEvent("first", {});
+    });
+    service.CheckAndFixDependenciesAsync([&](DependencyStatus) {
+      answered.push_back(2);
+      service.CheckAndFixDependenciesAsync([&](DependencyStatus) {
+        answered.push_back(3);
+        service.LogEvent("third", {});
+      });
+    });
+    service.FinishPendingChecks(2.0);  // well before the 3 x 5 s the checks would take
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3}));
+  }
+  const std::vector<std::string> lines = ReadLines(path);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Json::parse(lines[1])["name"], "third");
+  Engine::MainThreadDispatcher::Drain();  // the answers' hand-over notices find nothing left
+  EXPECT_EQ(answered.size(), 3u);
+}
+
 TEST_F(LocalAnalyticsTest, AFileThatCannotBeOpenedIsLoggedOnceAndTheEventsAreStillSent) {
   std::ofstream(dir.File("plain")) << "x";
   const std::string path = dir.File("plain/analytics.jsonl");  // under a file, not a folder
