@@ -76,16 +76,18 @@ Services::AdScreenParts HouseAdPresenter::BuildScreen(Engine::Object& root, Serv
   back.sprite = Engine::SpriteLibrary::Find(SceneArt::kBackground);
 
   AdMark(root, {-440, 840});
-  UiKit::Label(root, "Advertiser", ad.advertiser, 40, UiKit::kTextDim, {-170, 840}, false)
-      .alignment = Engine::TextAnchor::MiddleLeft;
+  Engine::Text& advertiser = UiKit::Label(root, "Advertiser", ad.advertiser, 40, UiKit::kTextDim, {-120, 840}, false);
+  advertiser.object().sizeDelta = {500, 60};
+  advertiser.alignment = Engine::TextAnchor::MiddleLeft;
 
   Engine::Object& panel = UiKit::Node(root, "Panel", {900, 1240}, {0, 40});
-  UiKit::Picture(panel, "Face", Engine::SpriteLibrary::Find(SceneArt::kPanel), {900, 1240}, {}, UiKit::kPanel);
+  UiKit::Picture(panel, "Face", Engine::SpriteLibrary::Find(SceneArt::kPanel), {900, 1240});
   UiKit::Label(panel, "Mode", ad.mode + " MODE", 44, UiKit::kGold, {0, 540});
   Blocks(panel, ad.mode, 112, {0, 170});
   UiKit::Label(panel, "Headline", ad.headline, 76, UiKit::kText, {0, -200});
-  Engine::Text& body = UiKit::Label(panel, "Body", ad.body, 44, UiKit::kTextDim, {0, -300}, false);
-  body.object().sizeDelta = {800, 120};
+  Engine::Text& body = UiKit::Label(panel, "Body", ad.body, 42, UiKit::kTextDim, {0, -310}, false);
+  body.object().sizeDelta = {760, 120};
+  body.wrap = true;
   UiKit::PrimaryButton(panel, "btn-ad-action", ad.callToAction, {600, 150}, {0, -480});
 
   Services::AdScreenParts parts;
