@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/bench_config.h"
 #include "engine/core/canvas_space.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_2d.h"
@@ -34,7 +35,7 @@ class MoveWorld {
     Engine::Random::Seed(3);
     prefs.Open(":memory:");
     Engine::Prefs::SetCurrent(&prefs);
-    rt = std::make_unique<Engine::Runtime>();
+    rt = std::make_unique<Engine::Runtime>(Bench::GameConfig());
     Engine::EventSystem::Install(*rt);
     Engine::Physics2D::Install(*rt);
     Scenes::RegisterAll(*rt);

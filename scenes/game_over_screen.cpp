@@ -1,77 +1,119 @@
 #include "scenes/game_over_screen.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "game/shapes/game_over.h"
+#include "game/shapes/review_board_controller.h"
 #include "game/shapes/score_art.h"
 #include "scenes/scene_art.h"
+#include "scenes/ui_kit.h"
 
 namespace Scenes {
 namespace {
 using Project::Game::GameOver;
+constexpr const char* kBoardIcon = "gameover_icon_board";  // a small board of 3 x 3 cells
+constexpr const char* kStarIcon = "gameover_icon_star";    // the rating star
 
-Engine::Object& Child(Engine::Object& parent, const char* name, Engine::Vec2 size, Engine::Vec2 at) {
-  Engine::Object& o = parent.AddChild(name);
-  o.sizeDelta = size;
-  o.localPosition = {at.x, at.y, 0};
-  return o;
+void RegisterBoardIcon() {
+  if (Engine::SpriteLibrary::Find(kBoardIcon)) return;
+  Engine::SpriteLibrary::AddPainted(kBoardIcon, KitArt::kIconSize, KitArt::kIconSize, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        p.FillRoundedRect({8.0f + 28 * c, 8.0f + 28 * r, 24, 24}, 6, {1, 1, 1, (r + c) % 2 ? 0.55f : 1.0f});
+  });
+  Engine::SpriteLibrary::AddPainted(kStarIcon, KitArt::kIconSize, KitArt::kIconSize, [](SDL_Surface* s) {
+    Engine::Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    // Five points on a circle of 44 and five inner corners on one of 18, from the top.
+    std::vector<Engine::Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+      const float angle = 3.14159265f * static_cast<float>(i) / 5.0f, radius = i % 2 ? 18.0f : 44.0f;
+      star.push_back({48 + radius * std::sin(angle), 50 - radius * std::cos(angle)});
+    }
+    p.FillPolygon(star, {1, 1, 1, 1});
+  });
 }
 
-Engine::Image& Picture(Engine::Object& o, const char* sprite, Engine::Color color = {1, 1, 1, 1}) {
-  auto& image = o.AddComponent<Engine::Image>();
-  image.sprite = sprite ? Engine::SpriteLibrary::Find(sprite) : nullptr;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
+void OnClick(Engine::Button& button, GameOver& over, void (GameOver::*handler)()) {
+  button.AddListener([ref = Engine::Ref<GameOver>(&over), handler] {
+    if (GameOver* o = ref.get()) (o->*handler)();
+  });
 }
 
-Engine::Text& Label(Engine::Object& o, const std::string& value, int size, Engine::Color color, bool bold = true) {
-  auto& text = o.AddComponent<Engine::Text>();
-  text.text = value;
-  text.fontSize = size;
-  text.color = color;
-  text.bold = bold;
-  text.wrap = false;
-  return text;
+// A coin in front of a button's number, on the face so that it sinks with it.
+void CoinOnButton(Engine::Button& button) {
+  Engine::Text* label = UiKit::ButtonLabel(button);
+  if (!label || !label->object().parent()) return;
+  label->object().localPosition.x += 34;
+  UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {64, 64}, {-58, 2});
 }
 
-void BuildPanel(Engine::Object& screen, GameOver& over) {
-  const Engine::Color text = Engine::Color::Hex(0xf2f4ff), secondary = Engine::Color::Hex(0xa9b0d6);
-  const Engine::Color gold = Engine::Color::Hex(0xf5c542);
-  Engine::Object& panel = Child(screen, "Panel", {820, 940}, {0, 60});
-  Picture(panel, SceneArt::kPanel);
-  Label(Child(panel, "TitleText", {760, 110}, {0, 350}), "GAME OVER", 80, text);
-  Label(Child(panel, "ScoreLabel", {600, 60}, {0, 230}), "SCORE", 44, secondary, false);
-  over.txtScore = &Label(Child(panel, "ScoreText", {760, 170}, {0, 130}), "0", 150, text);
+void BuildNumbers(Engine::Object& body, GameOver& over) {
+  UiKit::Label(body, "ScoreLabel", "SCORE", 44, UiKit::kTextDim, {0, 510}, false);
+  over.txtScore = &UiKit::Label(body, "ScoreText", "0", 150, UiKit::kText, {0, 410});
+  over.txtScore->object().sizeDelta = {760, 170};
 
-  Engine::Object& best = Child(panel, "Best", {600, 80}, {0, -10});
-  Picture(Child(best, "Crown", {56, 49}, {-160, 4}), Project::Game::ScoreArt::kCrown);
-  Label(Child(best, "BestLabel", {150, 70}, {-55, 0}), "BEST", 44, gold);
-  Engine::Text& bestValue = Label(Child(best, "BestScoreText", {260, 80}, {170, 0}), "0", 56, gold);
+  Engine::Object& best = UiKit::Node(body, "Best", {600, 80}, {0, 285});
+  UiKit::Picture(best, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {56, 49}, {-160, 4});
+  UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0});
+  Engine::Text& bestValue = UiKit::Label(best, "BestScoreText", "0", 56, UiKit::kGold, {150, 0});
+  bestValue.object().sizeDelta = {260, 80};
   bestValue.alignment = Engine::TextAnchor::MiddleLeft;
   over.txtBestScore = &bestValue;
 
-  Engine::Object& reward = Child(panel, "Reward", {400, 80}, {0, -120});
-  Picture(Child(reward, "Coin", {60, 60}, {-50, 0}), SceneArt::kCoin);
-  Engine::Text& rewardValue = Label(Child(reward, "CoinRewardText", {200, 80}, {70, 0}), "0", 56, gold);
-  rewardValue.alignment = Engine::TextAnchor::MiddleLeft;
-  over.txtCoinReward = &rewardValue;
+  over.txtCoinReward = &UiKit::CoinLabel(body, "Reward", 10, {0, 180}, 84).amount;
+}
 
-  Engine::Object& replay = Child(panel, "ReplayButton", {480, 140}, {0, -320});
-  Engine::Image& pill = Picture(replay, SceneArt::kPillGreen);
-  pill.raycastTarget = true;
-  Picture(Child(replay, "ReplayIcon", {60, 60}, {-120, 4}), SceneArt::kReplayIcon);
-  Label(Child(replay, "ReplayText", {280, 90}, {40, 4}), "REPLAY", 58, text);
-  auto& button = replay.AddComponent<Engine::Button>();
-  button.AddListener([ref = Engine::Ref<GameOver>(&over)] {
-    if (GameOver* o = ref.get()) o->OnReplayButtonPressed();
-  });
+// The rescues stand in a column, so the caption and the paid row close up when continue is used.
+void BuildRescues(Engine::Object& body, GameOver& over) {
+  Engine::LinearLayout& column = UiKit::Column(body, "Rescues", 18, {0, -55});
+  Engine::Button& go = UiKit::PillButton(column.object(), "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {},
+                                         Icon::Play);
+  OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
+  over.btnContinue = &go;
+  over.txtRescueCaption = &UiKit::Label(column.object(), "PaidCaption", "OR CLEAR THE MIDDLE FOR", 34, UiKit::kTextDim,
+                                        {}, false);
+  over.txtRescueCaption->object().sizeDelta = {700, 44};
+  Engine::LinearLayout& paid = UiKit::Row(column.object(), "PaidRescues", 36);
+  paid.object().sizeDelta = {640, 120};
+  Engine::Button& coins = UiKit::SecondaryButton(paid.object(), "btn-rescue-coins", "100", {300, 120});
+  CoinOnButton(coins);
+  OnClick(coins, over, &GameOver::OnRescueCoinsButtonPressed);
+  over.btnRescueCoins = &coins;
+  Engine::Button& reward = UiKit::SecondaryButton(paid.object(), "btn-rescue-reward", "200", {300, 120});
+  CoinOnButton(reward);
+  OnClick(reward, over, &GameOver::OnRescueRewardButtonPressed);
+  over.btnRescueReward = &reward;
+}
+
+void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) {
+  OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -325}, Icon::Restart), over,
+          &GameOver::OnReplayButtonPressed);
+  Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -480});
+  OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
+  OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);
+  // Held down, the panel and the dim go and the final board shows; let go, they are back.
+  Engine::Button& review = UiKit::IconButton(icons.object(), "btn-review", Icon::Modes, 132);
+  if (Engine::Image* icon = UiKit::ButtonIcon(review)) icon->sprite = Engine::SpriteLibrary::Find(kBoardIcon);
+  review.object().AddComponent<Project::Game::ReviewBoardController>().backdrop = &backdrop;
+  // Three icons of 132 with gaps of 90: their centres are 222 apart.
+  const char* captions[] = {"HOME", "MODES", "HOLD: BOARD"};
+  for (int i = 0; i < 3; ++i)
+    UiKit::Label(body, std::string("IconCaption") + std::to_string(i), captions[i], 30, UiKit::kTextDim,
+                 {222.0f * static_cast<float>(i - 1), -580}, false);
 }
 }  // namespace
 
@@ -79,10 +121,19 @@ Engine::Prefab GameOverScreen::Template() {
   return {"GameOver", [](Engine::Object& screen) {
             SceneArt::Register();
             Project::Game::ScoreArt::Register();
-            // The backdrop dims the lost board and keeps touches off it.
-            Picture(screen, nullptr, {0.04f, 0.05f, 0.12f, 0.7f}).raycastTarget = true;
+            UiKit::RegisterArt();
+            RegisterBoardIcon();
             auto& over = screen.AddComponent<GameOver>();
-            BuildPanel(screen, over);
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME OVER", {880, 1420}, false);
+            over.gameOver = &popup.panel;
+            BuildNumbers(popup.body, over);
+            BuildRescues(popup.body, over);
+            BuildWaysOn(popup.body, over, popup.backdrop);
+            // The rating star sits where other popups have their close button.
+            Engine::Button& rate = UiKit::IconButton(popup.panel, "btn-rate", Icon::Trophy, 104, {880 / 2 - 34, 1420 / 2 - 30},
+                                                     UiKit::Reward());
+            if (Engine::Image* icon = UiKit::ButtonIcon(rate)) icon->sprite = Engine::SpriteLibrary::Find(kStarIcon);
+            OnClick(rate, over, &GameOver::Rate);
           }};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The "GameOver" screen template: a dimmed backdrop over the lost board and a panel with the final
-// score, the best score of the mode in gold, the coin reward and the replay button.
+// score, the best score of the mode in gold, the coin reward, the continue and the two paid rescues,
+// replay, home, the modes and the hold-to-look board control.
 #include "engine/core/prefab.h"
 
 namespace Scenes {

@@ -26,6 +26,7 @@
 #include "game/shapes/tray_builder.h"
 #include "game/tutorial/data_tutorial_controller.h"
 #include "game/tutorial/tutorial_finger_controller.h"
+#include "scenes/coin_layer.h"
 #include "scenes/game_play_screen.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/scene_audio.h"
@@ -81,6 +82,7 @@ void MainScene::Build(Engine::Scene& scene) {
     launcher->SetName("MainScreen");
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
   BuildCelebration(scene);
+  CoinLayer::Build(scene);
 }
 
 }  // namespace Scenes

@@ -6,6 +6,8 @@
 #include "game/screens/game_controller.h"
 #include "game/screens/game_state_report.h"
 #include "game/screens/place_command.h"
+#include "game/shapes/game_over.h"
+#include "game/shapes/popup_over.h"
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "game/screens/load_scene.h"
@@ -19,6 +21,9 @@
 #include "scenes/quit_confirm_popup.h"
 #include "scenes/select_mode_popup.h"
 #include "scenes/settings_popup.h"
+#include "scenes/new_record_screen.h"
+#include "scenes/popup_over_screen.h"
+#include "scenes/rescue_screen.h"
 #include "scenes/shop_scene.h"
 #include "services/ads/ads_commands.h"
 #include "services/ads/local_ad_network.h"
@@ -44,6 +49,9 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(SettingsPopup::kPath, SettingsPopup::Template());
   Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
+  Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
+  Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
+  Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
 }
 
 std::string FirstScene() { return LogoLayout::kName; }

@@ -67,10 +67,16 @@ class GamePlay : public Singleton<GamePlay> {
   std::vector<Engine::Ref<Block>> cloneGrid;           ///< cells covered by the game-over sweep
   const Engine::Sprite* BombSprite = nullptr;          ///< look of a bomb cell
   std::int32_t stepTutorial = 0;                       ///< tutorial step; 2 once finished
-  std::int32_t MaxAllowedRescuePerGame = -1;           ///< -1: no limit
-  std::int32_t TotalRescueDone = 0;                    ///< rescues used in this game
+  /// Most paid rescues (coins or reward balance) in one game; -1: no limit. Two: a rescue costs 100 or
+  /// 200 coins, and a third would make a lost game a matter of coins rather than play.
+  std::int32_t MaxAllowedRescuePerGame = 2;
+  /// Most free rescues (the game-over screen's continue, later behind a video) in one game; -1: no limit.
+  /// One: a second chance per game, as the continue button promises.
+  std::int32_t MaxAllowedVideoWatchRescue = 1;
   std::int32_t TotalFreeRescueDone = 0;                ///< free rescues used in this game
-  std::int32_t MoveCount = 0;                          ///< moves of this game, saved with it
+  std::int32_t TotalRescueDone = 0;                    ///< paid rescues used in this game
+  std::vector<Engine::Ref<Block>> destroyBlock;        ///< cells chosen by the cross rescue
+  std::int32_t MoveCount = 0;                           ///< moves of this game, saved with it
   std::int32_t count = 0;                              ///< step of the game-over sweep
   Engine::Ref<Block> block5_5;                         ///< tutorial target cell
   Engine::Ref<Block> block4_5;                         ///< tutorial target cell
@@ -162,8 +168,6 @@ class GamePlay : public Singleton<GamePlay> {
   void OnBombCounterOver();
   /// The game-over sequence: sound, the lost-game marks, the sweep, the advert, then the screen.
   void OnGameOver();
-  /// The player declines a rescue (minimal form until the rescue is built: the game-over sequence).
-  void OnRescueDiscarded();
   /// Appends every filled cell, in board order, to cloneGrid.
   void CloneListGrid();
   /// One step of the sweep: covers the anti-diagonal count and schedules the next; the callback at 19.
@@ -172,6 +176,32 @@ class GamePlay : public Singleton<GamePlay> {
   Engine::Routine DelayChangeColor(float amount, std::function<void()> callback);
   /// Opens the "GameOver" screen 1 s later and counts the finished game.
   Engine::Routine DelayGameOverUI();
+
+  // ---- Rescue ----
+  /// The game-over screen's continue: clears three adjacent columns and rows, scored as six lines.
+  void InstantRescue();
+  /// The same with the first column a and the first row b (each 0 .. size - 4).
+  void InstantRescueAt(std::int32_t a, std::int32_t b);
+  /// The coin rescue: sweeps the grey cover away, then clears the two middle rows and columns.
+  void GameOverRescue();
+  /// Second half of the coin rescue, when the reverse sweep ends.
+  void DestroyBlockRescue();
+  /// Every cell of a row, filled or not, in board order.
+  Line GetEntireRowForRescue(std::int32_t rowID) const;
+  /// Every cell of a column, filled or not, in board order.
+  Line GetEntireColumnForRescue(std::int32_t columnID) const;
+  /// A free rescue is left in this game.
+  bool isFreeRescueAvailable() const;
+  /// A paid rescue is left in this game.
+  bool isPaidRescueAvailable() const;
+  /// Counts the rescue (free or paid) and closes the rescue popup.
+  void OnRescueDone(bool isFreeRescue);
+  /// Closes the rescue popup and runs the game over (once per lost board).
+  void OnRescueDiscarded();
+  /// Removes the top window of the screen stack.
+  void CloseRescuePopup();
+  /// Play goes on after a rescue: the lost-board marks are cleared, the tray and props answer again.
+  void ResumeAfterRescue();
 
   /// First tutorial board set-up (the tutorial hooks in here).
   void CreateTutorialBlock1();

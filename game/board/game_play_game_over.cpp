@@ -107,6 +107,4 @@ Engine::Routine GamePlay::DelayGameOverUI() {
     over->SetLevelScore(ScoreManager::Instance()->Score, kGameReward);
 }
 
-void GamePlay::OnRescueDiscarded() { OnGameOver(); }
-
 }  // namespace Project::Game

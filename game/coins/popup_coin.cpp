@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "game/coins/coin_controller.h"
 #include "game/foundation/pref_keys.h"
 
 namespace Project::Game {
@@ -19,10 +20,9 @@ void PopupCoin::SetCoin(const std::string& status, std::int32_t amountCoin) {
   coin = amountCoin;
   if (status != "FreeCoin" && status != "CountDown") return;
   // The credit is stored before anything is shown, so closing the game at once keeps the coins.
-  Engine::Prefs& prefs = Engine::Prefs::Current();
-  const std::int64_t balance = std::int64_t{prefs.GetInt(PrefKeys::Coin, PrefKeys::CoinDefault)} + amountCoin;
+  const std::int64_t balance = std::int64_t{CoinController::Instance()->GetCoin()} + amountCoin;
   coin = static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX));
-  prefs.SetInt(PrefKeys::Coin, coin);
+  Engine::Prefs::Current().SetInt(PrefKeys::Coin, coin);
   getCoin = false;
   Engine::LogInfo("Coins credited: " + std::to_string(amountCoin) + ", balance " + std::to_string(coin));
 }

@@ -8,6 +8,7 @@
 #include "game/board/block.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/coins/currency_manager.h"
 #include "game/screens/game_controller.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
@@ -84,12 +85,13 @@ Json GameStateReport::State() {
   s["isPlayed"] = nullptr;
   s["stepTutorial"] = nullptr;
   s["gameOverReason"] = nullptr;
-  // The wallet's second balance comes with its own part of the game.
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
     s[later] = nullptr;
   Engine::Prefs& prefs = Engine::Prefs::Current();
   s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
   s["coin"] = prefs.GetInt(PrefKeys::Coin, 0);
+  const CurrencyManager* wallet = CurrencyManager::FindExisting();
+  s["coinBalance"] = wallet ? wallet->GetCoinBalance() : prefs.GetInt(PrefKeys::CoinBalance, CurrencyManager{}.InitialCoinBalance);
   if (ScoreManager* score = ScoreManager::FindExisting()) s["score"] = score->Score;
   if (GamePlayUI* ui = GamePlayUI::FindExisting(); ui && ui->currentGameOverReson)
     s["gameOverReason"] = ReasonName(*ui->currentGameOverReson);

@@ -130,8 +130,11 @@ TEST(GameOver, AGamePlayedThroughTheDriverEndsOnTheGameOverScreenWithTheSumOfIts
   EXPECT_EQ(send({{"cmd", "get_pref"}, {"key", "reset_time"}})["int"], 1);
   EXPECT_EQ(Project::Game::GameOver::Instance()->txtScore->text, std::to_string(sum));
 
+  // A first game is a new record: its popup covers the screen until it is closed.
+  EXPECT_EQ(send({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);
+  send({{"cmd", "step"}, {"seconds", 0.1}});
   // Replay: a fresh game in a new screen, and nothing of the old one left on the stack or in the scene.
-  EXPECT_EQ(send({{"cmd", "click"}, {"object", "ReplayButton"}})["ok"], true);
+  EXPECT_EQ(send({{"cmd", "click"}, {"object", "btn-replay"}})["ok"], true);
   send({{"cmd", "step"}, {"seconds", 1}});
   state = send({{"cmd", "state"}})["state"];
   EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));

@@ -1,0 +1,159 @@
+// GamePlay: the rescues after a lost game (the instant rescue of the continue button and the cross
+// rescue of the coin popups), their per-game counters, and the way back to play.
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/board/game_board_generator.h"
+#include "game/board/game_play.h"
+#include "game/board/game_progress_manager.h"
+#include "game/foundation/pref_keys.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/extention_methods.h"
+#include "game/screens/game_controller.h"
+#include "game/screens/game_play_ui.h"
+#include "game/screens/stack_manager.h"
+#include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/rotate_shape_controller.h"
+#include "game/shapes/shape_info.h"
+#include "game/shapes/timer.h"
+
+namespace Project::Game {
+namespace {
+constexpr std::int32_t kRescueLines = 3;      // adjacent rows, and adjacent columns, of the instant rescue
+constexpr float kCheckDelay = 0.3f;           // seconds from the cross rescue's clearing to the board test
+constexpr float kCoverFade = 0.3f;            // seconds the instant rescue takes to lift the grey cover
+constexpr std::int32_t kTimeForLines = 5;     // clock seconds a cleared line gives
+
+std::int32_t Rows() { return GameBoardGenerator::Instance()->TotalRows; }
+std::int32_t Columns() { return GameBoardGenerator::Instance()->TotalColumns; }
+}  // namespace
+
+GamePlay::Line GamePlay::GetEntireRowForRescue(std::int32_t rowID) const {
+  Line line;
+  for (std::int32_t c = 0; c < Columns(); ++c)
+    if (Block* cell = CellAt(rowID, c)) line.push_back(cell);
+  return line;
+}
+
+GamePlay::Line GamePlay::GetEntireColumnForRescue(std::int32_t columnID) const {
+  Line line;
+  for (std::int32_t r = 0; r < Rows(); ++r)
+    if (Block* cell = CellAt(r, columnID)) line.push_back(cell);
+  return line;
+}
+
+void GamePlay::InstantRescue() {
+  // The last row and column are never the first of the three; a board under four wide has no choice.
+  const std::int32_t a = Columns() > kRescueLines ? Engine::Random::Range(0, Columns() - kRescueLines) : 0;
+  const std::int32_t b = Rows() > kRescueLines ? Engine::Random::Range(0, Rows() - kRescueLines) : 0;
+  InstantRescueAt(a, b);
+}
+
+void GamePlay::InstantRescueAt(std::int32_t a, std::int32_t b) {
+  std::vector<Line> rows, columns;
+  for (std::int32_t i = 0; i < kRescueLines; ++i) {
+    columns.push_back(GetEntireColumnForRescue(a + i));
+    rows.push_back(GetEntireRowForRescue(b + i));
+  }
+  // The grey cover goes too: a board that still looks lost would not read as a game going on.
+  for (const auto& ref : cloneGrid)
+    if (Block* cell = ref.get(); cell && cell->overBlock)
+      Engine::UiTweens::FillAmount(*cell->overBlock, 0.0f, kCoverFade).SetEase(Engine::Ease::Linear);
+  cloneGrid.clear();
+  ResumeAfterRescue();
+  BreakAllCompletedLines(rows, columns, 0);
+}
+
+void GamePlay::GameOverRescue() {
+  // Minimal form until the analytics issue: the no-move reward event is logged.
+  Engine::LogInfo("Analytics: no-move reward");
+  destroyBlock.clear();
+  count = 0;
+  ChangeColorCloneGrid(0.0f, [this] { DestroyBlockRescue(); });
+}
+
+void GamePlay::DestroyBlockRescue() {
+  AudioManager::Instance()->PlayOnShot(lineClear4);
+  const std::int32_t midRow = Rows() / 2, midColumn = Columns() / 2;
+  for (const auto& ref : blockGrid) {
+    Block* cell = ref.get();
+    if (!cell) continue;
+    const bool middleRow = cell->rowID == midRow - 1 || cell->rowID == midRow;
+    const bool middleColumn = cell->columnID == midColumn - 1 || cell->columnID == midColumn;
+    if (middleRow || middleColumn) destroyBlock.emplace_back(cell);
+  }
+  for (const auto& ref : destroyBlock)
+    if (Block* cell = ref.get()) cell->ClearBlock();
+  destroyBlock.clear();
+  cloneGrid.clear();
+  // A clock that ran out would end the game again at its next tick: it gets what the instant rescue's
+  // six lines would give.
+  const GamePlayUI* ui = GamePlayUI::FindExisting();
+  if (ui && ui->currentGameOverReson == GameOverReason::TIME_OVER)
+    if (Timer* clock = timeSlider.get()) clock->AddSeconds(kTimeForLines * 2 * kRescueLines);
+  ResumeAfterRescue();
+  // The cleared board is kept at once: no score follows this rescue, and the score is what saves a move.
+  GameProgressManager* progress = GameProgressManager::Instance();
+  progress->willSave = true;
+  progress->SaveGame();
+  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
+  Engine::Ref<BlockShapeSpawner> ref(spawner);
+  spawner->StartRoutine(BlockShapeSpawner::DelayFunction(kCheckDelay, [ref] {
+    if (BlockShapeSpawner* s = ref.get()) s->CheckOnBoardShapeStatus();
+  }));
+}
+
+void GamePlay::ResumeAfterRescue() {
+  lostBoard = false;
+  gameOverRunning = false;
+  if (GamePlayUI* ui = GamePlayUI::FindExisting()) {
+    ui->currentGameOverReson.reset();
+    if (Engine::Object* alert = ui->alertWindow.get()) alert->SetActive(false);
+  }
+  GameController::Instance()->gameplayStatus = false;
+  PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, false);
+  Engine::Prefs::Current().SetString(PrefKeys::GameOver, "Continue");
+  // The loss made the tray and the props untouchable; the board test that follows marks each shape.
+  if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting())
+    for (ShapeInfo* shape : spawner->TrayShapes())
+      if (shape->imageTransform) shape->imageTransform->raycastTarget = true;
+  if (RotateShapeController* props = RotateShapeController::FindExisting()) {
+    if (props->rotateButton) props->rotateButton->interactable = true;
+    if (props->destructButton) props->destructButton->interactable = true;
+  }
+  const GameMode mode = GameController::gameMode;
+  if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
+    if (Timer* clock = timeSlider.get()) clock->ResumeTimer();
+}
+
+bool GamePlay::isFreeRescueAvailable() const {
+  return TotalFreeRescueDone < MaxAllowedVideoWatchRescue || MaxAllowedVideoWatchRescue < 0;
+}
+
+bool GamePlay::isPaidRescueAvailable() const {
+  return TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0;
+}
+
+void GamePlay::OnRescueDone(bool isFreeRescue) {
+  if (isFreeRescue) ++TotalFreeRescueDone;
+  else ++TotalRescueDone;
+  CloseRescuePopup();
+}
+
+void GamePlay::OnRescueDiscarded() {
+  CloseRescuePopup();
+  OnGameOver();
+}
+
+void GamePlay::CloseRescuePopup() {
+  StackManager* stack = StackManager::Instance();
+  if (stack->WindowStack.empty()) return;
+  ExtentionMethods::RemoveWindow(stack->PeekWindow());
+  stack->PopWindow();
+}
+
+}  // namespace Project::Game

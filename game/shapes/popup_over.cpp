@@ -1,0 +1,86 @@
+#include "game/shapes/popup_over.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/runtime.h"
+#include "game/board/game_play.h"
+#include "game/coins/coin_controller.h"
+#include "game/coins/coin_prices.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/extention_methods.h"
+#include "game/screens/game_play_ui.h"
+#include "game/screens/input_manager.h"
+#include "game/screens/stack_manager.h"
+#include "game/shapes/game_over.h"
+
+using namespace Project::Game;
+
+void PopupOver::OnCreate() {
+  if (Instance && Instance.get() != this) {
+    object().Destroy();
+    return;
+  }
+  Instance = this;
+  object().DontDestroyOnLoad();
+}
+
+void PopupOver::OnEnable() {
+  if (Engine::Object* notice = needCoin.get()) notice->SetActive(false);
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
+}
+
+void PopupOver::OnUpdate() {
+  if (!GameOver::FindExisting()) object().SetActive(false);
+}
+
+void PopupOver::RescueCoin() {
+  // Minimal form until the analytics issue: the two spend events are logged.
+  Engine::LogInfo("Analytics: rescue spend currency, no-move coin");
+  CoinController* wallet = CoinController::Instance();
+  Engine::LogInfo("Coin balance " + std::to_string(wallet->GetCoin()));
+  GamePlay* play = GamePlay::FindExisting();
+  // Only a lost board is rescued, and only as often as the game allows.
+  if (!play || !play->lostBoard || !play->isPaidRescueAvailable()) return;
+  if (!wallet->TrySpendCoin(CoinPrices::CoinRescue)) {
+    if (Engine::Object* notice = needCoin.get()) notice->SetActive(true);
+    return;
+  }
+  ++play->TotalRescueDone;
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet->coin);
+  if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->SetCoinText();
+  Close();
+  StackManager::Instance()->ContinueGameplay();
+  play->GameOverRescue();
+}
+
+void PopupOver::RescueAds() {}
+
+void PopupOver::OnCloseButtonPressed() {
+  if (!InputManager::isTouchAvailable) return;
+  AudioManager::Instance()->PlayButtonClickSound();
+  Close();
+}
+
+void PopupOver::Close() {
+  StackManager* stack = StackManager::Instance();
+  if (stack->PeekWindow() == &object()) {
+    stack->PopWindow();
+    ExtentionMethods::RemoveWindow(&object());  // shrinks away; the next Show makes a new one
+  } else {
+    object().SetActive(false);
+  }
+}
+
+void PopupOver::Show() {
+  Engine::Object* shown = Instance ? &Instance->object() : Engine::Prefabs::Instantiate(kPath, nullptr);
+  if (!shown) {
+    Engine::LogError(std::string("No popup template '") + kPath + "'");
+    return;
+  }
+  shown->SetActive(true);
+  ExtentionMethods::OnWindowLoad(shown);  // grows in over its dim
+  // On the stack, the back key closes it like any popup.
+  if (StackManager* stack = StackManager::FindExisting()) stack->PushWindow(shown);
+}

@@ -1,0 +1,48 @@
+#include "scenes/popup_over_screen.h"
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/shapes/popup_over.h"
+#include "scenes/scene_art.h"
+#include "scenes/ui_kit.h"
+
+namespace Scenes {
+namespace {
+void OnClick(Engine::Button& button, PopupOver& popup, void (PopupOver::*handler)()) {
+  button.AddListener([ref = Engine::Ref<PopupOver>(&popup), handler] {
+    if (PopupOver* p = ref.get()) (p->*handler)();
+  });
+}
+}  // namespace
+
+Engine::Prefab PopupOverScreen::Template() {
+  return {"PopupOver", [](Engine::Object& root) {
+            SceneArt::Register();
+            root.SetName("PopupOver");
+            root.sizeDelta = {1080, 1920};
+            // Its own layer: the popup outlives scenes, so it cannot sit under a scene's canvas.
+            root.AddComponent<Engine::Canvas>().sortingOrder = 8;
+            auto& popup = root.AddComponent<PopupOver>();
+            UiKit::Popup kit = UiKit::PopupPanel(root, "KEEP PLAYING?", {820, 800}, false);
+            OnClick(UiKit::IconButton(kit.panel, "btn-close", Icon::Close, 104, {820 / 2 - 34, 800 / 2 - 30}, UiKit::Danger()),
+                    popup, &PopupOver::OnCloseButtonPressed);
+            UiKit::Label(kit.body, "InfoText", "Clear the middle of the board", 40, UiKit::kTextDim, {0, 210}, false);
+            UiKit::Label(kit.body, "BalanceLabel", "YOUR COINS", 36, UiKit::kTextDim, {0, 130}, false);
+            popup.coinText = &UiKit::CoinLabel(kit.body, "Balance", 0, {0, 55}, 84).amount;
+            Engine::Button& pay = UiKit::PillButton(kit.body, "btn-pay-coins", "100", UiKit::Reward(), {560, 150}, {0, -105});
+            if (Engine::Text* label = UiKit::ButtonLabel(pay); label && label->object().parent()) {
+              label->object().localPosition.x += 34;
+              UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
+                             {-62, 2});
+            }
+            OnClick(pay, popup, &PopupOver::RescueCoin);
+            Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Engine::Color::Hex(0xff6b7d),
+                                                {0, -225});
+            popup.needCoin = &notice.object();
+          }};
+}
+
+}  // namespace Scenes
