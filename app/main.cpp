@@ -43,6 +43,7 @@ struct Options {
   std::string analyticsPath;
   std::string scene;
   std::optional<unsigned long long> seed;
+  std::optional<double> adFill;
 };
 
 const char* kUsage =
@@ -56,6 +57,7 @@ const char* kUsage =
     "  --analytics PATH    append analytics events here instead of beside the preference store\n"
     "  --scene NAME        start in this scene\n"
     "  --mode NAME         play in this mode: CLASSIC, TIMED, BLAST, ADVANCE or CHALLENGE (development)\n"
+    "  --ad-fill RATE      the local ad network fills this share (0 to 1) of advert requests\n"
     "  --log               keep logging on (to stderr)\n"
     "  --dev               development shortcuts: Space held adds points, P sets 100 coins\n"
     "  --help, --version\n";
@@ -110,6 +112,16 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
       }
       (a == "--screenshot" ? o.screenshot : a == "--prefs" ? o.prefsPath : a == "--analytics" ? o.analyticsPath : o.scene) = v;
+    } else if (a == "--ad-fill") {
+      const char* v = value("a number from 0 to 1");
+      if (!v) return 2;
+      char* end = nullptr;
+      const double rate = std::strtod(v, &end);
+      if (end == v || *end != '\0' || !(rate >= 0 && rate <= 1)) {
+        std::fprintf(stderr, "blockpuzzle: --ad-fill needs a number from 0 to 1, not '%s'\n", v);
+        return 2;
+      }
+      o.adFill = rate;
     } else if (a == "--mode") {
       // Until the mode screen exists, the only way to choose a mode.
       const char* v = value("a mode name");
@@ -266,6 +278,7 @@ int main(int argc, char** argv) {
 
   const Engine::EngineConfig config = Scenes::GameConfig(*dataDir);
   Engine::Resources::SetDataDir(config.dataDir);
+  if (o.adFill) Scenes::SetAdFillRate(*o.adFill);
 
   PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
   AnalyticsSession analytics(o, config.applicationName);  // outlives the runtime: events sent on quit are kept

@@ -11,6 +11,7 @@
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "game/screens/load_scene.h"
+#include "scenes/house_ad_presenter.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/loading_layout.h"
 #include "scenes/logo_layout.h"
@@ -25,12 +26,15 @@
 #include "scenes/popup_over_screen.h"
 #include "scenes/rescue_screen.h"
 #include "scenes/shop_scene.h"
+#include "services/ads/ads_commands.h"
+#include "services/ads/local_ad_network.h"
 
 namespace Scenes {
 
 void RegisterAll(Engine::Runtime& rt) {
   // A scene with nothing in it: the frame loop alone, for engine checks.
   rt.scenes().Register("Empty", [](Engine::Scene&) {});
+  HouseAdPresenter::Install();
   rt.scenes().Register(LogoLayout::kName, &LogoLayout::Build);
   rt.scenes().Register(LoadingLayout::kName, &LoadingLayout::Build);
   rt.scenes().Register(LoadingLayout::kLogoName, &LoadingLayout::BuildLogo);
@@ -57,6 +61,13 @@ void RegisterAutomation() {
   Project::Game::GameStateReport::Register();
   Project::Game::PlaceCommand::Register();
   Services::AnalyticsAutomation::Register();
+  Services::AdsCommands::Register();
+}
+
+void SetAdFillRate(double rate) {
+  auto network = std::make_unique<Services::LocalAdNetwork>(Services::LocalAdSettings::Load());
+  network->SetFillRate(rate);
+  Services::AdNetwork::Install(std::move(network));
 }
 
 void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }

@@ -142,14 +142,14 @@ TEST_F(SetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
   EXPECT_TRUE(GameProgressManager::FindExisting()->willSave);
   EXPECT_TRUE(ApplicationStatus::instance->focusCall);
   EXPECT_EQ(GamePlay::Instance()->stepTutorial, 2);
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 1);
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
   EXPECT_EQ(Sent("level_start"), 1);
 }
 
 TEST_F(SetUp, ALaterSetUpShowsNoAdvertAtTheStart) {
   prefs().SetInt(PrefKeys::FirstTime, 1);
   Start();
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 0);
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 0);
   EXPECT_TRUE(GameProgressManager::FindExisting()->willSave);
 }
 
@@ -176,11 +176,11 @@ TEST_F(SetUp, RegainingFocusShowsAnAdvertAndSwitchesTheFocusReactionBackOn) {
   ApplicationStatus& status = *ApplicationStatus::instance;
   status.focusCall = false;
   game.rt.BroadcastFocus(true);
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 0) << "with the reaction off, coming back shows nothing";
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 0) << "with the reaction off, coming back shows nothing";
   status.focusCall = true;
   game.rt.BroadcastFocus(false);
   game.rt.BroadcastFocus(true);
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 1);
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
   EXPECT_TRUE(status.focusCall);
   const int before = Sent("AD_STATUS", "inters_ads");
   game.Seconds(1.6);
