@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
@@ -53,7 +54,7 @@ void LocalAnalytics::LogEvent(const std::string& name, std::vector<AnalyticsPara
     wake_.notify_all();
   }
   if (record_.size() == kRecordLimit) {
-    record_.erase(record_.begin());
+    record_.pop_front();
     ++dropped_;
   }
   record_.push_back(std::move(event));
@@ -72,7 +73,7 @@ bool LocalAnalytics::Available() const {
 }
 
 LocalAnalytics::SentRecord LocalAnalytics::TakeSent() {
-  SentRecord out{std::move(record_), dropped_};
+  SentRecord out{{std::make_move_iterator(record_.begin()), std::make_move_iterator(record_.end())}, dropped_};
   record_.clear();
   dropped_ = 0;
   return out;

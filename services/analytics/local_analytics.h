@@ -84,7 +84,7 @@ class LocalAnalytics final : public AnalyticsService {
   const AnalyticsSettings settings_;
   const std::string filePath_;
   bool collecting_ = false;
-  std::vector<AnalyticsEvent> record_;
+  std::deque<AnalyticsEvent> record_;
   std::size_t dropped_ = 0;
 
   mutable std::mutex mutex_;
