@@ -63,6 +63,7 @@ void SceneBasics::AdsCover(Engine::Scene& scene, Project::Game::AdsPanel& panel)
   layer.AddComponent<Engine::Canvas>().sortingOrder = 900;
   Engine::Object& cover = UiKit::Node(layer, "AdsPanel", {1080, 1920});
   cover.AddComponent<Engine::Image>().color = UiKit::kBackdrop;  // takes the touches meant for the game
+  UiKit::Picture(cover, "Plate", Engine::SpriteLibrary::Find(SceneArt::kPanel), {620, 150});
   UiKit::Label(cover, "Text", "Loading advert...", 52, UiKit::kTextDim);
   cover.SetActive(false);
   panel.adsPanel = &cover;

@@ -16,6 +16,7 @@
 #include "scenes/loading_layout.h"
 #include "scenes/logo_layout.h"
 #include "scenes/main_scene.h"
+#include "scenes/native_ad_panel.h"
 #include "scenes/menu_scene.h"
 #include "services/analytics/analytics_automation.h"
 #include "scenes/paused_popup.h"
@@ -50,6 +51,7 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(SettingsPopup::kPath, SettingsPopup::Template());
   Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
+  Engine::Prefabs::Register(NativeAdPanel::kPath, NativeAdPanel::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
   Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
   Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());

@@ -1,5 +1,6 @@
 #include "services/ads/ads_commands.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/automation/automation_driver.h"
@@ -38,8 +39,8 @@ Json Close(const Json&) {
   AdScreen* screen = network->Showing();
   if (!screen) return Error("no advert is on screen");
   if (!screen->Closable())
-    return Error("the close button is not offered yet (" + std::to_string(screen->closeAfter - screen->Elapsed()) +
-                 " s left)");
+    return Error("the close button is not offered yet (" +
+                 std::to_string(static_cast<int>(std::ceil(screen->closeAfter - screen->Elapsed()))) + " s left)");
   network->CloseShowing();
   Frames(kNoticeFrames);
   return network->Report();
