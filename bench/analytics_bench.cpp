@@ -37,12 +37,13 @@ void BM_ButtonReport(benchmark::State& state) {
     prefs.Open(":memory:");
     Engine::Prefs::SetCurrent(&prefs);
     Services::LocalAnalytics service(Services::AnalyticsSettings{}, path);
+    Services::AnalyticsService* previous = Services::LocalAnalytics::Active();
     Services::AnalyticsService::SetCurrent(&service);
     auto* connector = Project::Game::AnalyticsConnector::Instance();
     for (auto _ : state) {
       connector->Tracking_PauseGame(Services::DependencyStatus::Available);
     }
-    Services::AnalyticsService::SetCurrent(nullptr);
+    Services::AnalyticsService::SetCurrent(previous);
     Engine::Prefs::SetCurrent(nullptr);
   }
   ::unlink(path.c_str());
