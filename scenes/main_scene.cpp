@@ -71,7 +71,7 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<ShapeTypePreference>();
   managers.AddComponent<RotateShapeController>();
   managers.AddComponent<EraseBlockController>();
-  managers.AddComponent<AdsPanel>();
+  SceneBasics::AdsCover(scene, managers.AddComponent<AdsPanel>());
   managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<LoadDataUser>();
   KeptManager<GetFromDatabase>(scene, "GetFromDatabase");

@@ -5,12 +5,20 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/ads_panel.h"
+#include "game/analytics/attribution_controller.h"
+#include "game/analytics/cloud_services_initializer.h"
+#include "game/analytics/push_messaging_listener.h"
+#include "game/analytics/social_sdk_init.h"
 #include "game/screens/application_status.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
 #include "scenes/scene_art.h"
+#include "scenes/ui_kit.h"
+#include "services/ads/local_ad_settings.h"
 
 namespace Scenes {
 using namespace Project::Game;
@@ -18,6 +26,47 @@ using namespace Project::Game;
 void SceneBasics::KeptManagers(Engine::Scene& scene) {
   scene.CreateObject("ApplicationStatus").AddComponent<ApplicationStatus>();
   scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
+  KeptAdManager(scene);
+  scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+}
+
+void SceneBasics::CloudServices(Engine::Scene& scene) {
+  Engine::Object& services = scene.CreateObject("CloudServices");
+  services.AddComponent<CloudServicesInitializer>();
+  services.AddComponent<PushMessagingListener>();
+  services.AddComponent<AttributionController>();
+}
+
+void SceneBasics::KeptAdManager(Engine::Scene& scene) {
+  // Its ad units are settings (data/settings.json); a later scene's copy removes itself at once.
+  using Services::AdFormat;
+  const Services::LocalAdSettings settings = Services::LocalAdSettings::Load();
+  auto unit = [](const std::map<AdFormat, std::string>& units, AdFormat f) {
+    auto it = units.find(f);
+    return it == units.end() ? std::string() : it->second;
+  };
+  AdManager& ads = scene.CreateObject("AdManager").AddComponent<AdManager>();
+  ads.Android_Banner_ID = unit(settings.androidUnits, AdFormat::Banner);
+  ads.Android_InterstitialAd_ID = unit(settings.androidUnits, AdFormat::Interstitial);
+  ads.Android_RewardedAd_ID = unit(settings.androidUnits, AdFormat::Rewarded);
+  ads.Android_NativeAd_ID = unit(settings.androidUnits, AdFormat::Native);
+  ads.iOS_Banner_ID = unit(settings.iosUnits, AdFormat::Banner);
+  ads.iOS_InterstitialAd_ID = unit(settings.iosUnits, AdFormat::Interstitial);
+  ads.iOS_RewardedAd_ID = unit(settings.iosUnits, AdFormat::Rewarded);
+  ads.iOS_NativeAd_ID = unit(settings.iosUnits, AdFormat::Native);
+}
+
+void SceneBasics::AdsCover(Engine::Scene& scene, Project::Game::AdsPanel& panel) {
+  // Over every screen, under the advert itself: dims the game while an advert is brought up.
+  Engine::Object& layer = scene.CreateObject("AdsCanvas");
+  layer.sizeDelta = {1080, 1920};
+  layer.AddComponent<Engine::Canvas>().sortingOrder = 900;
+  Engine::Object& cover = UiKit::Node(layer, "AdsPanel", {1080, 1920});
+  cover.AddComponent<Engine::Image>().color = UiKit::kBackdrop;  // takes the touches meant for the game
+  UiKit::Picture(cover, "Plate", Engine::SpriteLibrary::Find(SceneArt::kPanel), {620, 150});
+  UiKit::Label(cover, "Text", "Loading advert...", 52, UiKit::kTextDim);
+  cover.SetActive(false);
+  panel.adsPanel = &cover;
 }
 
 Engine::Object& SceneBasics::Canvas(Engine::Scene& scene, bool background) {

@@ -11,11 +11,14 @@
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "game/screens/load_scene.h"
+#include "scenes/house_ad_presenter.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/loading_layout.h"
 #include "scenes/logo_layout.h"
 #include "scenes/main_scene.h"
+#include "scenes/native_ad_panel.h"
 #include "scenes/menu_scene.h"
+#include "services/analytics/analytics_automation.h"
 #include "scenes/paused_popup.h"
 #include "scenes/quit_confirm_popup.h"
 #include "scenes/select_mode_popup.h"
@@ -24,12 +27,15 @@
 #include "scenes/popup_over_screen.h"
 #include "scenes/rescue_screen.h"
 #include "scenes/shop_scene.h"
+#include "services/ads/ads_commands.h"
+#include "services/ads/local_ad_network.h"
 
 namespace Scenes {
 
 void RegisterAll(Engine::Runtime& rt) {
   // A scene with nothing in it: the frame loop alone, for engine checks.
   rt.scenes().Register("Empty", [](Engine::Scene&) {});
+  HouseAdPresenter::Install();
   rt.scenes().Register(LogoLayout::kName, &LogoLayout::Build);
   rt.scenes().Register(LoadingLayout::kName, &LoadingLayout::Build);
   rt.scenes().Register(LoadingLayout::kLogoName, &LoadingLayout::BuildLogo);
@@ -45,6 +51,7 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(SettingsPopup::kPath, SettingsPopup::Template());
   Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
+  Engine::Prefabs::Register(NativeAdPanel::kPath, NativeAdPanel::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
   Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
   Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
@@ -55,6 +62,14 @@ std::string FirstScene() { return LogoLayout::kName; }
 void RegisterAutomation() {
   Project::Game::GameStateReport::Register();
   Project::Game::PlaceCommand::Register();
+  Services::AnalyticsAutomation::Register();
+  Services::AdsCommands::Register();
+}
+
+void SetAdFillRate(double rate) {
+  auto network = std::make_unique<Services::LocalAdNetwork>(Services::LocalAdSettings::Load());
+  network->SetFillRate(rate);
+  Services::AdNetwork::Install(std::move(network));
 }
 
 void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }

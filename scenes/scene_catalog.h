@@ -12,8 +12,10 @@ namespace Scenes {
 void RegisterAll(Engine::Runtime& rt);
 /// The scene a normal start opens.
 std::string FirstScene();
-/// Registers the game's automation answers ("state", "shapes", "place").
+/// Registers the game's automation answers ("state", "shapes", "place", the advert commands).
 void RegisterAutomation();
+/// Makes the local ad network (settings from the data folder) fill that share of requests.
+void SetAdFillRate(double rate);
 /// Lets the development shortcuts work (a --dev run): Space adds points, P sets coins.
 void SetDevelopmentShortcuts(bool on);
 /// Plays the games of this run in the mode of that enumerator name ("TIMED"), until the mode screen

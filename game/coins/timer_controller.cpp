@@ -9,6 +9,12 @@ void TimerController::OnCreate() { KeepAcrossScenes(); }
 
 void TimerController::ResetCountDownExtra() { Engine::LogInfo("TimerController: extra countdown restarted"); }
 
+void TimerController::ResetCountDown() {
+  stillCountDown = true;
+  Engine::LogInfo("TimerController: main countdown restarted");
+  endCountDown.Invoke(false);
+}
+
 void TimerController::SetTimeText(Engine::Object* textObject) {
   timeText = textObject ? textObject->GetComponent<Engine::Text>() : nullptr;
   if (Engine::Text* text = timeText.get()) Engine::LogInfo("setup time: " + text->text);

@@ -18,6 +18,9 @@ class TimerController : public Singleton<TimerController> {
   Engine::Event<bool> endCountDown;   ///< true when the main countdown ends, false when it restarts
   Engine::Ref<Engine::Text> timeText; ///< where the countdown is shown; may be empty
 
+  /// Restarts the 5-minute main countdown: it runs again and endCountDown is raised (false). Smallest
+  /// form for the rewarded videos until the gift countdowns are built.
+  void ResetCountDown();
   /// Restarts the 2-minute extra countdown after the chest left the board (logs only for now).
   void ResetCountDownExtra();
   /// Shows the countdown in the text of textObject.

@@ -7,6 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/ads_panel.h"
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
 #include "game/foundation/pref_keys.h"
@@ -84,8 +86,26 @@ bool GameOver::OnTop() const { return StackManager::Instance()->PeekWindow() == 
 void GameOver::OnRewardedVideoButtonPressed() {
   // Only from the open screen: a second press while it closes would take the game itself off the stack.
   if (!OnTop() || !Ready()) return;
-  GamePlay* play = GamePlay::FindExisting();
+  const GamePlay* play = GamePlay::FindExisting();
   if (!play || !play->isFreeRescueAvailable()) return;
+  // The continue is paid for with a rewarded video: the rescue comes only with the reward; a failed or
+  // closed video offers the button again.
+  if (Engine::Button* b = btnContinue.get()) {
+    if (!b->interactable) return;  // a video is already on its way
+    b->interactable = false;
+  }
+  Engine::Ref<GameOver> self = this;
+  auto offerAgain = [self] {
+    if (GameOver* over = self.get(); over && over->btnContinue) over->btnContinue->interactable = true;
+  };
+  AdManager::ShowRewardedAd(
+      AdsPanel::Instance(), [self] { if (GameOver* over = self.get()) over->ContinueAfterVideo(); }, offerAgain, {},
+      offerAgain, {});
+}
+
+void GameOver::ContinueAfterVideo() {
+  GamePlay* play = GamePlay::FindExisting();
+  if (!OnTop() || !play || !play->isFreeRescueAvailable()) return;
   StackManager::Instance()->ContinueGameplay();
   // Counted here rather than through OnRescueDone: that one closes a rescue popup, and the top of the
   // stack is now the game itself.

@@ -38,8 +38,11 @@ class GameOver : public Singleton<GameOver> {
   void OnHomeButtonPressed();
   /// Starts a new game of the mode.
   void OnReplayButtonPressed();
-  /// The free continue: back to the game, then the instant rescue (once per game by default).
+  /// The free continue: a rewarded video, and with its reward back to the game and the instant rescue
+  /// (once per game by default).
   void OnRewardedVideoButtonPressed();
+  /// The continue once the video's reward is earned (nothing when the screen is no longer on top).
+  void ContinueAfterVideo();
   /// Opens "SelectMode" over the screen.
   void OnModesButtonPressed();
   /// Opens the coin rescue popup.

@@ -4,6 +4,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/event_system.h"
+#include "game/ads/ad_manager.h"
 #include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
 
@@ -16,12 +17,23 @@ GameFixture::GameFixture(unsigned long long seed) {
   Engine::Resources::SetDataDir(rt.config().dataDir);
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
+  Services::AnalyticsService::SetCurrent(&analytics);
   Engine::EventSystem::Install(rt);
   Engine::Physics2D::Install(rt);
   Scenes::RegisterAll(rt);
+  // A fresh ad network that fills nothing, so no advert covers the game in tests that are not about
+  // adverts (those install their own), and no callback of an earlier test is left armed.
+  Scenes::SetAdFillRate(0);
+  Project::Game::AdManager::OnInterstitialAdFinished = nullptr;
+  Project::Game::AdManager::OnRewardedAdSucceeded = nullptr;
+  Project::Game::AdManager::OnRewardedAdFailed = nullptr;
+  Project::Game::AdManager::OnRewardAdClosed = nullptr;
 }
 
-GameFixture::~GameFixture() { Engine::Prefs::SetCurrent(nullptr); }
+GameFixture::~GameFixture() {
+  Services::AnalyticsService::SetCurrent(nullptr);
+  Engine::Prefs::SetCurrent(nullptr);
+}
 
 bool GameFixture::Load(const std::string& scene) { return rt.scenes().LoadSceneNow(scene); }
 

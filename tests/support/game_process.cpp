@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -21,6 +22,9 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
   }
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
+  // Adverts would cover the game the test drives: none fill unless the test asks for a rate.
+  if (std::find(arguments.begin(), arguments.end(), "--ad-fill") == arguments.end())
+    words.insert(words.end(), {"--ad-fill", "0"});
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

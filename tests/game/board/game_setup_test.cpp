@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,16 @@ class SetUp : public ::testing::Test {
   }
   void Start() { game.Seconds(2.0); }
   Engine::Prefs& prefs() { return game.prefs; }
+  // Analytics events of that name (and, for advert events, that action) sent so far.
+  int Sent(const std::string& name, const std::string& action = "") {
+    game.analytics.Settle(5);
+    for (auto& e : game.analytics.TakeSent().events) sent_.push_back(std::move(e));
+    int n = 0;
+    for (const auto& e : sent_)
+      n += e.name == name && (action.empty() || std::get<std::string>(e.parameters[0].value) == action) ? 1 : 0;
+    return n;
+  }
+  std::vector<Services::AnalyticsEvent> sent_;
   TestSupport::GameFixture game;
 };
 
@@ -131,14 +142,14 @@ TEST_F(SetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
   EXPECT_TRUE(GameProgressManager::FindExisting()->willSave);
   EXPECT_TRUE(ApplicationStatus::instance->focusCall);
   EXPECT_EQ(GamePlay::Instance()->stepTutorial, 2);
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 1);
-  EXPECT_EQ(LoggedLinesWith("Analytics: level start"), 1);
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
+  EXPECT_EQ(Sent("level_start"), 1);
 }
 
 TEST_F(SetUp, ALaterSetUpShowsNoAdvertAtTheStart) {
   prefs().SetInt(PrefKeys::FirstTime, 1);
   Start();
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 0);
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 0);
   EXPECT_TRUE(GameProgressManager::FindExisting()->willSave);
 }
 
@@ -165,14 +176,15 @@ TEST_F(SetUp, RegainingFocusShowsAnAdvertAndSwitchesTheFocusReactionBackOn) {
   ApplicationStatus& status = *ApplicationStatus::instance;
   status.focusCall = false;
   game.rt.BroadcastFocus(true);
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 0) << "with the reaction off, coming back shows nothing";
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 0) << "with the reaction off, coming back shows nothing";
   status.focusCall = true;
   game.rt.BroadcastFocus(false);
   game.rt.BroadcastFocus(true);
-  EXPECT_EQ(LoggedLinesWith("Interstitial advert"), 1);
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
   EXPECT_TRUE(status.focusCall);
+  const int before = Sent("AD_STATUS", "inters_ads");
   game.Seconds(1.6);
-  EXPECT_EQ(LoggedLinesWith("Analytics: interstitial advert"), 1);
+  EXPECT_EQ(Sent("AD_STATUS", "inters_ads") - before, 1);
 }
 
 TEST_F(SetUp, TheChestCountdownsReachOnlyALiveGame) {

@@ -23,10 +23,13 @@
 #include "game/shapes/shape_info.h"
 #include "game/shapes/timer.h"
 #include "scenes/scene_catalog.h"
+#include "game/ads/ad_manager.h"
+#include "tests/support/ad_world.h"
 #include "tests/support/play_world.h"
 
 using Json = nlohmann::json;
 using namespace Project::Game;
+using TestSupport::AdWorld;
 using TestSupport::PlayWorld;
 
 namespace {
@@ -56,6 +59,13 @@ std::vector<int> CellsWhere(bool (*pick)(int r, int c)) {
 }
 
 Names Stack() { return StackManager::Instance()->Names(); }
+
+// The continue is paid for with a rewarded video: videos fill, and no other advert covers the game.
+void VideosOnly() {
+  using Services::AdFormat;
+  AdWorld::Install({{AdFormat::Banner, 0}, {AdFormat::Interstitial, 0}, {AdFormat::Native, 0}});
+  AdManager::instance->RequestRewardedAd();
+}
 
 // A full board lost through the real board test, up to the open game-over screen, its record popup closed.
 void LoseToTheGameOverScreen(PlayWorld& w) {
@@ -191,13 +201,18 @@ TEST(Rescue, TheFreeRescueIsLeftUntilTheLimitUnlessThereIsNone) {
 
 TEST(Rescue, ContinueGoesBackToTheGameAndASecondLossRunsTheGameOverAgain) {
   PlayWorld w;
+  VideosOnly();
   LoseToTheGameOverScreen(w);
   GameOver* over = GameOver::Instance();
   ASSERT_TRUE(ButtonShown(over->btnContinue));
   w.play().MaxAllowedVideoWatchRescue = -1;
   over->OnRewardedVideoButtonPressed();
-  over->OnRewardedVideoButtonPressed();  // a second press while the screen closes changes nothing
+  over->OnRewardedVideoButtonPressed();  // a second press while the video comes changes nothing
+  ASSERT_TRUE(AdWorld::WaitForScreen(w.game));
+  EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"})) << "no rescue before the reward";
+  w.game.Seconds(5.1);
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
+  EXPECT_TRUE(AdWorld::WatchAndClose(w.game, 0));
   EXPECT_EQ(w.play().TotalFreeRescueDone, 1);
   w.play().MaxAllowedVideoWatchRescue = 1;
   EXPECT_FALSE(w.play().lostBoard);
@@ -350,6 +365,7 @@ TEST(Rescue, PaidRescuesStopAtTheLimitOfTheGame) {
 
 TEST(Rescue, ThroughTheDriverALostGameContinuesOnAPartlyClearedBoardAndIsLostAgain) {
   PlayWorld w(5);
+  VideosOnly();
   Scenes::RegisterAutomation();
   Engine::AutomationDriver driver(w.game.rt, nullptr);
   auto send = [&](const Json& command) { return Json::parse(driver.Handle(command.dump())); };
@@ -382,6 +398,8 @@ TEST(Rescue, ThroughTheDriverALostGameContinuesOnAPartlyClearedBoardAndIsLostAga
   EXPECT_EQ(send({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);  // the first game's record
   send({{"cmd", "step"}, {"frames", 2}});
   EXPECT_EQ(send({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], true);
+  EXPECT_EQ(send({{"cmd", "ad_wait"}})["ok"], true);
+  EXPECT_EQ(send({{"cmd", "ad_close"}})["ok"], true);
   send({{"cmd", "step"}, {"seconds", 1}});
   state = send({{"cmd", "state"}})["state"];
   EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));

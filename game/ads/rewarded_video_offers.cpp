@@ -1,0 +1,81 @@
+#include "game/ads/rewarded_video_offers.h"
+
+#include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/ads_panel.h"
+#include "game/analytics/analytics_connector.h"
+#include "game/analytics/global_internet.h"
+#include "game/coins/popup_coin.h"
+#include "game/coins/timer_controller.h"
+#include "game/foundation/delay_function_helper.h"
+#include "game/foundation/pref_keys.h"
+#include "game/screens/application_status.h"
+
+namespace Project::Game {
+namespace {
+constexpr float kFocusDelay = 1.5f;  // coming back from the video must not start an interstitial at once
+constexpr float kReportDelay = 2 * kFocusDelay;  // the report follows the focus switch by as long again
+
+void SetFocus(bool on) {
+  if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = on;
+}
+
+void SetFocusLater(bool on) {
+  DelayFunctionHelper::Instance()->delayFunction([on] { SetFocus(on); }, kFocusDelay);
+}
+
+// The report waits on the shared helper, so it is sent even when the screen that asked is gone.
+void ReportLater(AnalyticsConnector::Operation report) {
+  DelayFunctionHelper::Instance()->delayFunction([report] { AnalyticsConnector::Track(report); }, kReportDelay);
+}
+
+void GrantCoins() { PopupCoin::Instance()->SetCoin("CountDown", RewardedVideoOffers::kFreeCoins); }
+
+void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Callback failed,
+           AdManager::Callback show, AdManager::Callback closed) {
+  if (button) button->interactable = false;
+  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failed, show, closed, {});
+}
+}  // namespace
+
+void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
+  Offer(
+      button,
+      [] {
+        GlobalInternet::rewardAdResult = 0;
+        GrantCoins();
+        SetFocusLater(true);
+        ReportLater(&AnalyticsConnector::Tracking_RewardAd);
+      },
+      [] {
+        TimerController::Instance()->ResetCountDownExtra();
+        SetFocus(true);
+      },
+      [] { SetFocus(false); },
+      [] {
+        TimerController::Instance()->ResetCountDown();
+        GlobalInternet::rewardAdResult = 1;
+        SetFocusLater(true);
+      });
+}
+
+void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button) {
+  Offer(
+      button,
+      [] {
+        GrantCoins();
+        // The earn report reads the kind of reward from the store.
+        Engine::Prefs::Current().SetString(PrefKeys::RewardType, "gold_chest");
+        SetFocusLater(true);
+        ReportLater(&AnalyticsConnector::Tracking_Earn_Currency);
+      },
+      [] { TimerController::Instance()->ResetCountDown(); },
+      [] { SetFocus(false); },
+      [] {
+        TimerController::Instance()->ResetCountDown();
+        SetFocusLater(false);
+      });
+}
+
+}  // namespace Project::Game

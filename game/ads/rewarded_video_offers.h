@@ -1,0 +1,25 @@
+#pragma once
+// RewardedVideoOffers: the game's offers of a rewarded video for coins. Each makes its button
+// non-interactive and shows the video through the ad manager with the scene's advert cover; the
+// callbacks say what the offer grants and how the focus reaction (an interstitial on coming back to the
+// game) is kept off while the video is up.
+#include <cstdint>
+
+namespace Engine {
+class Button;
+}
+
+namespace Project::Game {
+
+/// The rewarded-video offers.
+class RewardedVideoOffers {
+ public:
+  static constexpr std::int32_t kFreeCoins = 50;  ///< what a watched video of either offer grants
+
+  /// The coin popup's free-coins button: 50 coins; the gift countdowns restart after it.
+  static void CoinPopupFreeCoins(Engine::Button* button);
+  /// The shop's free-coin offer: 50 coins; the main countdown restarts after it.
+  static void ShopFreeCoins(Engine::Button* button);
+};
+
+}  // namespace Project::Game

@@ -1,0 +1,98 @@
+// Adverts seen from outside, through the driver of the real program: a lost game shows an interstitial
+// that the player closes, continue is paid for with a rewarded video and rescues, and with nothing to
+// fill, no advert is shown and play goes on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/game_process.h"
+
+#ifdef BP_GAME_BINARY
+namespace {
+using Json = nlohmann::json;
+
+class AdsDriverTest : public ::testing::Test {
+ protected:
+  // A timed game of a returning player (no first-start advert), lost when its clock runs out.
+  std::unique_ptr<TestSupport::GameProcess> Session(const char* fill) {
+    auto game = std::make_unique<TestSupport::GameProcess>(
+        BP_GAME_BINARY, std::vector<std::string>{"--headless", "--automation", "--scene", "MainScene", "--mode", "TIMED",
+                                                 "--seed", "3", "--prefs", prefs, "--ad-fill", fill});
+    game->Ask({{"cmd", "set_pref"}, {"key", "first_time"}, {"int", 1}});
+    return game;
+  }
+  static Json State(TestSupport::GameProcess& game) { return game.Ask({{"cmd", "state"}})["state"]; }
+  // Steps until an advert is on screen (at most seconds); its "showing" entry, or null.
+  static Json WaitForAdvert(TestSupport::GameProcess& game, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      const Json ads = game.Ask({{"cmd", "ads"}});
+      if (!ads["showing"].is_null()) return ads["showing"];
+      game.Ask({{"cmd", "step"}, {"seconds", 0.25}});
+    }
+    return nullptr;
+  }
+  static void LoseByTheClock(TestSupport::GameProcess& game) {
+    game.Ask({{"cmd", "step"}, {"seconds", 66}});
+    ASSERT_EQ(State(game)["gameOverReason"], "TIME_OVER");
+  }
+  Engine::Testing::TempDir dir;
+  const std::string prefs = dir.File("prefs.db");
+};
+
+TEST_F(AdsDriverTest, ALostGameShowsAnInterstitialThatClosesAndContinueAfterAVideoRescues) {
+  auto session = Session("1");
+  TestSupport::GameProcess& game = *session;
+  LoseByTheClock(game);
+  const Json shown = WaitForAdvert(game, 6);
+  ASSERT_EQ(shown.value("format", ""), "interstitial");
+  game.Ask({{"cmd", "step"}, {"seconds", 2}});
+  const Json closed = game.Ask({{"cmd", "ad_close"}});
+  EXPECT_EQ(closed["ok"], true) << closed;
+  EXPECT_TRUE(closed["showing"].is_null());
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
+
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);  // the first game's record
+  game.Ask({{"cmd", "step"}, {"frames", 2}});
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], true);
+  ASSERT_EQ(WaitForAdvert(game, 3).value("format", ""), "rewarded");
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])")) << "no rescue before the reward";
+  EXPECT_EQ(game.Ask({{"cmd", "ad_close"}})["ok"], false) << "a running video offers no close button";
+  const Json granted = game.Ask({{"cmd", "ad_wait"}});
+  EXPECT_EQ(granted["ok"], true) << granted;
+  EXPECT_EQ(granted["rewardsGranted"], 1);
+  EXPECT_EQ(game.Ask({{"cmd", "ad_close"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1}});
+  const Json state = State(game);
+  EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));
+  EXPECT_TRUE(state["gameOverReason"].is_null());
+  EXPECT_GT(state["timeRemaining"].get<double>(), 0) << "the rescued clock runs again";
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST_F(AdsDriverTest, WithNothingToFillNoAdvertShowsAndPlayGoesOn) {
+  auto session = Session("0");
+  TestSupport::GameProcess& game = *session;
+  LoseByTheClock(game);
+  EXPECT_TRUE(WaitForAdvert(game, 6).is_null());
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
+  game.Ask({{"cmd", "click"}, {"object", "btn-close"}});
+  game.Ask({{"cmd", "step"}, {"frames", 2}});
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], true);
+  EXPECT_TRUE(WaitForAdvert(game, 3).is_null());
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])")) << "no video, no rescue";
+  EXPECT_EQ(game.Ask({{"cmd", "ad_wait"}, {"frames", 60}})["ok"], false);
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-replay"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1}});
+  const Json state = State(game);
+  EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));
+  EXPECT_TRUE(state["gameOverReason"].is_null());
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
+#endif
