@@ -1,6 +1,7 @@
 #include "game/shapes/erase_block_controller.h"
 
 #include "engine/core/routine.h"
+#include "game/analytics/analytics_connector.h"
 #include "game/coins/coin_animation.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/coin_prices.h"
@@ -76,7 +77,7 @@ void EraseBlockController::DestructShape(int index) {
   }));
   AudioManager* audio = AudioManager::Instance();
   audio->PlayOnShot(audio->reduceCoin);
-  // analytics: Tracking_Removed_Block
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Removed_Block);
 }
 
 void EraseBlockController::ActiveButton(int index, bool active) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/platform/prefs.h"
+#include "game/analytics/analytics_connector.h"
 #include "game/board/game_play.h"
 #include "game/coins/coin_animation.h"
 #include "game/coins/coin_controller.h"
@@ -203,7 +204,7 @@ void RotateShapeController::ReduceCoinRotate() {
   RefreshCoinText();
   SpendSound();
   Engine::Prefs::Current().SetString(PrefKeys::PropsType, "props_rotate");
-  // analytics: Tracking_Spend_Currency
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Spend_Currency);
 }
 
 void RotateShapeController::CheckContinueRotate() {
@@ -234,7 +235,7 @@ void RotateShapeController::DestructToRandomShape() {
   HideEraserFinger();
   Float(-CoinPrices::ShapeChange, fillboardSymbol);
   Engine::Prefs::Current().SetString(PrefKeys::PropsType, "bomb");
-  // analytics: Tracking_Spend_Currency
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Spend_Currency);
   SpendSound();
   RefreshCoinText();
 

@@ -318,3 +318,30 @@ TEST(Props, ANewGameStartsWithTheRotatePropOff) {
   EXPECT_TRUE(p.rotate.changeBlockFillBoard->interactable);
   for (ShapeInfo* shape : p.w.spawner().TrayShapes()) EXPECT_FALSE(shape->rotateMode) << shape->ShapeID;
 }
+
+// Each paid prop reports its spend: the shape change as a "bomb" spend of 12, the erase as one block
+// removed, each counted in its running total.
+TEST(Props, EachPaidPropReportsItsSpend) {
+  Props p;
+  p.FillAllBut({{0, 0}, {0, 1}, {9, 9}});
+  p.Tray({1, 33, 0});
+  p.w.game.analytics.Settle(5);
+  p.w.game.analytics.TakeSent();
+  Props::SetCoins(40);
+  p.rotate.DestructToRandomShape();
+  p.w.game.Seconds(0.4);
+  p.w.game.Seconds(0.1);
+  p.Tray({1, 33, 0});
+  p.erase.DestructShape(1);
+  p.w.game.analytics.Settle(5);
+  std::vector<std::string> spends;
+  int removed = 0;
+  for (const auto& e : p.w.game.analytics.TakeSent().events) {
+    if (e.name != "BUTTON_TRACKING" || e.parameters.empty()) continue;
+    if (e.parameters[0].name == "Props_type") spends.push_back(std::get<std::string>(e.parameters[0].value));
+    if (e.parameters[0].name == "number_of_block") ++removed;
+  }
+  EXPECT_EQ(spends, (std::vector<std::string>{"bomb"}));
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(Engine::Prefs::Current().GetInt(PrefKeys::TotalBlockRemoved, 0), 1);
+}
