@@ -28,6 +28,7 @@
 #include "engine/ui/event_system.h"
 #include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
+#include "services/analytics/local_analytics.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Options {
   std::optional<long> frames;
   std::string screenshot;
   std::string prefsPath;
+  std::string analyticsPath;
   std::string scene;
   std::optional<unsigned long long> seed;
   std::optional<double> adFill;
@@ -52,6 +54,7 @@ const char* kUsage =
     "  --automation        read JSON commands on stdin, answer on stdout (headless; see docs/automation.md)\n"
     "  --seed N            seed the random source, so a run replays exactly\n"
     "  --prefs PATH        use this preference store instead of the one in the user's data folder\n"
+    "  --analytics PATH    append analytics events here instead of beside the preference store\n"
     "  --scene NAME        start in this scene\n"
     "  --mode NAME         play in this mode: CLASSIC, TIMED, BLAST, ADVANCE or CHALLENGE (development)\n"
     "  --ad-fill RATE      the local ad network fills this share (0 to 1) of advert requests\n"
@@ -100,7 +103,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
       }
       if (a == "--frames") o.frames = static_cast<long>(n); else o.seed = n;
-    } else if (a == "--screenshot" || a == "--prefs" || a == "--scene") {
+    } else if (a == "--screenshot" || a == "--prefs" || a == "--scene" || a == "--analytics") {
       const char* v = value("a value");
       if (!v) return 2;
       // An empty value would quietly mean the default: the player's own store, no picture, the first scene.
@@ -108,7 +111,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "blockpuzzle: %s needs a value, not an empty text\n", a.c_str());
         return 2;
       }
-      (a == "--screenshot" ? o.screenshot : a == "--prefs" ? o.prefsPath : o.scene) = v;
+      (a == "--screenshot" ? o.screenshot : a == "--prefs" ? o.prefsPath : a == "--analytics" ? o.analyticsPath : o.scene) = v;
     } else if (a == "--ad-fill") {
       const char* v = value("a number from 0 to 1");
       if (!v) return 2;
@@ -205,6 +208,31 @@ class PrefsSession {
   Engine::Prefs prefs_;
 };
 
+// The analytics stand-in for the whole run; going out of scope writes every event still queued.
+class AnalyticsSession {
+ public:
+  AnalyticsSession(const Options& o, const std::string& applicationName,
+                   const Services::AnalyticsSettings& settings = Services::AnalyticsSettings::Load())
+      : service_(settings, Path(o, applicationName, settings.fileName)) {
+    Services::AnalyticsService::SetCurrent(&service_);
+  }
+  // Presses just before the quit are still reported: their checks answer at once (the store is still open).
+  ~AnalyticsSession() {
+    service_.FinishPendingChecks(kQuitWait);
+    Services::AnalyticsService::SetCurrent(nullptr);
+  }
+  AnalyticsSession(const AnalyticsSession&) = delete;
+  AnalyticsSession& operator=(const AnalyticsSession&) = delete;
+
+ private:
+  static std::string Path(const Options& o, const std::string& applicationName, const std::string& fileName) {
+    if (!o.analyticsPath.empty()) return o.analyticsPath;
+    return Services::LocalAnalytics::PathBeside(o.prefsPath, Engine::Prefs::DefaultPath(applicationName), fileName);
+  }
+  static constexpr double kQuitWait = 0.5;  // seconds at most
+  Services::LocalAnalytics service_;
+};
+
 // Hands the app's focus, pause and quit notices to the runtime while it lives.
 class NoticeRoute {
  public:
@@ -253,6 +281,7 @@ int main(int argc, char** argv) {
   if (o.adFill) Scenes::SetAdFillRate(*o.adFill);
 
   PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
+  AnalyticsSession analytics(o, config.applicationName);  // outlives the runtime: events sent on quit are kept
   Engine::Runtime rt(config);  // owns the event system, physics, sprites, keys and sound output
   Engine::EventSystem::Install(rt);
   Engine::Physics2D::Install(rt);

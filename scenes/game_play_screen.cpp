@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,12 +20,17 @@
 #include "game/foundation/pool_manager.h"
 #include "game/screens/alert_manager.h"
 #include "game/screens/game_play_ui.h"
+#include "game/coins/coin_prices.h"
 #include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/erase_block_controller.h"
+#include "game/shapes/prop_bar.h"
+#include "game/shapes/rotate_shape_controller.h"
 #include "game/shapes/score_art.h"
 #include "game/shapes/score_manager.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
+#include "scenes/prop_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 
@@ -213,6 +219,118 @@ Timer& BuildClock(Engine::Object& screen) {
   return timer;
 }
 
+// ---- The props ----
+
+constexpr Engine::Vec2 kPropButton{500, 96};  // each prop button, its base included
+constexpr float kPropX = 262;                  // button centres left and right of the middle
+constexpr float kMarkOffset = 96;              // a slot's icon and marker sit at its top right
+
+// What one prop button is made of, for the controllers and the bar to hold.
+struct PropButton {
+  Engine::Button& button;
+  Engine::Image& face;
+  Engine::Text& caption;
+  Engine::Text& price;
+  Engine::Object& chip;
+  Engine::CanvasGroup& group;
+};
+
+// A wide pill: the prop's icon at the left, its title over a one-line caption, and its price on a dark
+// chip at the right (where the spent coins float up from).
+PropButton BuildPropButton(Engine::Object& bar, const std::string& name, const std::string& title, Icon icon,
+                           std::int32_t cost, float x) {
+  Engine::Button& button = UiKit::SecondaryButton(bar, name, title, kPropButton, {x, 0});
+  Engine::Object& face = *button.object().Find("Face");
+  const float w = kPropButton.x;
+  UiKit::Picture(face, "PropIcon", KitArt::IconSprite(icon), {58, 58}, {-w / 2 + 52, 0}, UiKit::kText);
+  Engine::Text& label = *UiKit::ButtonLabel(button);
+  label.fontSize = 32;
+  label.alignment = Engine::TextAnchor::MiddleLeft;
+  label.object().sizeDelta = {270, 42};
+  label.object().localPosition = {-w / 2 + 92 + 135, 15, 0};
+  Engine::Text& caption = UiKit::Label(face, "Caption", "", 21, Engine::Color::Hex(0xdfe3ff), {-w / 2 + 92 + 135, -19},
+                                       false);
+  caption.object().sizeDelta = {270, 30};
+  caption.alignment = Engine::TextAnchor::MiddleLeft;
+
+  Engine::Image& chip = UiKit::Picture(face, "Price", Engine::SpriteLibrary::Find(KitArt::kPillBase), {106, 54},
+                                       {w / 2 - 66, 0}, Engine::Color::Hex(0x141833, 0.8f));
+  UiKit::Picture(chip.object(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {38, 38}, {-28, 0});
+  Engine::Text& price = UiKit::Label(chip.object(), "PriceText", std::to_string(cost), 32, UiKit::kGold, {18, 1});
+  price.object().sizeDelta = {60, 44};
+  auto& group = button.object().AddComponent<Engine::CanvasGroup>();
+  Engine::Image& faceImage = *face.GetComponent<Engine::Image>();
+  return {button, faceImage, caption, price, chip.object(), group};
+}
+
+// The bar of the two prop buttons. It is built before the tray so that a lifted shape passes over it.
+void BuildPropBar(Engine::Object& screen) {
+  Engine::Object& bar = UiKit::Node(screen, "PropBar", {1080, kPropButton.y}, {0, GamePlayScreen::kPropBarY});
+  PropButton rotate = BuildPropButton(bar, "btn-rotate", "ROTATE", Icon::Rotate, CoinPrices::PlaceRotated, -kPropX);
+  PropButton change =
+      BuildPropButton(bar, "btn-change-shapes", "NEW SHAPES", Icon::Shuffle, CoinPrices::ShapeChange, kPropX);
+  rotate.button.AddListener([] { RotateShapeController::Instance()->ActiveRotateMode(); });
+  change.button.AddListener([] { RotateShapeController::Instance()->DestructToRandomShape(); });
+
+  RotateShapeController& props = *RotateShapeController::Instance();
+  props.NewBoard();
+  props.rotateButton = &rotate.button;
+  props.destructButton = &change.button;
+  props.changeBlockFillBoard = &change.button;
+  props.rotateSymbol = &rotate.chip;
+  props.fillboardSymbol = &change.chip;
+
+  auto& look = bar.AddComponent<PropBar>();
+  look.rotateButton = &rotate.button;
+  look.changeButton = &change.button;
+  look.rotateFace = &rotate.face;
+  look.rotateCaption = &rotate.caption;
+  look.changeCaption = &change.caption;
+  look.rotatePrice = &rotate.price;
+  look.changePrice = &change.price;
+  look.rotateGroup = &rotate.group;
+  look.changeGroup = &change.group;
+}
+
+// Over each tray slot's top right: the rotate icon (shown while the rotate prop can turn the slot's
+// shape) and the erase marker (shown while the slot's shape fits nowhere), a button itself with the
+// price badge under the eraser. Both start hidden.
+void BuildPropMarks(Engine::Object& screen) {
+  PropArt::Register();
+  Engine::Object& marks = UiKit::Node(screen, "PropMarks", {1080, TrayBuilder::kSlotSize}, {0, GamePlayScreen::kTrayY});
+  RotateShapeController& props = *RotateShapeController::Instance();
+  EraseBlockController& erase = *EraseBlockController::Instance();
+  erase.eraseImage.clear();
+  erase.bomImage.clear();
+  erase.originImage = {Engine::SpriteLibrary::Find(PropArt::kBadgeAffordable),
+                       Engine::SpriteLibrary::Find(PropArt::kBadgeShort)};
+  for (int i = 0; i < BlockShapeSpawner::kSlotCount; ++i) {
+    const std::string n = std::to_string(i);
+    const Engine::Vec2 corner{(static_cast<float>(i) - 1.0f) * TrayBuilder::kSlotSpacing + kMarkOffset, kMarkOffset};
+
+    Engine::Image& icon = UiKit::Picture(marks, "RotateIcon" + n, Engine::SpriteLibrary::Find(KitArt::kCircleFace),
+                                         {68, 68}, corner, PropBar::kOnFace);
+    UiKit::Picture(icon.object(), "Icon", KitArt::IconSprite(Icon::Rotate), {42, 42}, {}, UiKit::kText);
+    icon.object().SetActive(false);
+    props.rotateObject[static_cast<std::size_t>(i)] = &icon.object();
+
+    Engine::Image& marker = UiKit::Picture(marks, "btn-erase-" + n, Engine::SpriteLibrary::Find(KitArt::kCircleFace),
+                                           {92, 92}, corner, UiKit::Danger().face);
+    marker.raycastTarget = true;
+    UiKit::Picture(marker.object(), "EraserIcon", KitArt::IconSprite(Icon::Eraser), {54, 54}, {0, 2}, UiKit::kText);
+    Engine::Image& badge = UiKit::Picture(marker.object(), "Badge", erase.originImage[0], {104, 48}, {0, -58});
+    UiKit::Picture(badge.object(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {32, 32}, {-26, 0});
+    Engine::Text& price = UiKit::Label(badge.object(), "PriceText", std::to_string(CoinPrices::EraseShape), 28,
+                                       Engine::Color::Hex(0x2a1d02), {14, 1});
+    price.object().sizeDelta = {50, 40};
+    marker.object().AddComponent<Engine::Button>().AddListener(
+        [i] { EraseBlockController::Instance()->DestructShape(i); });
+    marker.object().SetActive(false);
+    erase.eraseImage.emplace_back(&marker);
+    erase.bomImage.emplace_back(&badge);
+  }
+}
+
 void BuildEffects(Engine::Object& screen) {
   Engine::Object& effects = screen.AddChild("Effects");
   auto& pool = effects.AddComponent<PoolManager>();
@@ -232,7 +350,9 @@ Engine::Prefab GamePlayScreen::Template() {
             BuildScoreBar(screen, score);
             // The generator's first frame must come before the controller's, which builds the board.
             BuildBoard(screen);
+            BuildPropBar(screen);
             BuildTray(screen);
+            BuildPropMarks(screen);
             BuildEffects(screen);
             auto& ui = screen.AddComponent<GamePlayUI>();
             Engine::Object& popup = screen.AddChild("PopupCoin");

@@ -82,6 +82,7 @@ void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& 
 
 void MenuScene::Build(Engine::Scene& scene) {
   SceneBasics::KeptManagers(scene);
+  SceneBasics::CloudServices(scene);
   UiKit::RegisterArt();
   LogoArt::Register();
   ScoreArt::Register();

@@ -7,6 +7,10 @@
 #include "engine/ui/image.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
+#include "game/analytics/attribution_controller.h"
+#include "game/analytics/cloud_services_initializer.h"
+#include "game/analytics/push_messaging_listener.h"
+#include "game/analytics/social_sdk_init.h"
 #include "game/screens/application_status.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
@@ -23,6 +27,14 @@ void SceneBasics::KeptManagers(Engine::Scene& scene) {
   scene.CreateObject("ApplicationStatus").AddComponent<ApplicationStatus>();
   scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
   KeptAdManager(scene);
+  scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+}
+
+void SceneBasics::CloudServices(Engine::Scene& scene) {
+  Engine::Object& services = scene.CreateObject("CloudServices");
+  services.AddComponent<CloudServicesInitializer>();
+  services.AddComponent<PushMessagingListener>();
+  services.AddComponent<AttributionController>();
 }
 
 void SceneBasics::KeptAdManager(Engine::Scene& scene) {

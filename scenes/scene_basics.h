@@ -1,6 +1,7 @@
 #pragma once
 // SceneBasics: what every scene of the game starts with: the run-long managers (application status,
-// where the player came from, the ad manager), the screen canvas with the night background, and the managers of a
+// where the player came from, the ad manager, the social SDK), the outside services' start-up, the screen
+// canvas with the night background, and the managers of a
 // scene that opens screens (game controller, screen stack, input gate).
 namespace Engine {
 class Object;
@@ -19,6 +20,8 @@ class SceneBasics {
  public:
   /// The managers kept across scenes (a later scene's copies remove themselves).
   static void KeptManagers(Engine::Scene& scene);
+  /// The "CloudServices" object: analytics counters and check, push messages, install attribution.
+  static void CloudServices(Engine::Scene& scene);
   /// The ad manager, kept for the whole run, with its ad units from the settings.
   static void KeptAdManager(Engine::Scene& scene);
   /// The advert cover of a scene (above its screens, under the adverts), wired to panel.

@@ -18,6 +18,7 @@
 #include "scenes/main_scene.h"
 #include "scenes/native_ad_panel.h"
 #include "scenes/menu_scene.h"
+#include "services/analytics/analytics_automation.h"
 #include "scenes/paused_popup.h"
 #include "scenes/quit_confirm_popup.h"
 #include "scenes/select_mode_popup.h"
@@ -61,6 +62,7 @@ std::string FirstScene() { return LogoLayout::kName; }
 void RegisterAutomation() {
   Project::Game::GameStateReport::Register();
   Project::Game::PlaceCommand::Register();
+  Services::AnalyticsAutomation::Register();
   Services::AdsCommands::Register();
 }
 

@@ -1,16 +1,21 @@
 #include "game/ads/rewarded_video_offers.h"
 
+#include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
+#include "game/analytics/analytics_connector.h"
+#include "game/analytics/global_internet.h"
 #include "game/coins/popup_coin.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
+#include "game/foundation/pref_keys.h"
 #include "game/screens/application_status.h"
 
 namespace Project::Game {
 namespace {
 constexpr float kFocusDelay = 1.5f;  // coming back from the video must not start an interstitial at once
+constexpr float kReportDelay = 2 * kFocusDelay;  // the report follows the focus switch by as long again
 
 void SetFocus(bool on) {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = on;
@@ -18,6 +23,11 @@ void SetFocus(bool on) {
 
 void SetFocusLater(bool on) {
   DelayFunctionHelper::Instance()->delayFunction([on] { SetFocus(on); }, kFocusDelay);
+}
+
+// The report waits on the shared helper, so it is sent even when the screen that asked is gone.
+void ReportLater(AnalyticsConnector::Operation report) {
+  DelayFunctionHelper::Instance()->delayFunction([report] { AnalyticsConnector::Track(report); }, kReportDelay);
 }
 
 void GrantCoins() { PopupCoin::Instance()->SetCoin("CountDown", RewardedVideoOffers::kFreeCoins); }
@@ -30,13 +40,13 @@ void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Cal
 }  // namespace
 
 void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
-  // analytics (issue 13): Tracking_RewardAd
   Offer(
       button,
       [] {
+        GlobalInternet::rewardAdResult = 0;
         GrantCoins();
-        // GlobalInternet.rewardAdResult = 0 (issue 13)
         SetFocusLater(true);
+        ReportLater(&AnalyticsConnector::Tracking_RewardAd);
       },
       [] {
         TimerController::Instance()->ResetCountDownExtra();
@@ -45,7 +55,7 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
       [] { SetFocus(false); },
       [] {
         TimerController::Instance()->ResetCountDown();
-        // GlobalInternet.rewardAdResult = 1 (issue 13)
+        GlobalInternet::rewardAdResult = 1;
         SetFocusLater(true);
       });
 }
@@ -55,8 +65,10 @@ void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button) {
       button,
       [] {
         GrantCoins();
+        // The earn report reads the kind of reward from the store.
+        Engine::Prefs::Current().SetString(PrefKeys::RewardType, "gold_chest");
         SetFocusLater(true);
-        // analytics (issue 13): Tracking_Earn_Currency ("gold_chest"), 3 seconds after the reward
+        ReportLater(&AnalyticsConnector::Tracking_Earn_Currency);
       },
       [] { TimerController::Instance()->ResetCountDown(); },
       [] { SetFocus(false); },

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
+#include "game/analytics/analytics_connector.h"
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/pref_keys.h"
@@ -101,8 +102,7 @@ Engine::Routine GamePlay::DelayGameOverUI() {
   Engine::Prefs::Current().SetInt(PrefKeys::ResetTime, helper->countResetGame);
   const auto& track = helper->amountTrack;
   if (std::find(track.begin(), track.end(), helper->countResetGame) != track.end())
-    // Minimal form until the analytics issue: the "level end" event is logged.
-    Engine::LogInfo("Analytics: level end after " + std::to_string(helper->countResetGame) + " games");
+    AnalyticsConnector::Track(&AnalyticsConnector::Tracking_LevelEnd);
   if (GameOver* over = screen ? screen->GetComponent<GameOver>() : nullptr)
     over->SetLevelScore(ScoreManager::Instance()->Score, kGameReward);
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/analytics/analytics_connector.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
@@ -69,8 +70,7 @@ void GamePlay::InstantRescueAt(std::int32_t a, std::int32_t b) {
 }
 
 void GamePlay::GameOverRescue() {
-  // Minimal form until the analytics issue: the no-move reward event is logged.
-  Engine::LogInfo("Analytics: no-move reward");
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_No_MoveReWard);
   destroyBlock.clear();
   count = 0;
   ChangeColorCloneGrid(0.0f, [this] { DestroyBlockRescue(); });

@@ -6,6 +6,7 @@
 #include "engine/platform/prefs.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
+#include "game/analytics/analytics_connector.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr float kHelpDelay = 0.5f;    // seconds before the mode's help is offered
 constexpr float kReportDelay = 1.5f;  // seconds before an advert or level-start report is sent
 
-// Minimal form until the analytics issue: the reports are logged.
-void Report(const std::string& event) { Engine::LogInfo("Analytics: " + event); }
+using Report = AnalyticsConnector::Operation;
 
 void SetFocusCall(bool value) {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = value;
@@ -35,12 +35,13 @@ void SaveGame() {
 }
 
 // The report runs on the controller, so it is dropped with it.
-void ReportLater(const Engine::Ref<GamePlay>& play, const std::string& event) {
-  if (GamePlay* live = play.get()) live->StartRoutine(ReferenceHelper::DelayCallFunc(kReportDelay, [event] { Report(event); }));
+void ReportLater(const Engine::Ref<GamePlay>& play, Report report) {
+  if (GamePlay* live = play.get())
+    live->StartRoutine(ReferenceHelper::DelayCallFunc(kReportDelay, [report] { AnalyticsConnector::Track(report); }));
 }
 
 void ShowBanner(const Engine::Ref<GamePlay>& play) {
-  AdManager::ShowBannerAd([play] { ReportLater(play, "banner advert"); });
+  AdManager::ShowBannerAd([play] { ReportLater(play, &AnalyticsConnector::Tracking_BannerAd); });
 }
 
 // The clips are editor data; the game's own are taken where none is set. Asked for ahead: they are made
@@ -76,7 +77,7 @@ void GamePlay::OnStart() {
   if (GameModeUsesClock(GameController::gameMode))
     if (Timer* clock = timeSlider.get()) clock->object().SetActive(true);  // showing it starts the ticks
   StartRoutine(DelayFunction(kHelpDelay, [this] { CheckForHelp(); }));
-  StartRoutine(ReferenceHelper::DelayCallFunc(kReportDelay, [] { Report("level start"); }));
+  StartRoutine(ReferenceHelper::DelayCallFunc(kReportDelay, [] { AnalyticsConnector::Track(&AnalyticsConnector::Tracking_LevelStart); }));
 }
 
 void GamePlay::CreateBoardGame() {
@@ -98,7 +99,7 @@ void GamePlay::SetUpStart() {
         SetFocusCall(true);
         // A controller that is gone has no game of its own left to save.
         if (GamePlay* play = self.get(); play && !play->isPlayed) SaveGame();
-        ReportLater(self, "interstitial advert");
+        ReportLater(self, &AnalyticsConnector::Tracking_IntersAd);
       });
     });
   Engine::Prefs& prefs = Engine::Prefs::Current();
@@ -115,7 +116,7 @@ void GamePlay::SetUpStart() {
     AdManager::ShowInterstitialAd(AdsPanel::Instance(), [self] {
       SaveGame();
       SetFocusCall(true);
-      ReportLater(self, "interstitial advert");
+      ReportLater(self, &AnalyticsConnector::Tracking_IntersAd);
     });
   }
   if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->willSave = true;

@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/screens/audio_manager.h"
 
 #include "engine/platform/prefs.h"
@@ -44,7 +45,7 @@ void AudioManager::ToggleSoundStatus() {
   isSoundEnabled = !wasOn;
   StoreSwitch(PrefKeys::IsSoundEnabled, isSoundEnabled);
   OnSoundStatusChangedEvent.Invoke(isSoundEnabled);
-  // Analytics hook: report Tracking_SoundOn / Tracking_SoundOff here once the analytics connector exists.
+  AnalyticsConnector::Track(isSoundEnabled ? &AnalyticsConnector::Tracking_SoundOn : &AnalyticsConnector::Tracking_SoundOff);
 }
 
 void AudioManager::ToggleMusicStatus() {

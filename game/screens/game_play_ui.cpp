@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/screens/game_play_ui.h"
 
 #include <string>
@@ -43,6 +44,7 @@ void GamePlayUI::SetCoinText() {
 
 void GamePlayUI::OnPauseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_PauseGame);
   AudioManager::Instance()->PlayButtonClickSound();
   StackManager::Instance()->SpawnUIScreen("Paused", true);
 }

@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/screens/main_menu.h"
 
 #include "engine/core/object.h"
@@ -17,14 +18,13 @@ namespace Project::Game {
 
 void MainMenu::OnStart() {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = false;
-  // Analytics hook: the banner's on-show action reports Tracking_BannerAd once the connector exists.
-  AdManager::ShowBannerAd({});
+  AdManager::ShowBannerAd([] { AnalyticsConnector::Track(&AnalyticsConnector::Tracking_BannerAd); });
 }
 
 void MainMenu::PlayGame() {
   if (!InputManager::isTouchAvailable) return;
   AudioManager::Instance()->PlayStartButtonSound();
-  // Analytics hook: report Tracking_StartGame here once the analytics connector exists.
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_StartGame);
   runtime().scenes().LoadScene(StackManager::kGameplayScene);
 }
 
@@ -40,7 +40,7 @@ void MainMenu::More() { Engine::Application::OpenURL(AppSettings::Load().Develop
 
 void MainMenu::Home() {
   AudioManager::Instance()->PlayButtonClickSound();
-  // Analytics hook: report Tracking_Home here once the analytics connector exists.
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Home);
   LoadLater(StackManager::kMenuScene);
 }
 

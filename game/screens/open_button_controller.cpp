@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/screens/open_button_controller.h"
 
 #include "engine/core/runtime.h"
@@ -23,7 +24,7 @@ void OpenButtonController::OnLeaderboardButtonClick() {
   UserCurrentScene::Instance()->pausePopup = true;
   AudioManager::Instance()->PlayButtonClickSound();
   StackManager::Instance()->SpawnUIScreen("LeaderBoard", true);
-  // Analytics hook: report Tracking_Leaderboard here once the analytics connector exists.
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Leaderboard);
 }
 
 void OpenButtonController::OnPrivacyPolicyClick() {

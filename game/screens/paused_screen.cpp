@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/screens/paused_screen.h"
 
 #include "engine/core/object.h"
@@ -39,6 +40,7 @@ void PausedScreen::OnDisable() {
 
 void PausedScreen::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_ResumeGame);
   AudioManager::Instance()->PlayButtonClickSound();
   StackManager::Instance()->OnBackButtonPressed();
 }
@@ -54,6 +56,7 @@ void PausedScreen::OnHomeButtonPressed() {
 
 void PausedScreen::OnResetButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Reset);
   AudioManager::Instance()->PlayButtonClickSound();
   GameProgressManager::Instance()->ClearProgress();
   if (GamePlay* play = GamePlay::FindExisting(); play && !play->isPlayed)

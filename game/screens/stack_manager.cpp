@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/screens/stack_manager.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ Engine::Routine StackManager::LoadGamePlay() {
   if (!controller->gameplayStatus) {
     AdManager::ShowInterstitialAd(AdsPanel::Instance(), [] {
       if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = true;
-      // Analytics hook: report Tracking_IntersAd here once the analytics connector exists.
+      AnalyticsConnector::Track(&AnalyticsConnector::Tracking_IntersAd);
     });
   }
   controller->gameplayStatus = false;

@@ -1,11 +1,29 @@
 #include "game/shapes/erase_block_controller.h"
 
-#include <string>
-
-#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "game/coins/coin_animation.h"
+#include "game/coins/coin_controller.h"
+#include "game/coins/coin_prices.h"
+#include "game/screens/audio_manager.h"
+#include "game/screens/game_play_ui.h"
+#include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/rotate_shape_controller.h"
+#include "game/shapes/shape_info.h"
+#include "game/tutorial/data_tutorial_controller.h"
+#include "game/tutorial/tutorial_finger_controller.h"
 
 namespace Project::Game {
+namespace {
+Engine::Routine AfterGameSeconds(double seconds, std::function<void()> action) {
+  co_await Engine::WaitForSeconds{seconds};
+  action();
+}
+
+bool Rotating() {
+  const RotateShapeController* rotate = RotateShapeController::FindExisting();
+  return rotate && rotate->rotatedMode;
+}
+}  // namespace
 
 Engine::Object* EraseBlockController::Marker(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= eraseImage.size()) return nullptr;
@@ -13,14 +31,59 @@ Engine::Object* EraseBlockController::Marker(int index) const {
   return image ? &image->object() : nullptr;
 }
 
+void EraseBlockController::SetBadge(int index, bool affordable) {
+  const std::size_t look = affordable ? 0 : 1;
+  if (index < 0 || static_cast<std::size_t>(index) >= bomImage.size() || look >= originImage.size()) return;
+  if (Engine::Image* badge = bomImage[static_cast<std::size_t>(index)].get()) badge->sprite = originImage[look];
+}
+
 void EraseBlockController::NoMoveShape(int index) {
-  if (RotateShapeController::Instance()->rotatedMode) return;
+  if (Rotating()) return;
   ActiveButton(index, true);
+  if (CoinController::Instance()->GetCoin() < CoinPrices::EraseShape) {
+    SetBadge(index, false);
+    return;
+  }
+  if (DataTutorialController* tutorial = DataTutorialController::instance.get()) {
+    Engine::Ref<EraseBlockController> self(this);
+    tutorial->DataTutorialEraserHand([self, index] {
+      Engine::Object* marker = self ? self->Marker(index) : nullptr;
+      TutorialFingerController* fingers = TutorialFingerController::instance.get();
+      if (marker && fingers && marker->ChildCount() > 0) fingers->CheckActiveFingers(marker->Child(0), TypeStatus::ERASER_TUTORIAL);
+    });
+  }
+  SetBadge(index, true);
+}
+
+void EraseBlockController::DestructShape(int index) {
+  AudioManager::Instance()->PlayButtonClickSound();
+  // While the rotate prop is on the erase is not offered (no marker shows), so a touch does not buy it.
+  if (Rotating()) return;
+  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
+  ShapeInfo* shape = spawner->ShapeInSlot(index);
+  if (!shape) return;
+  if (!CoinController::Instance()->TrySpendCoin(CoinPrices::EraseShape)) return;
+  if (Engine::Object* marker = Marker(index)) CoinAnimation::Instance()->ReduceCoinText(-CoinPrices::EraseShape, *marker);
+  if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteEraser();
+  shape->object().Destroy();
+  ActiveButton(index, false);
+  if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->SetCoinText();
+  StartRoutine(AfterGameSeconds(kReorderSeconds, [] {
+    if (BlockShapeSpawner* s = BlockShapeSpawner::Instance()) s->ReorderShapes();
+  }));
+  StartRoutine(AfterGameSeconds(kRecheckSeconds, [] {
+    if (BlockShapeSpawner* s = BlockShapeSpawner::Instance()) s->CheckOnBoardShapeStatus();
+  }));
+  AudioManager* audio = AudioManager::Instance();
+  audio->PlayOnShot(audio->reduceCoin);
+  // analytics: Tracking_Removed_Block
 }
 
 void EraseBlockController::ActiveButton(int index, bool active) {
   if (Engine::Object* marker = Marker(index)) marker->SetActive(active);
 }
+
+void EraseBlockController::CanMoveShape(int index) { ActiveButton(index, false); }
 
 void EraseBlockController::AllEraseImageCheck(bool active) {
   for (std::size_t i = 0; i < eraseImage.size(); ++i)
@@ -32,10 +95,6 @@ std::vector<Engine::Object*> EraseBlockController::GetTransformButton() const {
   for (std::size_t i = 0; i < eraseImage.size(); ++i)
     if (Engine::Object* marker = Marker(static_cast<int>(i))) out.push_back(marker);
   return out;
-}
-
-void EraseBlockController::DestructShape(int index) {
-  Engine::LogInfo("Erase prop: erasing the shape of slot " + std::to_string(index) + " is not available yet");
 }
 
 }  // namespace Project::Game

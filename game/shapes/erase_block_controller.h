@@ -1,12 +1,13 @@
 #pragma once
-// EraseBlockController: the erase prop, which removes a tray shape that fits nowhere for coins.
-//
-// Minimal form until the erase prop is built: the per-slot markers that the board status test shows
-// and hides. The price badge, the coins, the tutorial and the erase itself come with the prop.
+// EraseBlockController: the erase prop. A tray shape that fits nowhere can be erased for 10 coins,
+// which frees its slot. Each blocked slot shows a marker with a price badge that tells whether the
+// player can afford it; touching the blocked shape (or its marker) erases it.
+#include <functional>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/foundation/singleton.h"
 
@@ -15,11 +16,18 @@ namespace Project::Game {
 /// The erase prop (scene singleton).
 class EraseBlockController : public Singleton<EraseBlockController> {
  public:
-  std::vector<Engine::Ref<Engine::Image>> eraseImage;  ///< the erase marker of each tray slot
+  /// Seconds after an erase until the slots are tidied (they never move).
+  static constexpr float kReorderSeconds = 0.2f;
+  /// Seconds after an erase until the tray is tested against the board again.
+  static constexpr float kRecheckSeconds = 0.3f;
 
-  /// The shape of slot index fits nowhere: offers the erase (not while the rotate prop is on).
+  std::vector<Engine::Ref<Engine::Image>> eraseImage;  ///< the erase marker of each tray slot
+  std::vector<Engine::Ref<Engine::Image>> bomImage;    ///< the price badge inside each marker
+  std::vector<const Engine::Sprite*> originImage;      ///< badge looks: 0 affordable, 1 not affordable
+
+  /// The shape of slot index fits nowhere: shows its marker and badge (not while the rotate prop is on).
   void NoMoveShape(int index);
-  /// Erases the blocked shape of slot index for coins (minimal form: logged, the shape stays).
+  /// Erases the blocked shape of slot index for 10 coins; with fewer coins (or while rotating) nothing.
   void DestructShape(int index);
   /// Shows or hides slot index's marker.
   void ActiveButton(int index, bool active);
@@ -27,9 +35,12 @@ class EraseBlockController : public Singleton<EraseBlockController> {
   void AllEraseImageCheck(bool active);
   /// The markers' objects.
   std::vector<Engine::Object*> GetTransformButton() const;
+  /// Hides slot index's marker.
+  void CanMoveShape(int index);
 
  private:
   Engine::Object* Marker(int index) const;
+  void SetBadge(int index, bool affordable);
 };
 
 }  // namespace Project::Game

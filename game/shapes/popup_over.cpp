@@ -1,3 +1,4 @@
+#include "game/analytics/analytics_connector.h"
 #include "game/shapes/popup_over.h"
 
 #include <string>
@@ -36,8 +37,9 @@ void PopupOver::OnUpdate() {
 }
 
 void PopupOver::RescueCoin() {
-  // Minimal form until the analytics issue: the two spend events are logged.
-  Engine::LogInfo("Analytics: rescue spend currency, no-move coin");
+  // Sent before the coins are counted: a press without enough coins is reported too.
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Rescue_Spend_Currency);
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_No_MoveCoin);
   CoinController* wallet = CoinController::Instance();
   Engine::LogInfo("Coin balance " + std::to_string(wallet->GetCoin()));
   GamePlay* play = GamePlay::FindExisting();

@@ -1,9 +1,10 @@
 #pragma once
-// RotateShapeController: the rotate prop (turn tray shapes for coins) and the shape-change prop.
+// RotateShapeController: the two props bought with coins from the coin balance.
 //
-// Minimal form until the rotate prop is built: the tray record, the rotatable-slot test, the square
-// rule of the board status hand-over and the two buttons that the spawner disables at game over.
-// Coins, the buttons' own handlers, turning and the shape-change prop come with the prop itself.
+//  - The rotate prop: while it is on, a tap turns a tray shape to its next orientation. Turning is
+//    free; placing a shape that differs from the one its slot held when the prop went on costs 20.
+//    Switching the prop off puts every turned, unplaced shape back.
+//  - The shape-change prop: for 24 coins the tray's shapes are replaced by shapes that fit somewhere.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,43 +13,72 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "game/foundation/singleton.h"
+#include "game/shapes/shape_block_list.h"
+#include "game/shapes/shape_block_spawn.h"
 
 namespace Project::Game {
 
 class ShapeCatalogue;
 class ShapeInfo;
+class ShapeTemplate;
 
 /// The rotate and shape-change props (scene singleton).
 class RotateShapeController : public Singleton<RotateShapeController> {
  public:
+  static constexpr int kSlotCount = 3;  ///< tray slots
+
+  const ShapeTemplate* newRotateShape = nullptr;            ///< the template chosen last (turn or shape change)
+  std::vector<const ShapeTemplate*> originShapes;           ///< every shape template, to find one by ShapeID
+  ShapeBlockList destructBlocks;                            ///< the candidates of the shape-change prop
   std::array<Engine::Ref<Engine::Object>, 3> rotateObject;  ///< per-slot rotate icon
   std::vector<std::int32_t> nonRotateShapeID;               ///< ids of shapes that never turn (the squares)
   bool rotatedMode = false;                                 ///< the rotate prop is on
   std::vector<int> passShape;                               ///< slots whose shapes can turn (last test)
   std::array<std::int32_t, 3> rotateShapeID{
-      -1, -1, -1};                           ///< per slot, the id recorded when the prop went on or the tray was filled
-  Engine::Ref<Engine::Button> rotateButton;  ///< the rotate prop's button
-  Engine::Ref<Engine::Button> destructButton;  ///< the other prop button, disabled with it at game over
+      -1, -1, -1};  ///< per slot, the id recorded when the prop went on or the tray was filled; -1 none
+  Engine::Ref<Engine::Button> changeBlockFillBoard;  ///< the shape-change button, unavailable while rotating
+  bool isActive = false;                             ///< the rotate button is in its on state
+  std::vector<ShapeBlockSpawn> shapeDestruct;        ///< working copy of destructBlocks, shuffled at each use
+  Engine::Ref<Engine::Object> rotateSymbol;          ///< where the rotation's price floats up
+  Engine::Ref<Engine::Object> fillboardSymbol;       ///< where the shape change's price floats up
+  Engine::Ref<Engine::Button> rotateButton;          ///< the rotate prop's button
+  Engine::Ref<Engine::Button> destructButton;  ///< the other prop button, disabled with it when nothing fits
 
-  /// Takes the shapes that never turn from the catalogue.
+  /// Takes the templates, the shape-change candidates and the shapes that never turn from the catalogue.
   void UseCatalogue(const ShapeCatalogue& catalogue);
+  /// Play starts: the working copy of the candidates is refilled in list order.
+  void OnStart() override;
+
+  /// The rotate button: switches the prop off (turned shapes go back) or on (with at least 20 coins).
+  void ActiveRotateMode();
+  /// The shape-change button: with at least 24 coins, pays and replaces the tray by fitting shapes.
+  void DestructToRandomShape();
+  /// A tap on a tray shape in rotate mode: turns it to its next orientation (needs 20 coins; free).
+  void RotateShape(ShapeInfo* shape);
+  /// A turned shape has been placed: charges its 20 coins.
+  void ReduceCoinRotate();
+  /// Shows or hides a slot's rotate icon and forgets the slot's recorded id.
+  void TurnOffRotateShape(bool active, int index);
   /// Records the tray: each slot's ShapeID, or -1 for an empty slot.
   void AddOriginalShape();
   /// After a new tray shape while the prop is on: marks the turnable shapes and shows their icons.
   void RecheckRotate();
-  /// The board status test's hand-over while the prop is on (the square rule switches the prop off).
+  /// The board status test's hand-over while the prop is on: switches it off when coins run short
+  /// (shapes go back) or when only squares that fit nowhere lead the tray (shapes stay).
   void CheckContinueRotate();
-  /// Shows or hides a slot's rotate icon and forgets the slot's recorded id.
-  void TurnOffRotateShape(bool active, int index);
-  /// Turns a tapped tray shape to its next orientation (minimal form: logged, the shape stays).
-  void RotateShape(ShapeInfo* shape);
-  /// Charges the coins of a turn once the turned shape is placed (minimal form: logged).
-  void ReduceCoinRotate();
   /// Sets rotateMode on every tray shape (false for the squares); returns the slots that can turn.
   std::vector<int> CheckShape();
+  /// Puts a fresh copy of the recorded shape in every slot that has a record.
+  void ResetToNonRotate();
+  /// A new gameplay screen is wired in: the prop starts off and nothing is recorded.
+  void NewBoard();
 
  private:
   bool NeverTurns(std::int32_t id) const;
+  const ShapeTemplate* OriginShape(std::int32_t id) const;
+  void SwitchOff(bool putBack);
+  void ShowIcon(int slot, bool shown);
+  void Float(std::int32_t price, const Engine::Ref<Engine::Object>& at);
 };
 
 }  // namespace Project::Game

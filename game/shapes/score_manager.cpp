@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/analytics/global_internet.h"
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/extentions.h"
 #include "game/foundation/pref_keys.h"
@@ -59,6 +60,7 @@ void ScoreManager::OnStart() {
   newBestBool = PrefKeys::ReadLowerTrue(PrefKeys::NewBestScore);
   if (Engine::Object* fireworks = ReferenceHelper::Instance()->fireWorkParticle.get()) fireworks->SetActive(false);
   if (Engine::Text* score = txtScore.get()) score->text = std::to_string(Score);
+  GlobalInternet::score = Score;
 }
 
 void ScoreManager::OnUpdate() {

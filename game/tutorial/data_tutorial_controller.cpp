@@ -17,4 +17,10 @@ void DataTutorialController::OnCreate() {
 // "Complete_Chest" is written as "true"/"false" but read back with the case-insensitive parse.
 void DataTutorialController::OnStart() { completeChest = PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, PrefKeys::CompleteChestDefault); }
 
+void DataTutorialController::DataTutorialEraserHand(std::function<void()>) {
+  // The eraser tutorial arrives with the prop tutorials.
+}
+
+void DataTutorialController::CompleteEraser() {}
+
 }  // namespace Project::Game

@@ -17,6 +17,10 @@ void TutorialFingerController::HideTutorialFinger(TypeStatus) {
   // Nothing to hide yet: fingers arrive with the prop tutorials.
 }
 
+void TutorialFingerController::CheckActiveFingers(Engine::Object*, TypeStatus) {
+  // Fingers arrive with the prop tutorials.
+}
+
 void TutorialFingerController::HideAllTutorialFinger() {}
 
 }  // namespace Project::Game

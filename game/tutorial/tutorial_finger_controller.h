@@ -4,6 +4,7 @@
 //
 // Minimal form until the prop tutorials are built: no finger is ever created, so hiding finds none.
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "game/tutorial/type_status.h"
 
@@ -17,6 +18,8 @@ class TutorialFingerController : public Engine::Component {
 
   /// Hides the fingers of a type.
   void HideTutorialFinger(TypeStatus type);
+  /// Shows a finger of the type at target (minimal form: no finger is shown yet).
+  void CheckActiveFingers(Engine::Object* target, TypeStatus type);
   /// Hides every finger.
   void HideAllTutorialFinger();
 

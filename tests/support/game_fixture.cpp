@@ -17,6 +17,7 @@ GameFixture::GameFixture(unsigned long long seed) {
   Engine::Resources::SetDataDir(rt.config().dataDir);
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
+  Services::AnalyticsService::SetCurrent(&analytics);
   Engine::EventSystem::Install(rt);
   Engine::Physics2D::Install(rt);
   Scenes::RegisterAll(rt);
@@ -29,7 +30,10 @@ GameFixture::GameFixture(unsigned long long seed) {
   Project::Game::AdManager::OnRewardAdClosed = nullptr;
 }
 
-GameFixture::~GameFixture() { Engine::Prefs::SetCurrent(nullptr); }
+GameFixture::~GameFixture() {
+  Services::AnalyticsService::SetCurrent(nullptr);
+  Engine::Prefs::SetCurrent(nullptr);
+}
 
 bool GameFixture::Load(const std::string& scene) { return rt.scenes().LoadSceneNow(scene); }
 

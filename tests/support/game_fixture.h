@@ -1,12 +1,14 @@
 #pragma once
 // The headless game: a runtime configured as the game (GameConfig) with the event system and physics,
-// every scene registered, a private in-memory preference store and a fixed seed. Tests load a scene and
+// every scene registered, a private in-memory preference store, an analytics service of its own and a
+// fixed seed. Tests load a scene and
 // step frames.
 #include <string>
 
 #include "engine/core/engine_config.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
+#include "services/analytics/local_analytics.h"
 
 namespace TestSupport {
 
@@ -26,6 +28,8 @@ class GameFixture {
   void Seconds(double s) { rt.StepFrames(static_cast<int>(s * 60 + 0.5)); }
 
   Engine::Prefs prefs;
+  /// The analytics stand-in, available, writing no file; its events are read with TakeSent.
+  Services::LocalAnalytics analytics{Services::AnalyticsSettings{}, ""};
   Engine::Runtime rt{TestConfig()};
 };
 

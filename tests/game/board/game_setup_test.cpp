@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,16 @@ class SetUp : public ::testing::Test {
   }
   void Start() { game.Seconds(2.0); }
   Engine::Prefs& prefs() { return game.prefs; }
+  // Analytics events of that name (and, for advert events, that action) sent so far.
+  int Sent(const std::string& name, const std::string& action = "") {
+    game.analytics.Settle(5);
+    for (auto& e : game.analytics.TakeSent().events) sent_.push_back(std::move(e));
+    int n = 0;
+    for (const auto& e : sent_)
+      n += e.name == name && (action.empty() || std::get<std::string>(e.parameters[0].value) == action) ? 1 : 0;
+    return n;
+  }
+  std::vector<Services::AnalyticsEvent> sent_;
   TestSupport::GameFixture game;
 };
 
@@ -132,7 +143,7 @@ TEST_F(SetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
   EXPECT_TRUE(ApplicationStatus::instance->focusCall);
   EXPECT_EQ(GamePlay::Instance()->stepTutorial, 2);
   EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
-  EXPECT_EQ(LoggedLinesWith("Analytics: level start"), 1);
+  EXPECT_EQ(Sent("level_start"), 1);
 }
 
 TEST_F(SetUp, ALaterSetUpShowsNoAdvertAtTheStart) {
@@ -171,8 +182,9 @@ TEST_F(SetUp, RegainingFocusShowsAnAdvertAndSwitchesTheFocusReactionBackOn) {
   game.rt.BroadcastFocus(true);
   EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
   EXPECT_TRUE(status.focusCall);
+  const int before = Sent("AD_STATUS", "inters_ads");
   game.Seconds(1.6);
-  EXPECT_EQ(LoggedLinesWith("Analytics: interstitial advert"), 1);
+  EXPECT_EQ(Sent("AD_STATUS", "inters_ads") - before, 1);
 }
 
 TEST_F(SetUp, TheChestCountdownsReachOnlyALiveGame) {

@@ -1,0 +1,30 @@
+#pragma once
+// AttributionController: connects the install-attribution service on its first frame and each time the
+// app comes back from a pause (not when it goes into one). One per run: a later copy removes itself.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace Project::Game {
+
+/// The attribution start-up (lives with its scene).
+class AttributionController : public Engine::Component {
+ public:
+  /// The live controller, or empty.
+  static inline Engine::Ref<AttributionController> instance;
+  /// The service's API key (editor setting); empty reads "attribution"/"apiKey" of settings.json.
+  std::string apiKey;
+
+  /// Becomes the instance, or removes its object when another is alive.
+  void OnCreate() override;
+  /// Connects.
+  void OnStart() override;
+  /// Connects again when the app resumes.
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void Connect();
+};
+
+}  // namespace Project::Game

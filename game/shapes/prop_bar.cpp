@@ -1,0 +1,53 @@
+#include "game/shapes/prop_bar.h"
+
+#include "game/coins/coin_controller.h"
+#include "game/coins/coin_prices.h"
+#include "game/shapes/rotate_shape_controller.h"
+
+namespace Project::Game {
+namespace {
+constexpr const char* kNothingFits = "No shape fits";
+
+std::string Needs(std::int32_t price) { return "Needs " + std::to_string(price) + " coins"; }
+}  // namespace
+
+PropBar::Look PropBar::RotateLook(bool interactable, bool on, std::int32_t coins) {
+  if (!interactable) return {kNothingFits, true, false, false};
+  if (on) return {"Tap a shape to turn it", false, false, true};
+  if (coins < CoinPrices::RotateNeeded) return {Needs(CoinPrices::RotateNeeded), false, true, false};
+  return {"Pay only when placed", false, false, false};
+}
+
+PropBar::Look PropBar::ChangeLook(bool interactable, bool rotating, std::int32_t coins) {
+  if (rotating) return {"Stop rotating first", true, false, false};
+  if (!interactable) return {kNothingFits, true, false, false};
+  if (coins < CoinPrices::ShapeChange) return {Needs(CoinPrices::ShapeChange), false, true, false};
+  return {"Get shapes that fit", false, false, false};
+}
+
+void PropBar::OnUpdate() {
+  const RotateShapeController* props = RotateShapeController::FindExisting();
+  const bool on = props && props->isActive;
+  const std::int32_t coins = CoinController::Instance()->GetCoin();
+  const Engine::Button* rotate = rotateButton.get();
+  const Engine::Button* change = changeButton.get();
+  const Look rotateLook = RotateLook(!rotate || rotate->interactable, on, coins);
+  const Look changeLook = ChangeLook(!change || change->interactable, on, coins);
+  if (rotateLook != shownRotate_) {
+    Apply(rotateLook, rotateCaption.get(), rotatePrice.get(), rotateGroup.get());
+    if (Engine::Image* face = rotateFace.get()) face->color = rotateLook.on ? kOnFace : kOffFace;
+    shownRotate_ = rotateLook;
+  }
+  if (changeLook != shownChange_) {
+    Apply(changeLook, changeCaption.get(), changePrice.get(), changeGroup.get());
+    shownChange_ = changeLook;
+  }
+}
+
+void PropBar::Apply(const Look& look, Engine::Text* caption, Engine::Text* price, Engine::CanvasGroup* group) {
+  if (caption) caption->text = look.caption;
+  if (price) price->color = look.priceShort ? kPriceShort : kPrice;
+  if (group) group->alpha = look.dimmed ? kDimmedAlpha : 1.0f;
+}
+
+}  // namespace Project::Game
