@@ -58,13 +58,14 @@ void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& 
   OnClick(UiKit::SecondaryButton(column.object(), "btn-modes", "MODES", {640, 150}, {}, Icon::Modes), menu,
           &MainMenu::OpenModes);
 
-  Engine::LinearLayout& icons = UiKit::Row(canvas, "IconButtons", 64, {0, -610});
+  Engine::LinearLayout& icons = UiKit::Row(canvas, "IconButtons", 64, {0, -580});
   OnClick(UiKit::IconButton(icons.object(), "btn-shop", Icon::Cart, 150), menu, &MainMenu::Shop);
   OnClick(UiKit::IconButton(icons.object(), "btn-leaderboard", Icon::Trophy, 150), shared,
           &OpenButtonController::OnLeaderboardButtonClick);
 
-  // The store and web links send the player out of the game: coming back runs no focus handler.
-  Engine::LinearLayout& links = UiKit::Row(canvas, "Links", 28, {0, -840});
+  // The store and web links send the player out of the game: coming back runs no focus handler. They sit
+  // clear of the banner advert at the bottom of the screen.
+  Engine::LinearLayout& links = UiKit::Row(canvas, "Links", 28, {0, -730});
   auto link = [&](const char* name, const char* label) -> Engine::Button& {
     Engine::Button& b = UiKit::SecondaryButton(links.object(), name, label, {300, 96});
     auto& focus = b.object().AddComponent<FocusNoCall>();

@@ -2,8 +2,8 @@
 
 namespace Services {
 
-// A portrait adaptive banner is about a sixth of the width high, never lower than the standard one.
-AdSize AdSize::AdaptivePortrait(float width) { return {width, width * 0.155f < 150 ? 150 : width * 0.155f}; }
+// A portrait adaptive banner on a phone is about a seventh of the width high, never lower than the standard one.
+AdSize AdSize::AdaptivePortrait(float width) { return {width, width * 0.14f < 150 ? 150 : width * 0.14f}; }
 
 AdSize AdSize::Standard() { return {320 * 3.0f, 50 * 3.0f}; }
 

@@ -235,3 +235,23 @@ TEST_F(AdManagerTest, TheNativeAdFillsItsPanelOnceWithTheCallToActionInUpperCase
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AdManagerTest, RequestsUseTheAdUnitsOfTheSettingsOrWithTestAdsTheNetworksTestUnits) {
+  struct Restore {
+    ~Restore() { AdManager::useTestAd = false; }
+  } restore;
+  for (const bool test : {false, true}) {
+    AdManager::useTestAd = test;
+    Start({});
+    const nlohmann::json report = network->Report();
+    std::map<std::string, std::string> units;
+    for (const auto& ad : report["ads"]) units[ad["format"]] = ad["unit"];
+    EXPECT_EQ(units["interstitial"], test ? "test-interstitial" : "unit-interstitial");
+    EXPECT_EQ(units["rewarded"], test ? "test-rewarded" : "unit-rewarded");
+    EXPECT_EQ(units["native"], test ? "test-native" : "") << "no native unit is set in this test";
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+  }
+}
+}  // namespace
