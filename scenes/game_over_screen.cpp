@@ -47,12 +47,6 @@ void RegisterBoardIcon() {
   });
 }
 
-void OnClick(Engine::Button& button, GameOver& over, void (GameOver::*handler)()) {
-  button.AddListener([ref = Engine::Ref<GameOver>(&over), handler] {
-    if (GameOver* o = ref.get()) (o->*handler)();
-  });
-}
-
 // A coin in front of a button's number, on the face so that it sinks with it.
 void CoinOnButton(Engine::Button& button) {
   Engine::Text* label = UiKit::ButtonLabel(button);
@@ -82,7 +76,7 @@ void BuildRescues(Engine::Object& body, GameOver& over) {
   Engine::LinearLayout& column = UiKit::Column(body, "Rescues", 18, {0, -55});
   Engine::Button& go = UiKit::PillButton(column.object(), "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {},
                                          Icon::Play);
-  OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
+  UiKit::OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
   over.btnContinue = &go;
   over.txtRescueCaption = &UiKit::Label(column.object(), "PaidCaption", "OR CLEAR THE MIDDLE FOR", 34, UiKit::kTextDim,
                                         {}, false);
@@ -91,20 +85,20 @@ void BuildRescues(Engine::Object& body, GameOver& over) {
   paid.object().sizeDelta = {640, 120};
   Engine::Button& coins = UiKit::SecondaryButton(paid.object(), "btn-rescue-coins", "100", {300, 120});
   CoinOnButton(coins);
-  OnClick(coins, over, &GameOver::OnRescueCoinsButtonPressed);
+  UiKit::OnClick(coins, over, &GameOver::OnRescueCoinsButtonPressed);
   over.btnRescueCoins = &coins;
   Engine::Button& reward = UiKit::SecondaryButton(paid.object(), "btn-rescue-reward", "200", {300, 120});
   CoinOnButton(reward);
-  OnClick(reward, over, &GameOver::OnRescueRewardButtonPressed);
+  UiKit::OnClick(reward, over, &GameOver::OnRescueRewardButtonPressed);
   over.btnRescueReward = &reward;
 }
 
 void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) {
-  OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -325}, Icon::Restart), over,
+  UiKit::OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -325}, Icon::Restart), over,
           &GameOver::OnReplayButtonPressed);
   Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -480});
-  OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
-  OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);
+  UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
+  UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);
   // Held down, the panel and the dim go and the final board shows; let go, they are back.
   Engine::Button& review = UiKit::IconButton(icons.object(), "btn-review", Icon::Modes, 132);
   if (Engine::Image* icon = UiKit::ButtonIcon(review)) icon->sprite = Engine::SpriteLibrary::Find(kBoardIcon);
@@ -133,7 +127,7 @@ Engine::Prefab GameOverScreen::Template() {
             Engine::Button& rate = UiKit::IconButton(popup.panel, "btn-rate", Icon::Trophy, 104, {880 / 2 - 34, 1420 / 2 - 30},
                                                      UiKit::Reward());
             if (Engine::Image* icon = UiKit::ButtonIcon(rate)) icon->sprite = Engine::SpriteLibrary::Find(kStarIcon);
-            OnClick(rate, over, &GameOver::Rate);
+            UiKit::OnClick(rate, over, &GameOver::Rate);
           }};
 }
 

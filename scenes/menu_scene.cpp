@@ -25,13 +25,6 @@ namespace Scenes {
 namespace {
 using namespace Project::Game;
 
-template <class T>
-void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
-  button.AddListener([ref = Engine::Ref<T>(&target), action] {
-    if (T* t = ref.get()) (t->*action)();
-  });
-}
-
 void BuildHeader(Engine::Object& canvas, MainMenu& menu) {
   const int coins = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
   UiKit::CoinLabel(canvas, "CoinBalance", coins, {-330, 840});
@@ -54,13 +47,13 @@ void BuildTitle(Engine::Object& canvas) {
 
 void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& shared) {
   Engine::LinearLayout& column = UiKit::Column(canvas, "MainButtons", 44, {0, -230});
-  OnClick(UiKit::PrimaryButton(column.object(), "btn-play", "PLAY", {640, 190}, {}, Icon::Play), menu, &MainMenu::PlayGame);
-  OnClick(UiKit::SecondaryButton(column.object(), "btn-modes", "MODES", {640, 150}, {}, Icon::Modes), menu,
+  UiKit::OnClick(UiKit::PrimaryButton(column.object(), "btn-play", "PLAY", {640, 190}, {}, Icon::Play), menu, &MainMenu::PlayGame);
+  UiKit::OnClick(UiKit::SecondaryButton(column.object(), "btn-modes", "MODES", {640, 150}, {}, Icon::Modes), menu,
           &MainMenu::OpenModes);
 
   Engine::LinearLayout& icons = UiKit::Row(canvas, "IconButtons", 64, {0, -580});
-  OnClick(UiKit::IconButton(icons.object(), "btn-shop", Icon::Cart, 150), menu, &MainMenu::Shop);
-  OnClick(UiKit::IconButton(icons.object(), "btn-leaderboard", Icon::Trophy, 150), shared,
+  UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-shop", Icon::Cart, 150), menu, &MainMenu::Shop);
+  UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-leaderboard", Icon::Trophy, 150), shared,
           &OpenButtonController::OnLeaderboardButtonClick);
 
   // The store and web links send the player out of the game: coming back runs no focus handler. They sit
@@ -74,9 +67,9 @@ void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& 
     });
     return b;
   };
-  OnClick(link("btn-rate", "RATE"), menu, &MainMenu::Rate);
-  OnClick(link("btn-more", "MORE"), menu, &MainMenu::More);
-  OnClick(link("btn-privacy", "PRIVACY"), shared, &OpenButtonController::OnPrivacyPolicyClick);
+  UiKit::OnClick(link("btn-rate", "RATE"), menu, &MainMenu::Rate);
+  UiKit::OnClick(link("btn-more", "MORE"), menu, &MainMenu::More);
+  UiKit::OnClick(link("btn-privacy", "PRIVACY"), shared, &OpenButtonController::OnPrivacyPolicyClick);
 }
 }  // namespace
 

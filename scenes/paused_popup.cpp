@@ -17,13 +17,6 @@ namespace Scenes {
 namespace {
 using namespace Project::Game;
 
-template <class T>
-void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
-  button.AddListener([ref = Engine::Ref<T>(&target), action] {
-    if (T* t = ref.get()) (t->*action)();
-  });
-}
-
 // The sound and music buttons show their switch; the gear opens the settings.
 void BuildSwitches(Engine::Object& body, float y) {
   Engine::LinearLayout& row = UiKit::Row(body, "Switches", 48, {0, y});
@@ -42,7 +35,7 @@ void BuildSwitches(Engine::Object& body, float y) {
   musicButton.musicOffSprite = MenuArt::Find(MenuArt::kMusicOff);
 
   Engine::Button& gear = UiKit::IconButton(row.object(), "btn-settings", Icon::Gear);
-  OnClick(gear, gear.object().AddComponent<OptionPanel>(), &OptionPanel::OnSettingsButtonPressed);
+  UiKit::OnClick(gear, gear.object().AddComponent<OptionPanel>(), &OptionPanel::OnSettingsButtonPressed);
   row.Layout();
 }
 }  // namespace
@@ -53,13 +46,13 @@ Engine::Prefab PausedPopup::Template() {
             auto& paused = screen.AddComponent<PausedScreen>();
             Engine::LinearLayout& column = UiKit::Column(popup.body, "Buttons", 30, {0, 150});
             Engine::Object& buttons = column.object();
-            OnClick(UiKit::PrimaryButton(buttons, "btn-resume", "RESUME", {}, {}, Icon::Play), paused,
+            UiKit::OnClick(UiKit::PrimaryButton(buttons, "btn-resume", "RESUME", {}, {}, Icon::Play), paused,
                     &PausedScreen::OnCloseButtonPressed);
-            OnClick(UiKit::SecondaryButton(buttons, "btn-restart", "RESTART", {}, {}, Icon::Restart), paused,
+            UiKit::OnClick(UiKit::SecondaryButton(buttons, "btn-restart", "RESTART", {}, {}, Icon::Restart), paused,
                     &PausedScreen::OnResetButtonPressed);
-            OnClick(UiKit::SecondaryButton(buttons, "btn-modes", "MODES", {}, {}, Icon::Modes), paused,
+            UiKit::OnClick(UiKit::SecondaryButton(buttons, "btn-modes", "MODES", {}, {}, Icon::Modes), paused,
                     &PausedScreen::OnModesButtonPressed);
-            OnClick(UiKit::PillButton(buttons, "btn-home", "HOME", UiKit::Danger(), {}, {}, Icon::Home), paused,
+            UiKit::OnClick(UiKit::PillButton(buttons, "btn-home", "HOME", UiKit::Danger(), {}, {}, Icon::Home), paused,
                     &PausedScreen::OnHomeButtonPressed);
             column.Layout();
             BuildSwitches(popup.body, -330);
@@ -69,7 +62,7 @@ Engine::Prefab PausedPopup::Template() {
                                               {0, -470}, false);
             link.object().sizeDelta.x = 420;
             link.raycastTarget = true;
-            OnClick(link.object().AddComponent<Engine::Button>(), paused, &PausedScreen::OnPrivacyButtonPressed);
+            UiKit::OnClick(link.object().AddComponent<Engine::Button>(), paused, &PausedScreen::OnPrivacyButtonPressed);
           }};
 }
 

@@ -10,14 +10,6 @@
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
-namespace {
-void OnClick(Engine::Button& button, PopupOver& popup, void (PopupOver::*handler)()) {
-  button.AddListener([ref = Engine::Ref<PopupOver>(&popup), handler] {
-    if (PopupOver* p = ref.get()) (p->*handler)();
-  });
-}
-}  // namespace
-
 Engine::Prefab PopupOverScreen::Template() {
   return {"PopupOver", [](Engine::Object& root) {
             SceneArt::Register();
@@ -27,7 +19,7 @@ Engine::Prefab PopupOverScreen::Template() {
             root.AddComponent<Engine::Canvas>().sortingOrder = 8;
             auto& popup = root.AddComponent<PopupOver>();
             UiKit::Popup kit = UiKit::PopupPanel(root, "KEEP PLAYING?", {820, 800}, false);
-            OnClick(UiKit::IconButton(kit.panel, "btn-close", Icon::Close, 104, {820 / 2 - 34, 800 / 2 - 30}, UiKit::Danger()),
+            UiKit::OnClick(UiKit::IconButton(kit.panel, "btn-close", Icon::Close, 104, {820 / 2 - 34, 800 / 2 - 30}, UiKit::Danger()),
                     popup, &PopupOver::OnCloseButtonPressed);
             UiKit::Label(kit.body, "InfoText", "Clear the middle of the board", 40, UiKit::kTextDim, {0, 210}, false);
             UiKit::Label(kit.body, "BalanceLabel", "YOUR COINS", 36, UiKit::kTextDim, {0, 130}, false);
@@ -38,7 +30,7 @@ Engine::Prefab PopupOverScreen::Template() {
               UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
                              {-62, 2});
             }
-            OnClick(pay, popup, &PopupOver::RescueCoin);
+            UiKit::OnClick(pay, popup, &PopupOver::RescueCoin);
             Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Engine::Color::Hex(0xff6b7d),
                                                 {0, -225});
             popup.needCoin = &notice.object();

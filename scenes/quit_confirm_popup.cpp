@@ -8,16 +8,7 @@
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
-namespace {
 using namespace Project::Game;
-
-template <class T>
-void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
-  button.AddListener([ref = Engine::Ref<T>(&target), action] {
-    if (T* t = ref.get()) (t->*action)();
-  });
-}
-}  // namespace
 
 Engine::Prefab QuitConfirmPopup::Template() {
   return {"Quit-Confirm-Game", [](Engine::Object& screen) {
@@ -25,9 +16,9 @@ Engine::Prefab QuitConfirmPopup::Template() {
             UiKit::Popup popup = UiKit::PopupPanel(screen, "QUIT GAME?", {820, 560}, false);
             auto& quit = screen.AddComponent<QuitconfirmGame>();
             UiKit::Label(popup.body, "Message", "Come back soon!", 46, UiKit::kTextDim, {0, 110}, false);
-            OnClick(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -80}), quit,
+            UiKit::OnClick(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -80}), quit,
                     &QuitconfirmGame::OnStayButtonPressed);
-            OnClick(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -80}), quit,
+            UiKit::OnClick(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -80}), quit,
                     &QuitconfirmGame::OnQuitButtonPressed);
           }};
 }

@@ -13,12 +13,6 @@ namespace Scenes {
 namespace {
 using Project::Game::Rescue;
 
-void OnClick(Engine::Button& button, Rescue& rescue, void (Rescue::*handler)()) {
-  button.AddListener([ref = Engine::Ref<Rescue>(&rescue), handler] {
-    if (Rescue* r = ref.get()) (r->*handler)();
-  });
-}
-
 void BuildBalance(Engine::Object& body) {
   UiKit::Label(body, "BalanceLabel", "REWARD COINS", 36, UiKit::kTextDim, {0, 130}, false);
   UiKit::Coins coins = UiKit::CoinLabel(body, "Balance", 0, {0, 55}, 84);
@@ -43,10 +37,10 @@ Engine::Prefab RescueScreen::Template() {
               UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
                              {-62, 2});
             }
-            OnClick(pay, rescue, &Rescue::OnRescueUsingCoins);
+            UiKit::OnClick(pay, rescue, &Rescue::OnRescueUsingCoins);
             Engine::Button& video = UiKit::SecondaryButton(popup.body, "btn-watch-video", "FREE RESCUE", {560, 140},
                                                            {0, -270}, Icon::Play);
-            OnClick(video, rescue, &Rescue::OnRescueUsingWatchVideo);
+            UiKit::OnClick(video, rescue, &Rescue::OnRescueUsingWatchVideo);
             rescue.btnWatchVideo = &video;
           }};
 }

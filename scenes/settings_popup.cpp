@@ -14,13 +14,6 @@ namespace Scenes {
 namespace {
 using namespace Project::Game;
 
-template <class T>
-void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
-  button.AddListener([ref = Engine::Ref<T>(&target), action] {
-    if (T* t = ref.get()) (t->*action)();
-  });
-}
-
 void BindSwitch(Engine::Toggle& toggle, AudioSwitch::Kind kind) {
   auto& binding = toggle.object().AddComponent<AudioSwitch>();
   binding.kind = kind;
@@ -43,11 +36,11 @@ Engine::Prefab SettingsPopup::Template() {
             Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 24, {0, -175});
             Engine::Object& links = column.object();
             const Engine::Vec2 size{560, 130};
-            OnClick(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), options,
+            UiKit::OnClick(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), options,
                     &OptionPanel::OnRateButtonPressed);
-            OnClick(UiKit::SecondaryButton(links, "btn-more-games", "MORE GAMES", size), settings,
+            UiKit::OnClick(UiKit::SecondaryButton(links, "btn-more-games", "MORE GAMES", size), settings,
                     &Settings::OnRateButtonPressed);
-            OnClick(UiKit::SecondaryButton(links, "btn-about", "ABOUT", size), settings, &Settings::OnAboutButtonPressed);
+            UiKit::OnClick(UiKit::SecondaryButton(links, "btn-about", "ABOUT", size), settings, &Settings::OnAboutButtonPressed);
             column.Layout();
           }};
 }

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "engine/core/math_types.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "scenes/kit_art.h"
 
 namespace Engine {
@@ -132,6 +134,15 @@ class UiKit {
   /// A child that lines its children up left to right with spacing between them, centred.
   static Engine::LinearLayout& Row(Engine::Object& parent, const std::string& name, float spacing,
                                    Engine::Vec2 at = {});
+
+  // ---- Wiring ----
+  /// Calls target's action on every click while target lives (a destroyed target is skipped).
+  template <class T>
+  static void OnClick(Engine::Button& button, T& target, void (T::*action)()) {
+    button.AddListener([ref = Engine::Ref<T>(&target), action] {
+      if (T* t = ref.get()) (t->*action)();
+    });
+  }
 };
 
 }  // namespace Scenes
