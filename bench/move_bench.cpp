@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -137,9 +138,13 @@ void BM_MoveScoreFrame(benchmark::State& state) {
   });
 }
 
-BENCHMARK(BM_MoveIdleFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MoveDragFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MoveDropFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MoveFallingPiecesFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MoveScoreFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+// Each iteration builds a whole game, so the count is fixed; a smoke run (BP_BENCH_SMOKE set) only checks
+// that the benchmarks work and takes two.
+const int kMoveIterations = std::getenv("BP_BENCH_SMOKE") ? 2 : 100;
+
+BENCHMARK(BM_MoveIdleFrame)->UseManualTime()->Iterations(kMoveIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveDragFrame)->UseManualTime()->Iterations(kMoveIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveDropFrame)->UseManualTime()->Iterations(kMoveIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveFallingPiecesFrame)->UseManualTime()->Iterations(kMoveIterations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveScoreFrame)->UseManualTime()->Iterations(kMoveIterations)->Unit(benchmark::kMicrosecond);
 }  // namespace
