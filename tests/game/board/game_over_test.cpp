@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "game/shapes/game_over.h"
 #include "scenes/scene_catalog.h"
 #include "tests/support/play_world.h"
+#include "tests/support/state_fit.h"
 
 using Json = nlohmann::json;
 using Project::Game::StackManager;
@@ -27,26 +26,6 @@ void FillAll(PlayWorld& w) {
     for (int c = 0; c < 10; ++c) w.Fill(r, c);
 }
 
-bool Fits(const Json& board, const Json& blocks, int r, int c) {
-  const int ar = blocks[0][0], ac = blocks[0][1];
-  for (const Json& b : blocks) {
-    const int rr = r + b[0].get<int>() + ar, cc = c + b[1].get<int>() - ac;
-    if (rr < 0 || rr > 9 || cc < 0 || cc > 9 || board[rr][cc] != -1) return false;
-  }
-  return true;
-}
-
-// The first slot and cell where a tray shape fits, or none.
-std::optional<std::array<int, 3>> FirstFit(const Json& state) {
-  for (int slot = 0; slot < 3; ++slot) {
-    const Json& t = state["tray"][slot];
-    if (t.is_null()) continue;
-    for (int r = 0; r < 10; ++r)
-      for (int c = 0; c < 10; ++c)
-        if (Fits(state["board"], t["blocks"], r, c)) return std::array<int, 3>{slot, r, c};
-  }
-  return std::nullopt;
-}
 }  // namespace
 
 TEST(GameOver, TheSweepCoversOneAntiDiagonalPerTenthOfASecond) {
@@ -110,7 +89,7 @@ TEST(GameOver, AGamePlayedThroughTheDriverEndsOnTheGameOverScreenWithTheSumOfIts
   int moves = 0;
   Json state = send({{"cmd", "state"}})["state"];
   while (state["gameOverReason"].is_null() && moves < 500) {
-    if (auto fit = FirstFit(state)) {
+    if (auto fit = TestSupport::FirstFit(state)) {
       const Json move = send({{"cmd", "place"}, {"slot", (*fit)[0]}, {"row", (*fit)[1]}, {"col", (*fit)[2]}});
       ASSERT_EQ(move["placed"], true) << move << state;
       EXPECT_EQ(move["points"], send({{"cmd", "state"}})["state"]["lastPoints"]);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "game/ads/ad_manager.h"
 #include "tests/support/ad_world.h"
 #include "tests/support/play_world.h"
+#include "tests/support/state_fit.h"
 
 using Json = nlohmann::json;
 using namespace Project::Game;
@@ -75,27 +74,6 @@ void LoseToTheGameOverScreen(PlayWorld& w) {
   ASSERT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
   if (NewRecordPopup* record = NewRecordPopup::FindExisting()) record->OnCloseButtonPressed();
   w.game.rt.StepFrames(1);
-}
-
-bool Fits(const Json& board, const Json& blocks, int r, int c) {
-  const int ar = blocks[0][0], ac = blocks[0][1];
-  for (const Json& b : blocks) {
-    const int rr = r + b[0].get<int>() + ar, cc = c + b[1].get<int>() - ac;
-    if (rr < 0 || rr > 9 || cc < 0 || cc > 9 || board[rr][cc] != -1) return false;
-  }
-  return true;
-}
-
-// The first slot and cell where a tray shape fits, or none.
-std::optional<std::array<int, 3>> FirstFit(const Json& state) {
-  for (int slot = 0; slot < 3; ++slot) {
-    const Json& t = state["tray"][slot];
-    if (t.is_null()) continue;
-    for (int r = 0; r < 10; ++r)
-      for (int c = 0; c < 10; ++c)
-        if (Fits(state["board"], t["blocks"], r, c)) return std::array<int, 3>{slot, r, c};
-  }
-  return std::nullopt;
 }
 
 bool ButtonShown(const Engine::Ref<Engine::Button>& b) { return b && b->object().activeInHierarchy(); }
@@ -379,7 +357,7 @@ TEST(Rescue, ThroughTheDriverALostGameContinuesOnAPartlyClearedBoardAndIsLostAga
     int moves = 0;
     Json state = send({{"cmd", "state"}})["state"];
     for (int guard = 0; state["gameOverReason"].is_null() && guard < 2000; ++guard) {
-      if (auto fit = FirstFit(state)) {
+      if (auto fit = TestSupport::FirstFit(state)) {
         EXPECT_EQ(send({{"cmd", "place"}, {"slot", (*fit)[0]}, {"row", (*fit)[1]}, {"col", (*fit)[2]}})["placed"], true);
         ++moves;
       } else {
