@@ -1,18 +1,59 @@
 #pragma once
-// UserProfileManager: the player's profile on the leaderboard service.
-//
-// Minimal form until the profile issue: the stored avatar number, which the analytics button events carry.
+// UserProfileManager: the player's profile on the leaderboard service: the first-run name and
+// registration, and the rename and avatar change made in the profile popup.
 #include <cstdint>
+#include <string>
+
+#include "engine/core/routine.h"
+#include "game/foundation/singleton.h"
+#include "game/leaderboard/leader_board_data.h"
 
 namespace Project::Game {
 
-/// The player's profile (only the stored avatar number so far).
-class UserProfileManager {
+/// The player's profile (scene singleton).
+class UserProfileManager : public Singleton<UserProfileManager> {
  public:
-  /// Preference key of the stored avatar number.
-  static constexpr const char* avatarIDKey = "avatarID";
-  /// The stored avatar number (0 when none).
+  /// Default preference keys of the profile values (the scenes set the same ones).
+  static constexpr const char* kPlayerIdKey = "playerID";
+  static constexpr const char* kPlayerNameKey = "playerName";
+  static constexpr const char* kAvatarIdKey = "avatarID";
+
+  std::string dataRequestURL;  ///< query endpoint
+  std::string dataCreateURL;   ///< create-or-update endpoint
+  std::string token;           ///< the game's access token; sent with every request, never logged
+  std::string playerIdKey = kPlayerIdKey;
+  std::string playerNameKey = kPlayerNameKey;
+  std::string avatarIDKey = kAvatarIdKey;
+
+  /// This client's own last fetch.
+  LeaderBoardData leaderBoardData;
+
+  /// The stored name (empty when none).
+  std::string GetUserName() const;
+  /// The stored avatar number (0 when none); read with the default key when no manager exists.
   static std::int32_t GetUserAvatarId();
+  /// -1 from the manager's first frame on.
+  std::int32_t AvatarID() const { return avatarId; }
+
+  /// Registers the player with score 0; stores the id and 0 as the mode's best; then fetches.
+  Engine::Routine AddNewUserToDatabase();
+  /// Renames the player; then fetches.
+  Engine::Routine RenameCurrentUser(std::string name);
+  /// Changes the avatar; then fetches and reports the change.
+  Engine::Routine ChangeUserAvatar(std::int32_t avatar);
+  /// Fetches into this manager's record and stores the name and avatar it answers.
+  Engine::Routine GetLeaderBoardDataFromDatabase();
+
+  /// Starts ChangeUserAvatar on this manager.
+  void ChangeUserAvatarFunction(std::int32_t avatar);
+  /// Starts RenameCurrentUser on this manager.
+  void RenameCurrentUserFunction(const std::string& name);
+
+  /// First frame: avatarId := -1; without a stored id, the default name and the registration.
+  void OnStart() override;
+
+ private:
+  std::int32_t avatarId = 0;
 };
 
 }  // namespace Project::Game
