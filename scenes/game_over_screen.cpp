@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
+#include "game/leaderboard/leader_board.h"
 #include "game/shapes/game_over.h"
 #include "game/shapes/review_board_controller.h"
 #include "game/shapes/score_art.h"
@@ -99,15 +100,16 @@ void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) 
   Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -480});
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);
+  UiKit::IconButton(icons.object(), "btn-leaderboard", Icon::Trophy, 132).AddListener(&Project::Game::LeaderBoard::ShowAtGameEnd);
   // Held down, the panel and the dim go and the final board shows; let go, they are back.
   Engine::Button& review = UiKit::IconButton(icons.object(), "btn-review", Icon::Modes, 132);
   if (Engine::Image* icon = UiKit::ButtonIcon(review)) icon->sprite = Engine::SpriteLibrary::Find(kBoardIcon);
   review.object().AddComponent<Project::Game::ReviewBoardController>().backdrop = &backdrop;
-  // Three icons of 132 with gaps of 90: their centres are 222 apart.
-  const char* captions[] = {"HOME", "MODES", "HOLD: BOARD"};
-  for (int i = 0; i < 3; ++i)
+  // Four icons of 132 with gaps of 90: their centres are 222 apart.
+  const char* captions[] = {"HOME", "MODES", "RANKING", "HOLD: BOARD"};
+  for (int i = 0; i < 4; ++i)
     UiKit::Label(body, std::string("IconCaption") + std::to_string(i), captions[i], 30, UiKit::kTextDim,
-                 {222.0f * static_cast<float>(i - 1), -580}, false);
+                 {222.0f * (static_cast<float>(i) - 1.5f), -580}, false);
 }
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "scenes/coin_layer.h"
 #include "scenes/game_play_screen.h"
 #include "scenes/launcher_screen.h"
+#include "scenes/profile_art.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_art.h"
@@ -73,7 +74,7 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<EraseBlockController>();
   SceneBasics::AdsCover(scene, managers.AddComponent<AdsPanel>());
   managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
-  managers.AddComponent<LoadDataUser>();
+  managers.AddComponent<LoadDataUser>().rankDatas = ProfileArt::RankLadder();  // for the rank the game shows
   KeptManager<GetFromDatabase>(scene, "GetFromDatabase");
   KeptManager<CoinController>(scene, "CoinController");
 

@@ -17,6 +17,7 @@
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_art.h"
 #include "scenes/logo_art.h"
+#include "scenes/profile_popup.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_basics.h"
 #include "scenes/ui_kit.h"
@@ -27,7 +28,7 @@ using namespace Project::Game;
 
 void BuildHeader(Engine::Object& canvas, MainMenu& menu) {
   const int coins = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
-  UiKit::CoinLabel(canvas, "CoinBalance", coins, {-330, 840});
+  UiKit::CoinLabel(canvas, "CoinBalance", coins, {-175, 840});
   Engine::Button& settings = UiKit::IconButton(canvas, "btn-settings", Icon::Gear, 120, {440, 840});
   settings.AddListener([] { StackManager::Instance()->SpawnUIScreen("Settings", true); });
   (void)menu;
@@ -88,6 +89,7 @@ void MenuScene::Build(Engine::Scene& scene) {
   BuildHeader(canvas, menu);
   BuildTitle(canvas);
   BuildButtons(canvas, menu, shared);
+  ProfilePopup::Build(scene, canvas);  // last: the popup lies over the menu
 }
 
 }  // namespace Scenes

@@ -6,6 +6,7 @@
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "game/screens/music_button.h"
+#include "game/screens/open_button_controller.h"
 #include "game/screens/option_panel.h"
 #include "game/screens/paused_screen.h"
 #include "game/screens/sound_button.h"
@@ -36,6 +37,10 @@ void BuildSwitches(Engine::Object& body, float y) {
 
   Engine::Button& gear = UiKit::IconButton(row.object(), "btn-settings", Icon::Gear);
   UiKit::OnClick(gear, gear.object().AddComponent<OptionPanel>(), &OptionPanel::OnSettingsButtonPressed);
+
+  Engine::Button& ranking = UiKit::IconButton(row.object(), "btn-leaderboard", Icon::Trophy);
+  UiKit::OnClick(ranking, ranking.object().AddComponent<OpenButtonController>(),
+                 &OpenButtonController::OnLeaderboardButtonClick);
   row.Layout();
 }
 }  // namespace

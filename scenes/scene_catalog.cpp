@@ -13,6 +13,7 @@
 #include "game/screens/load_scene.h"
 #include "scenes/house_ad_presenter.h"
 #include "scenes/launcher_screen.h"
+#include "scenes/leaderboard_popup.h"
 #include "scenes/loading_layout.h"
 #include "scenes/logo_layout.h"
 #include "scenes/main_scene.h"
@@ -55,6 +56,7 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
   Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
   Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
+  Engine::Prefabs::Register(LeaderboardPopup::kPath, LeaderboardPopup::Template());
 }
 
 std::string FirstScene() { return LogoLayout::kName; }

@@ -1,0 +1,44 @@
+#pragma once
+// SetScoreLeaderBoard: one row of the leaderboard popup: its bar, a medal or a rank number, the avatar,
+// the name and the score.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Project::Game {
+
+/// A leaderboard row.
+class SetScoreLeaderBoard : public Engine::Component {
+ public:
+  Engine::Ref<Engine::Image> barBackground;  ///< the row's bar
+  Engine::Ref<Engine::Image> topImage;       ///< medal of ranks 1 to 3
+  Engine::Ref<Engine::Text> userRank;        ///< rank number
+  Engine::Ref<Engine::Image> userAvatar;     ///< avatar
+  Engine::Ref<Engine::Text> userName;        ///< name
+  Engine::Ref<Engine::Text> userScore;       ///< score
+
+  /// Shows or hides the row.
+  void StatusGameObject(bool shown);
+  /// Sets the row's bar.
+  void SetBackground(const Engine::Sprite* sprite);
+  /// A medal row: the medal instead of the rank number, with avatar, name and score.
+  void SetDataUserOnTop3(const Engine::Sprite* medal, const Engine::Sprite* avatar, const std::string& name,
+                         std::int32_t score);
+  /// A plain row: the rank number instead of a medal, with avatar, name and score.
+  void SetDataUser(std::int32_t rank, const Engine::Sprite* avatar, const std::string& name, std::int32_t score);
+  /// Rank, avatar, name and score, leaving shown what is shown.
+  void SetDataPlayer(std::int32_t rank, const Engine::Sprite* avatar, const std::string& name, std::int32_t score);
+
+ private:
+  void SetCommon(const Engine::Sprite* avatar, const std::string& name, std::int32_t score);
+};
+
+}  // namespace Project::Game
