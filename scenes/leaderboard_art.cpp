@@ -113,6 +113,22 @@ void Badge(Painter& p, int i) {
   }
 }
 
+// The waves of a signal over a dot, struck through corner to corner.
+void NoSignal(Painter& p) {
+  const Color ink = Color::Hex(0xa9b0d6);
+  const Vec2 c{80, 120};
+  for (float r : {28.0f, 56.0f, 84.0f}) {
+    Vec2 last = OnCircle(c, r, -0.14f);
+    for (int k = 1; k <= 12; ++k) {
+      const Vec2 next = OnCircle(c, r, -0.14f + 0.28f * k / 12.0f);
+      p.Line(last, next, 11, ink);
+      last = next;
+    }
+  }
+  p.FillCircle(c, 10, ink);
+  p.Line({24, 20}, {136, 132}, 12, Color::Hex(0xe0445a));
+}
+
 void Bar(Painter& p, int i) {
   const unsigned top[6] = {0x3b4380, 0x353d78, 0x3f3b7e, 0x34427a, 0x3b3a7a, 0x37457c};
   const unsigned bottom[6] = {0x2e3568, 0x2a3163, 0x322e69, 0x293565, 0x2f2e66, 0x2c3867};
@@ -125,6 +141,7 @@ void LeaderboardArt::Register() {
   for (int i = 0; i < 3; ++i) Paint(MedalName(i), 96, 96, 0, [i](Painter& p) { Medal(p, i); });
   for (int i = 0; i < kBadges; ++i) Paint(BadgeName(i), 200, 240, 0, [i](Painter& p) { Badge(p, i); });
   for (int i = 0; i < kBars; ++i) Paint(BarName(i), 128, 64, 22, [i](Painter& p) { Bar(p, i); });
+  Paint(kNoSignal, 160, 150, 0, [](Painter& p) { NoSignal(p); });
 }
 
 std::array<const Engine::Sprite*, 3> LeaderboardArt::Medals() {

@@ -15,6 +15,7 @@ class LeaderboardArt {
  public:
   static constexpr int kBadges = 11;  ///< badges 0 to 10
   static constexpr int kBars = 6;     ///< row bars
+  static constexpr const char* kNoSignal = "leaderboard_no_signal";  ///< signal waves struck through
 
   /// Paints what is not there yet.
   static void Register();

@@ -39,6 +39,7 @@ SetScoreLeaderBoard& Row(Engine::Object& parent, const std::string& name, float 
   const float left = -width / 2;
   const int font = static_cast<int>(height * 0.58f);
   row.topImage = &UiKit::Picture(root, "Medal", nullptr, {height - 2, height - 2}, {left + 48, 0});
+  row.topImage->object().SetActive(false);  // a medal shows only once a top-three row is filled
   Engine::Text& rank = UiKit::Label(root, "Rank", "", font, UiKit::kTextDim, {left + 48, 0});
   rank.object().sizeDelta = {84, height};
   row.userRank = &rank;
@@ -71,7 +72,7 @@ void BuildUserInfo(Engine::Object& body, LeaderBoard& board) {
   own.object().localPosition.x = -65;
   if (Engine::Image* bar = own.barBackground.get()) {
     bar->sprite = Engine::SpriteLibrary::Find(KitArt::kPillBase);
-    bar->color = Color::Hex(0x6a4f12);
+    bar->color = Color::Hex(0x4f5bb0);  // the player's own row stands out from the list
   }
   board.player = &own;
   Engine::Button& rename = UiKit::IconButton(group, "btn-rename", Icon::Close, 90, {kRowWidth / 2 - 45, 0});
@@ -89,7 +90,8 @@ void BuildUserInfo(Engine::Object& body, LeaderBoard& board) {
 }
 
 void BuildNoConnection(Engine::Object& body, LeaderBoard& board) {
-  Engine::Object& message = UiKit::Node(body, "InternetCheck", {800, 400}, {0, 300});
+  Engine::Object& message = UiKit::Node(body, "InternetCheck", {800, 400}, {0, 250});
+  UiKit::Picture(message, "NoSignal", Engine::SpriteLibrary::Find(LeaderboardArt::kNoSignal), {200, 188}, {0, 240});
   UiKit::Label(message, "Title", "No connection", 64, UiKit::kText, {0, 60});
   Engine::Text& hint = UiKit::Label(message, "Hint", "Connect to the internet to see the best players.", 40,
                                     UiKit::kTextDim, {0, -40}, false);
