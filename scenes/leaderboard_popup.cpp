@@ -112,7 +112,7 @@ void BuildButtons(Engine::Object& body, LeaderBoard& board) {
   board.closeBtn = &close;
 
   Engine::Object& review = UiKit::Node(group, "ReviewOffer", {340, 120}, {endAt - 180, 0});
-  Engine::Button& rate = UiKit::PillButton(review, "btn-review", "RATE US", UiKit::Reward(), {340, 120}, {}, Icon::Trophy);
+  Engine::Button& rate = UiKit::PillButton(review, "btn-rate-us", "RATE US", UiKit::Reward(), {340, 120}, {}, Icon::Trophy);
   UiKit::OnClick(rate, rate.object().AddComponent<OptionPanel>(), &OptionPanel::OnRateButtonPressed);
   board.reviewObject = &review;
   Engine::Button& restart = UiKit::PrimaryButton(group, "btn-restart", "REPLAY", {340, 120}, {endAt + 180, 0}, Icon::Restart);

@@ -1,0 +1,117 @@
+// The profile popup of the menu as a player meets it: the avatar at the top opens it, the grid is built
+// once with the chosen avatar ringed, a tap moves the ring and the pictures, the name field starts from
+// the name, the version shows, and the back key closes it.
+#include "scenes/profile_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/application.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/leaderboard/avatar_image.h"
+#include "game/leaderboard/load_data_user.h"
+#include "game/leaderboard/user_popup.h"
+#include "game/screens/stack_manager.h"
+#include "scenes/avatar_art.h"
+#include "tests/support/game_fixture.h"
+
+namespace Scenes {
+namespace {
+using namespace Project::Game;
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.prefs.SetString("playerName", "Player-407");
+    game.prefs.SetInt("avatarID", 3);
+    game.prefs.SetInt("BestScore_CLASSIC", 3400);
+    game.prefs.SetInt("Coin", 250);
+    ASSERT_TRUE(game.Load("Main Menu"));
+    game.Seconds(0.2);
+  }
+  void Tap(Engine::Object& o) {
+    const Engine::Rect r = o.ScreenRect();
+    Engine::EventSystem::Current()->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+    game.rt.StepFrames(1);
+    Engine::EventSystem::Current()->PointerUp({r.x + r.w / 2, r.y + r.h / 2});
+    game.rt.StepFrames(1);
+  }
+  Engine::Object& Find(const std::string& path) {
+    Engine::Object* o = game.rt.FindObject(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  void OpenPopup() {
+    Tap(Find("Canvas/btn-profile"));
+    game.Seconds(0.5);
+  }
+  UserPopup& Popup() { return *Find("Canvas/Profile").GetComponent<UserPopup>(); }
+  // The avatar numbers of the cells whose ring is on.
+  std::vector<std::string> Ringed() {
+    std::vector<std::string> on;
+    for (const auto& cell : Popup().avatarObject)
+      if (cell->border->activeSelf()) on.push_back(cell->avatar->name);
+    return on;
+  }
+  void Shot(const char* name) {
+    const char* dir = std::getenv("BP_LEADERBOARD_SHOTS");
+    if (!dir) return;
+    Engine::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(Engine::RenderMode::Offscreen));
+    renderer.Install(game.rt);
+    renderer.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+  }
+  TestSupport::GameFixture game;
+};
+
+TEST_F(Profile, TheMenuAvatarOpensThePopupWithTheProfileAndTheBackKeyClosesIt) {
+  LoadDataUser& data = *LoadDataUser::Instance();
+  EXPECT_EQ(data.userAvatar->sprite->name, "3");
+  EXPECT_EQ(data.userRank->sprite, data.rankDatas[data.rankIndex].rankFrames) << "the menu avatar wears its rank frame";
+  OpenPopup();
+  EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"Profile"});
+  EXPECT_EQ(data.userNamePopup->text, "Player-407");
+  EXPECT_EQ(data.userCoinPopup->text, "250");
+  EXPECT_EQ(data.userBestScorePopup->text, "3400/5000");
+  EXPECT_EQ(data.userRankName->text, "Builder");
+  EXPECT_EQ(data.userAvatarPopup->sprite->name, "3");
+  EXPECT_EQ(data.inputField->text, "Player-407") << "editing starts from the name";
+  EXPECT_EQ(Find("Canvas/Profile/WindowContent/Body/VersionText").GetComponent<Engine::Text>()->text,
+            Engine::Application::Version());
+  Shot("profile");
+  StackManager::Instance()->OnBackButtonPressed();
+  game.Seconds(0.3);
+  EXPECT_FALSE(Find("Canvas/Profile").activeSelf());
+  EXPECT_TRUE(StackManager::Instance()->Names().empty());
+}
+
+TEST_F(Profile, TheGridIsBuiltOnceAndItsRingFollowsTheTapIncludingATapOnTheChosenOne) {
+  OpenPopup();
+  ASSERT_EQ(Popup().avatarObject.size(), static_cast<std::size_t>(AvatarArt::kCount));
+  EXPECT_EQ(Ringed(), std::vector<std::string>{"3"});
+  LoadDataUser& data = *LoadDataUser::Instance();
+  for (const char* number : {"5", "5", "11"}) {
+    Tap(Find(std::string("Canvas/Profile/WindowContent/Body/Avatars/AvatarCell-") + number));
+    EXPECT_EQ(Ringed(), std::vector<std::string>{number});
+    EXPECT_EQ(data.userAvatar->sprite->name, number);
+    EXPECT_EQ(data.userAvatarPopup->sprite->name, number);
+  }
+  EXPECT_EQ(game.prefs.GetInt("avatarID", -1), 3) << "the choice is stored only from the service's answer";
+  StackManager::Instance()->OnBackButtonPressed();
+  game.Seconds(0.3);
+  OpenPopup();
+  EXPECT_EQ(Popup().avatarObject.size(), static_cast<std::size_t>(AvatarArt::kCount));
+  EXPECT_EQ(Find("Canvas/Profile/WindowContent/Body/Avatars").ChildCount(), static_cast<std::size_t>(AvatarArt::kCount));
+}
+
+}  // namespace
+}  // namespace Scenes
