@@ -87,8 +87,7 @@ void Badge(Painter& p, int i) {
                               0x145c36, 0x1a3f85, 0x7a1f2d, 0x482a78, 0x2b3160};
   const Color m = Color::Hex(metal[i]), f = Color::Hex(field[i]);
   if (i == 10)
-    for (int r = 0; r < 16; ++r)
-      p.Line(OnCircle({100, 110}, 60, r / 16.0f), OnCircle({100, 110}, 98, r / 16.0f), 6, Color::Hex(0xfff3b0, 0.5f));
+    for (int r = 0; r < 4; ++r) p.FillCircle({100, 124}, 98.0f - 12 * r, Color::Hex(0xfff3b0, 0.12f));
   if (i >= 5) {
     for (int k = 0; k < 6; ++k) {
       const float y = 200 - 22.0f * k;

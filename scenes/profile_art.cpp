@@ -95,7 +95,7 @@ void DrawEmblem(Painter& p, int i) {
     p.FillPolygon(Star({58, 50}, 16, 6.5f), ink);
     p.FillPolygon(Star({102, 50}, 16, 6.5f), ink);
   }
-  if (i == 9) p.FillPolygon({{50, 12}, {56, -4}, {68, 8}, {80, -6}, {92, 8}, {104, -4}, {110, 12}}, ink);
+  if (i == 9) p.FillPolygon({{52, 20}, {56, 3}, {68, 13}, {80, 1}, {92, 13}, {104, 3}, {108, 20}}, ink);
 }
 
 void DrawGlint(Painter& p, int) {

@@ -120,7 +120,7 @@ void BuildRank(Engine::Object& body, LoadDataUser& data) {
 void BuildGrid(Engine::Object& body, UserPopup& popup) {
   UiKit::Label(body, "ChooseLabel", "CHOOSE YOUR AVATAR", 38, UiKit::kTextDim, {0, 105}, false);
   const float width = kColumns * kCell + (kColumns - 1) * 24, height = 3 * kCell + 2 * 24;
-  Engine::Object& content = UiKit::Node(body, "Avatars", {width, height}, {0, 60 - height / 2 - 20});
+  Engine::Object& content = UiKit::Node(body, "Avatars", {width, height}, {0, 50 - height / 2});
   auto& grid = content.AddComponent<Engine::GridLayout>();
   grid.cellSize = {kCell, kCell};
   grid.spacing = {24, 24};
@@ -131,19 +131,24 @@ void BuildGrid(Engine::Object& body, UserPopup& popup) {
 }
 
 void BuildName(Engine::Object& body, LoadDataUser& data, UserPopup& popup) {
-  Engine::InputField& field = ProfilePopup::NameField(body, "NameField", 560, -90, -505);
+  Engine::InputField& field = ProfilePopup::NameField(body, "NameField", 560, -90, -545);
   data.inputField = &field;
   auto& prefill = field.object().AddComponent<InputFieldController>();
   prefill.originalName = data.userNamePopup;
   prefill.inputField = &field;
-  Engine::Button& confirm = UiKit::IconButton(body, "btn-confirm-name", Icon::Close, 110, {270, -505}, UiKit::Primary());
+  Engine::Button& confirm = UiKit::IconButton(body, "btn-confirm-name", Icon::Close, 110, {270, -545}, UiKit::Primary());
   if (Engine::Image* icon = UiKit::ButtonIcon(confirm)) icon->sprite = Sprite(ProfileArt::kCheck);
   UiKit::OnClick(confirm, data, &LoadDataUser::ChangeName);
   popup.confirmNameButton = &confirm;
 }
 
 void BuildVersion(Engine::Object& body) {
-  Engine::Text& version = UiKit::Label(body, "VersionText", "", 30, UiKit::kTextDim, {0, -620}, false);
+  Engine::Text& caption = UiKit::Label(body, "VersionLabel", "Version", 30, UiKit::kTextDim, {-106, -660}, false);
+  caption.object().sizeDelta.x = 200;
+  caption.alignment = Engine::TextAnchor::MiddleRight;
+  Engine::Text& version = UiKit::Label(body, "VersionText", "", 30, UiKit::kTextDim, {106, -660}, false);
+  version.object().sizeDelta.x = 200;
+  version.alignment = Engine::TextAnchor::MiddleLeft;
   version.object().AddComponent<VersionController>().textMesh = &version;
 }
 }  // namespace
