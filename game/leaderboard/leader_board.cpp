@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/analytics/analytics_connector.h"
 #include "game/board/game_progress_manager.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/load_data_user.h"
@@ -77,6 +78,7 @@ void LeaderBoard::ShowAtGameEnd() {
   UserCurrentScene::Instance()->pausePopup = false;  // a ranking button left open before must not count
   AudioManager::Instance()->PlayButtonClickSound();
   StackManager::Instance()->SpawnUIScreen("LeaderBoard", true);
+  AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Leaderboard);
 }
 
 void LeaderBoard::OnStart() {

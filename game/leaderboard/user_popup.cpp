@@ -14,8 +14,8 @@ namespace Project::Game {
 void UserPopup::Open() {
   if (!InputManager::isTouchAvailable || object().activeSelf()) return;
   AudioManager::Instance()->PlayButtonClickSound();
+  object().SetActive(true);  // first, so that the opening it asks for next frame is not dropped
   ExtentionMethods::OnWindowLoad(&object());
-  object().SetActive(true);
   StackManager::Instance()->PushWindow(&object());
 }
 
