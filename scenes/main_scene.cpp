@@ -74,7 +74,7 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<EraseBlockController>();
   SceneBasics::AdsCover(scene, managers.AddComponent<AdsPanel>());
   managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
-  managers.AddComponent<LoadDataUser>().rankDatas = ProfileArt::RankLadder();  // for the rank the game shows
+  managers.AddComponent<LoadDataUser>();
   KeptManager<GetFromDatabase>(scene, "GetFromDatabase");
   KeptManager<CoinController>(scene, "CoinController");
 
@@ -84,6 +84,7 @@ void MainScene::Build(Engine::Scene& scene) {
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
   BuildCelebration(scene);
   CoinLayer::Build(scene);
+  LoadDataUser::Instance()->rankDatas = ProfileArt::RankLadder();  // the rank the game's screens show
 }
 
 }  // namespace Scenes
