@@ -47,6 +47,7 @@ TEST(LeaderBoardFlow, ReplayFromTheGameOverLeaderboardLeavesOnlyTheNewGame) {
   w.play().OnGameOver();
   w.game.Seconds(3.5);
   ASSERT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
+  Shot(w, "flow_game_over");
   Click(w, "Canvas/GameOver/WindowContent/Body/Icons/btn-leaderboard");
   w.game.Seconds(0.5);
   ASSERT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver", "LeaderBoard"}));

@@ -31,6 +31,7 @@ using namespace Project::Game;
 class Profile : public ::testing::Test {
  protected:
   void SetUp() override {
+    game.prefs.SetInt("playerID", 900);  // a registered player: no first-run name
     game.prefs.SetString("playerName", "Player-407");
     game.prefs.SetInt("avatarID", 3);
     game.prefs.SetInt("BestScore_CLASSIC", 3400);

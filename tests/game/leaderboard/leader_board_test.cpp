@@ -213,6 +213,7 @@ TEST_F(LeaderBoardScreen, AnEmptyNameChangesNothingAndATypedOneIsStoredAndShownI
     EXPECT_FALSE(board.player->object().activeSelf());
     EXPECT_FALSE(board.renameBtn->object().activeSelf());
     board.playerNameInput->SetText(typed);
+    if (!typed.empty()) Shot("leaderboard_rename");
     board.OnButtonOkayPressed();
     EXPECT_FALSE(board.playerNameInput->object().activeSelf());
     EXPECT_FALSE(board.okBtn->object().activeSelf());
