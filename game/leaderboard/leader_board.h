@@ -32,13 +32,13 @@ class LeaderBoard : public Singleton<LeaderBoard> {
   static constexpr const char* kRankNameKey = "rank_name";  ///< where the badge's name is stored
   static constexpr float kMenuShift = 200;        ///< the button group's left edge moves this far right...
   static constexpr float kGameEndShift = 75;      ///< ...or this far at the end of a game
-  static constexpr float kBadgeWidth = 500;       ///< the badge's size
-  static constexpr float kBadgeHeight = 600;
+  static constexpr float kBadgeWidth = 500;       ///< the badge's width...
+  static constexpr float kBadgeHeight = 600;      ///< ...and height
 
   /// A badge of the table: its name and index in armorialSprites.
   struct Armorial {
-    const char* name;
-    std::size_t index;
+    const char* name;   ///< stored under "rank_name"
+    std::size_t index;  ///< in armorialSprites
   };
 
   Engine::Ref<Engine::Button> closeBtn;          ///< close

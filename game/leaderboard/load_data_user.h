@@ -38,12 +38,10 @@ class LoadDataUser : public Singleton<LoadDataUser> {
 
   /// Seconds the bar's fill takes to reach the best score.
   static constexpr float kFillSeconds = 0.5f;
-  /// Seconds of one glint sweep, and of the pause before the next.
-  static constexpr float kGlintSeconds = 2.0f;
-  static constexpr float kGlintPause = 10.0f;
-  /// World x where the glint starts and where it ends.
-  static constexpr float kGlintFrom = -1.0f;
-  static constexpr float kGlintTo = 0.5f;
+  static constexpr float kGlintSeconds = 2.0f;  ///< seconds of one glint sweep
+  static constexpr float kGlintPause = 10.0f;   ///< seconds between the end of a sweep and the next
+  static constexpr float kGlintFrom = -1.0f;    ///< world x where a sweep starts
+  static constexpr float kGlintTo = 0.5f;       ///< world x where it ends
 
   Engine::Ref<Engine::Text> userRankName;        ///< rank name
   Engine::Ref<Engine::Text> userNamePopup;       ///< player name
