@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/foundation/singleton.h"
 #include "game/leaderboard/leader_board_data.h"
+#include "services/http/http_options.h"
 
 namespace Project::Game {
 
@@ -24,6 +25,7 @@ class UserProfileManager : public Singleton<UserProfileManager> {
   std::string playerIdKey = kPlayerIdKey;
   std::string playerNameKey = kPlayerNameKey;
   std::string avatarIDKey = kAvatarIdKey;
+  Services::HttpOptions http;  ///< timeouts and answer size of every request
 
   /// This client's own last fetch.
   LeaderBoardData leaderBoardData;
@@ -54,6 +56,7 @@ class UserProfileManager : public Singleton<UserProfileManager> {
 
  private:
   std::int32_t avatarId = 0;
+  bool playerKnown_ = false;  // an answer has given the player's own row
 };
 
 }  // namespace Project::Game
