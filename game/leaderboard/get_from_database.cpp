@@ -10,8 +10,8 @@
 #include "game/leaderboard/leaderboard_json.h"
 #include "game/leaderboard/leaderboard_wire.h"
 
-// Routines may run on another component (the scoring flow, the leaderboard popup): after each wait they
-// reach this client only through a reference that reads empty once it is gone.
+// Routines may run on another component (the scoring flow, the leaderboard popup): they reach this client
+// only through a reference that reads empty once it is gone, and stop waiting (releasing the request) then.
 namespace Project::Game {
 namespace {
 Engine::Prefs& Store() { return Engine::Prefs::Current(); }
@@ -38,7 +38,8 @@ Engine::Routine GetFromDatabase::AddNewUserToDatabase() {
   auto request = LeaderboardWire::Post(
       dataCreateURL, LeaderboardWire::UpdateFields(-1, Store().GetString(playerNameKey, ""), LeaderboardWire::BestScore(), 0, token),
       http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the registration")) co_return;
   Engine::LogInfo(request->body());
   // This client does not keep the new id: the profile's registration stores the player's id.
@@ -57,7 +58,8 @@ Engine::Routine GetFromDatabase::UpdateCurrentUserScore(std::int32_t score) {
       LeaderboardWire::UpdateFields(Store().GetInt(playerIdKey, 0), Store().GetString(playerNameKey, ""), score,
                                     Store().GetInt(avatarIDKey, 0), token),
       http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the score submission")) co_return;
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
 }
@@ -67,7 +69,8 @@ Engine::Routine GetFromDatabase::RenameCurrentUser(std::int32_t id, std::string 
   auto request = LeaderboardWire::Post(
       dataCreateURL,
       LeaderboardWire::UpdateFields(id, name, LeaderboardWire::BestScore(), Store().GetInt(avatarIDKey, 0), token), http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the rename")) co_return;
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Rename);
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
@@ -76,7 +79,8 @@ Engine::Routine GetFromDatabase::RenameCurrentUser(std::int32_t id, std::string 
 Engine::Routine GetFromDatabase::GetLeaderBoardDataFromDatabase() {
   Engine::Ref<GetFromDatabase> self(this);
   auto request = LeaderboardWire::Post(dataRequestURL, LeaderboardWire::QueryFields(Store().GetInt(playerIdKey, -1), token), http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the leaderboard fetch")) co_return;
   Engine::LogInfo(request->body());
   bool playerRead = false;

@@ -3,10 +3,12 @@
 // the answers. Every request is a POST of an URL-encoded form whose fields come in a fixed order, every
 // value as text. The token travels only in these bodies, which are never logged.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "services/http/http_client.h"
 
 namespace Project::Game {
@@ -28,6 +30,12 @@ class LeaderboardWire {
                                                      const Services::HttpOptions& options);
   /// True when the finished request succeeded; otherwise logs what failed (never the request's body).
   static bool Succeeded(const Services::HttpRequest& request, const std::string& what);
+  /// The condition a routine waits on: the request is done, or the client it reports to is gone. (Kept
+  /// in a named WaitUntil: g++ 12 frees a co_await temporary's heap-held predicate twice.)
+  template <class Client>
+  static std::function<bool()> Answered(const Services::HttpRequest& request, Engine::Ref<Client> client) {
+    return [r = &request, client] { return r->done() || !client; };
+  }
   /// The best score of the current mode ("BestScore_" + mode; 0 when absent).
   static std::int32_t BestScore();
 };

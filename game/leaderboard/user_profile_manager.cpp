@@ -34,7 +34,8 @@ Engine::Routine UserProfileManager::AddNewUserToDatabase() {
   Engine::Ref<UserProfileManager> self(this);
   auto request = LeaderboardWire::Post(
       dataCreateURL, LeaderboardWire::UpdateFields(-1, Store().GetString(playerNameKey, ""), 0, 0, token), http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the registration")) co_return;
   Engine::LogInfo(request->body());
   const std::optional<NewUser> created = LeaderboardJson::ReadNewUser(request->body());
@@ -55,7 +56,8 @@ Engine::Routine UserProfileManager::RenameCurrentUser(std::string name) {
       LeaderboardWire::UpdateFields(Store().GetInt(playerIdKey, 0), name, LeaderboardWire::BestScore(),
                                     Store().GetInt(avatarIDKey, 0), token),
       http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the rename")) co_return;
   AllowFocusCall();
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
@@ -68,7 +70,8 @@ Engine::Routine UserProfileManager::ChangeUserAvatar(std::int32_t avatar) {
       LeaderboardWire::UpdateFields(Store().GetInt(playerIdKey, 0), Store().GetString(playerNameKey, ""),
                                     LeaderboardWire::BestScore(), avatar, token),
       http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the avatar change")) co_return;
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Avatar);
@@ -77,7 +80,8 @@ Engine::Routine UserProfileManager::ChangeUserAvatar(std::int32_t avatar) {
 Engine::Routine UserProfileManager::GetLeaderBoardDataFromDatabase() {
   Engine::Ref<UserProfileManager> self(this);
   auto request = LeaderboardWire::Post(dataRequestURL, LeaderboardWire::QueryFields(Store().GetInt(playerIdKey, -1), token), http);
-  co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+  co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the leaderboard fetch")) co_return;
   Engine::LogInfo(request->body());
   bool playerRead = false;

@@ -2,7 +2,8 @@
 // HttpRequest: one request in flight or finished, shared between the client and whoever waits on it.
 // The waiter keeps it alive; letting go of the last reference while it is in flight cancels it, so no
 // answer ever reaches an owner that is gone. A routine waits on it with
-//   co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+//   Engine::WaitUntil answered{[r = request.get()] { return r->done(); }};
+//   co_await answered;   // a named awaitable: g++ 12 frees a co_await temporary twice
 #include <memory>
 #include <string>
 

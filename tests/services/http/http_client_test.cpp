@@ -39,7 +39,8 @@ class Sender : public Engine::Component {
  private:
   Engine::Routine Send() {
     auto request = Client().PostForm(url, fields, options);
-    co_await Engine::WaitUntil{[r = request.get()] { return r->done(); }};
+    Engine::WaitUntil answered{[r = request.get()] { return r->done(); }};
+    co_await answered;
     okSeen = request->ok();
   }
 };
