@@ -33,11 +33,14 @@ Json StoredText(const std::string& key) {
   return prefs.GetString(key, "");
 }
 
-// Real transfers need real time: between the frames stepped here the driver gives the network a moment.
+// At least two frames: requests of a first frame go out in it and are handled in the next (an address
+// refused at once is never in flight). Real transfers need real time: between the frames stepped here the
+// driver gives the network a moment.
 int WaitForRequests(int maxFrames) {
+  constexpr int kMinFrames = 2;
   Engine::Runtime* rt = Engine::Runtime::Current();
   int frames = 0;
-  while (rt && frames < maxFrames && Services::HttpClient::Instance().InFlight() > 0 &&
+  while (rt && frames < maxFrames && (frames < kMinFrames || Services::HttpClient::Instance().InFlight() > 0) &&
          !Engine::Application::QuitRequested()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     rt->StepFrames(1);
