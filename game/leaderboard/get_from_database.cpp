@@ -9,6 +9,7 @@
 #include "game/analytics/global_internet.h"
 #include "game/leaderboard/leaderboard_json.h"
 #include "game/leaderboard/leaderboard_wire.h"
+#include "game/leaderboard/user_profile_manager.h"
 
 // Routines may run on another component (the scoring flow, the leaderboard popup): they reach this client
 // only through a reference that reads empty once it is gone, and stop waiting (releasing the request) then.
@@ -27,10 +28,13 @@ void GetFromDatabase::OnCreate() {
 }
 
 void GetFromDatabase::OnStart() {
-  if (Store().HasKey(playerIdKey))
+  if (Store().HasKey(playerIdKey)) {
     StartRoutine(GetLeaderBoardDataFromDatabase());
-  else
+  } else if (!UserProfileManager::FindExisting()) {
     StartRoutine(AddNewUserToDatabase());
+  }
+  // Otherwise the profile registers the player on its first frame and hands this client its fetch: a
+  // second registration here would put a copy of the player, never updated, on the leaderboard.
 }
 
 Engine::Routine GetFromDatabase::AddNewUserToDatabase() {

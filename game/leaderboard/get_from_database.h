@@ -41,7 +41,7 @@ class GetFromDatabase : public Engine::Component {
 
   /// Becomes the instance and survives scene loads, or removes itself when one exists.
   void OnCreate() override;
-  /// Fetches when a player id is stored, registers otherwise.
+  /// Fetches when a player id is stored; otherwise registers, unless a profile manager is there to do it.
   void OnStart() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/platform/random.h"
 #include "game/analytics/analytics_connector.h"
 #include "game/foundation/pref_keys.h"
+#include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/leaderboard_json.h"
 #include "game/leaderboard/leaderboard_wire.h"
 #include "game/screens/application_status.h"
@@ -46,6 +47,9 @@ Engine::Routine UserProfileManager::AddNewUserToDatabase() {
   Store().SetInt(self->playerIdKey, created->newId);
   Store().SetInt(PrefKeys::BestScore(GameController::gameMode), 0);
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
+  // The kept client left the registration to this manager and fetches now that the player has an id.
+  if (GetFromDatabase* kept = GetFromDatabase::instance.get(); kept && kept->isActiveAndEnabled())
+    kept->StartRoutine(kept->GetLeaderBoardDataFromDatabase());
 }
 
 Engine::Routine UserProfileManager::RenameCurrentUser(std::string name) {

@@ -37,7 +37,8 @@ class UserProfileManager : public Singleton<UserProfileManager> {
   /// -1 from the manager's first frame on.
   std::int32_t AvatarID() const { return avatarId; }
 
-  /// Registers the player with score 0; stores the id and 0 as the mode's best; then fetches.
+  /// Registers the player with score 0; stores the id and 0 as the mode's best; then fetches, and has the
+  /// kept client fetch too.
   Engine::Routine AddNewUserToDatabase();
   /// Renames the player; then fetches.
   Engine::Routine RenameCurrentUser(std::string name);

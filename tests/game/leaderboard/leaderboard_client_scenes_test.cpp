@@ -1,6 +1,6 @@
 // The leaderboard clients as the scenes set them up, in process and through the real program's driver:
-// a first run in the menu names and registers the player, the kept client carries its fetch into the
-// game scene, and the driver's "leaderboard" command answers what the client holds.
+// a first run in the menu names and registers the player once, the kept client carries its fetch into
+// the game scene, and the driver's "leaderboard" command answers what the client holds.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -35,10 +35,9 @@ void Settle(TestSupport::GameFixture& game) {
   TestSupport::StepUntil(game.rt, [] { return Services::HttpClient::Instance().InFlight() == 0; });
 }
 
-TEST(LeaderboardClientScenes, AFirstRunInTheMenuRegistersOnceForTheProfileAndTheKeptClientFetchesIntoTheGame) {
+TEST(LeaderboardClientScenes, AFirstRunInTheMenuRegistersOnceAndBothClientsFetchWithTheNewId) {
   FakeHttpService service;
-  service.Next(kPlayer, {200, "{\"new_id\":57}"});
-  service.Always(kPlayer, {200, "{\"new_id\":58}"});
+  service.Always(kPlayer, {200, "{\"new_id\":57}"});
   service.Always(kTop, {200, kAnswer});
   TestSupport::GameFixture game;
   LeaderboardSettings::SetBaseOverride(service.Base());
@@ -46,28 +45,33 @@ TEST(LeaderboardClientScenes, AFirstRunInTheMenuRegistersOnceForTheProfileAndThe
   ASSERT_TRUE(game.Load(Scenes::MenuScene::kName));
   Settle(game);
 
-  // The profile names the player before either client registers, so both creations carry the name.
+  // The profile names and registers the player; the kept client leaves the registration to it, so the
+  // player is on the leaderboard once.
   const auto creations = service.RequestsTo(kPlayer);
-  ASSERT_EQ(creations.size(), 2u);
+  ASSERT_EQ(creations.size(), 1u);
   const std::string name = creations[0].Field("name");
   EXPECT_TRUE(std::regex_match(name, std::regex("Player-[0-9]{1,4}"))) << name;
   EXPECT_EQ(creations[0].Names(), (std::vector<std::string>{"id", "name", "score", "aid", "token"}));
-  EXPECT_EQ((std::vector{creations[0].Field("id"), creations[0].Field("score")}), (std::vector<std::string>{"-1", "0"}));
-  EXPECT_EQ((std::vector{creations[1].Field("id"), creations[1].Field("name"), creations[1].Field("score")}),
-            (std::vector<std::string>{"-1", name, "40"}));
+  EXPECT_EQ((std::vector{creations[0].Field("id"), creations[0].Field("score"), creations[0].Field("aid")}),
+            (std::vector<std::string>{"-1", "0", "0"}));
   EXPECT_EQ(game.prefs.GetInt("playerID", 0), 57);
+  EXPECT_EQ(game.prefs.GetInt("BestScore_CLASSIC", -1), 0);
+  const auto fetches = service.RequestsTo(kTop);
+  ASSERT_EQ(fetches.size(), 2u) << "the profile's fetch and the kept client's";
+  for (const auto& f : fetches) EXPECT_EQ(f.Field("id"), "57");
   EXPECT_EQ(game.prefs.GetString("playerName", ""), "Player-9");
   EXPECT_EQ(game.prefs.GetInt("avatarID", 0), 5);
 
   GetFromDatabase* kept = GetFromDatabase::instance.get();
   ASSERT_NE(kept, nullptr);
   ASSERT_EQ(kept->leaderBoardData.users.size(), 2u);
+  EXPECT_EQ(kept->leaderBoardData.player.id, 57) << "the leaderboard popup has the player's own row";
   ASSERT_TRUE(game.Load(Scenes::MainScene::kName));
   Settle(game);
   EXPECT_EQ(GetFromDatabase::instance.get(), kept) << "the kept client survives the load; the scene's copy gives way";
   EXPECT_EQ(kept->leaderBoardData.users.size(), 2u);
   EXPECT_TRUE(UserProfileManager::Exists());
-  EXPECT_EQ(service.RequestsTo(kPlayer).size(), 2u) << "a registered player does not register again";
+  EXPECT_EQ(service.RequestsTo(kPlayer).size(), 1u) << "a registered player does not register again";
 }
 
 #ifdef BP_GAME_BINARY

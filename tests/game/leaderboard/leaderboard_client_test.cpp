@@ -72,7 +72,7 @@ TEST(LeaderboardClient, AFirstRunNamesTheProfileRegistersItStoresTheNewIdAndFetc
   EXPECT_EQ(profile.AvatarID(), -1);
 }
 
-TEST(LeaderboardClient, TheKeptClientOfAFirstRunRegistersWithTheBestScoreButKeepsNoId) {
+TEST(LeaderboardClient, AKeptClientWithoutAProfileManagerRegistersWithTheBestScoreButKeepsNoId) {
   World w;
   w.prefs().SetString("playerName", "Player-12");
   w.prefs().SetInt("BestScore_CLASSIC", 300);
