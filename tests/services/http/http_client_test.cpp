@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <thread>
+
 #include "engine/core/component.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/object.h"
@@ -124,6 +130,58 @@ TEST(HttpClient, AFailureComesBackDoneWithoutABodyWhileFramesGoOn) {
     EXPECT_GE(frames, c.minFramesInFlight) << "frames ran while the answer was awaited";
     EXPECT_EQ(Client().InFlight(), 0u);
   }
+}
+
+// An https server on loopback whose certificate nobody vouches for: signed by itself, made just now.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() : key_(EVP_EC_gen("P-256")), cert_(X509_new()) {
+    ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert_), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
+    X509_set_pubkey(cert_, key_);
+    X509_NAME* name = X509_get_subject_name(cert_);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert_, name);
+    X509_sign(cert_, key_, EVP_sha256());
+    server_ = std::make_unique<httplib::SSLServer>(cert_, key_);
+    server_->set_keep_alive_max_count(1);  // a connection left open would hold up the stop
+    server_->Post(".*", [this](const httplib::Request&, httplib::Response& r) {
+      ++handled;
+      r.set_content("{}", "application/json");
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~SelfSignedServer() {
+    server_->stop();
+    thread_.join();
+    server_.reset();
+    X509_free(cert_);
+    EVP_PKEY_free(key_);
+  }
+  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/x"; }
+  std::atomic<int> handled{0};
+
+ private:
+  EVP_PKEY* key_;
+  X509* cert_;
+  std::unique_ptr<httplib::SSLServer> server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST(HttpClient, AServerWhoseCertificateIsNotTrustedGetsNoRequest) {
+  GameFixture game;
+  ASSERT_TRUE(game.Load("Empty"));
+  SelfSignedServer server;
+  auto request = Client().PostForm(server.Url(), {{"token", "t"}}, {});
+  StepUntil(game.rt, [&] { return request->done(); });
+  ASSERT_TRUE(request->done());
+  EXPECT_FALSE(request->ok());
+  EXPECT_NE(request->error().find("certificate"), std::string::npos) << request->error();
+  EXPECT_EQ(server.handled, 0) << "the form, token and all, never left";
 }
 
 TEST(HttpClient, AnAddressOutsideHttpAndHttpsIsRefused) {
