@@ -8,7 +8,6 @@
 // Every request verifies TLS peers and host names, follows no redirect, speaks only http and https, and
 // has its own limits (HttpOptions). Request bodies are never logged: they may carry secrets.
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>

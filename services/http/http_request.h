@@ -4,6 +4,7 @@
 // answer ever reaches an owner that is gone. A routine waits on it with
 //   Engine::WaitUntil answered{[r = request.get()] { return r->done(); }};
 //   co_await answered;   // a named awaitable: g++ 12 frees a co_await temporary twice
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ class HttpRequest {
   bool ok() const { return done_ && error_.empty() && status_ > 0 && status_ < 400; }
   /// The HTTP status of the answer (0 when none came).
   long status() const { return status_; }
-  /// The answer's body as text (empty until done).
+  /// The answer's body as text: complete once done and ok, empty after a failure.
   const std::string& body() const { return body_; }
   /// Why the request failed (empty when it did not): the network's reason or "HTTP <status>".
   const std::string& error() const { return error_; }
