@@ -1,6 +1,7 @@
 #include "server/leaderboard_service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <climits>
@@ -66,6 +67,10 @@ LeaderboardService::LeaderboardService(const ServiceSettings& settings, Leaderbo
   // Short, so that an idle kept-alive connection does not hold a thread or a shutdown for long.
   server_->set_keep_alive_timeout(2);
   server_->set_tcp_nodelay(true);
+  server_->set_socket_options([this](int socket) {
+    httplib::default_socket_options(socket);  // address reuse, as without this hook
+    listenSocket_ = socket;
+  });
   server_->Post("/leaderboard/top", [this](const httplib::Request& q, httplib::Response& r) { HandleTop(q, r); });
   server_->Post("/leaderboard/player", [this](const httplib::Request& q, httplib::Response& r) { HandlePlayer(q, r); });
   // Errors that no handler wrote (unknown path, body too large) still answer JSON.
@@ -86,6 +91,9 @@ int LeaderboardService::Bind() {
     port_ = server_->bind_to_any_port(settings_.listenAddress);
   else
     port_ = server_->bind_to_port(settings_.listenAddress, settings_.port) ? settings_.port : -1;
+  // The library listens with a backlog of 5: a burst of clients (a game's start-up hour, 200 writers
+  // at once) would overflow it and lose connections. Listening again on Linux only widens the queue.
+  if (port_ >= 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
   return port_;
 }
 

@@ -49,6 +49,7 @@ class LeaderboardService {
   std::unique_ptr<httplib::Server> server_;
   std::thread listener_;
   int port_ = -1;
+  int listenSocket_ = -1;
 };
 
 }  // namespace Project::Service

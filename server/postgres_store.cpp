@@ -29,15 +29,16 @@ constexpr const char* kSelectVersion = "SELECT value FROM lb_meta WHERE key = 's
 constexpr const char* kInsertVersion = "INSERT INTO lb_meta (key, value) VALUES ('schema_version', $1)";
 constexpr const char* kInsertPlayer =
     "INSERT INTO lb_players (name, avatar, score, sequence, sort_key) "
-    "SELECT $1, $2, $3, q, ($3::bigint << 32) | (4294967295 - q) FROM (SELECT nextval('lb_reach_sequence') AS q) s "
-    "RETURNING id, sort_key";
+    "SELECT $1::text, $2::int, $3::int, q, ($3::int::bigint << 32) | (4294967295 - q) "
+    "FROM (SELECT nextval('lb_reach_sequence') AS q) s RETURNING id, sort_key";
 constexpr const char* kSelectForUpdate = "SELECT score, sort_key FROM lb_players WHERE id = $1 FOR UPDATE";
 constexpr const char* kUpdateScore =
-    "UPDATE lb_players SET name = CASE WHEN $2 = '' THEN name ELSE $2 END, avatar = $3, score = $4, sequence = q, "
-    "sort_key = ($4::bigint << 32) | (4294967295 - q) FROM (SELECT nextval('lb_reach_sequence') AS q) s "
+    "UPDATE lb_players SET name = CASE WHEN $2::text = '' THEN name ELSE $2::text END, avatar = $3::int, "
+    "score = $4::int, sequence = q, sort_key = ($4::int::bigint << 32) | (4294967295 - q) "
+    "FROM (SELECT nextval('lb_reach_sequence') AS q) s "
     "WHERE id = $1 RETURNING sort_key";
 constexpr const char* kUpdateProfile =
-    "UPDATE lb_players SET name = CASE WHEN $2 = '' THEN name ELSE $2 END, avatar = $3 WHERE id = $1";
+    "UPDATE lb_players SET name = CASE WHEN $2::text = '' THEN name ELSE $2::text END, avatar = $3::int WHERE id = $1";
 // The count changes in the order given (level, then band): the order every writer locks them in.
 constexpr const char* kAddToBands =
     "INSERT INTO lb_score_bands (level, band, players) "

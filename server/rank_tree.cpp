@@ -28,8 +28,8 @@ std::vector<RankTree::BandDelta> RankTree::Changes(std::optional<std::int64_t> o
 }
 
 RankTree::KeyRange RankTree::PlayersAbove(std::int64_t key) {
-  const std::int64_t bandEnd = ((Band(key, 0) + 1) << kShifts[0]) - 1;
-  return {key, bandEnd};
+  // The last key of the finest band: the same high bits, every low bit set.
+  return {key, key | ((std::int64_t{1} << kShifts[0]) - 1)};
 }
 
 std::array<RankTree::BandRange, RankTree::kLevels> RankTree::BandsAbove(std::int64_t key) {
@@ -37,9 +37,9 @@ std::array<RankTree::BandRange, RankTree::kLevels> RankTree::BandsAbove(std::int
   for (int level = 0; level < kLevels; ++level) {
     const std::int64_t band = Band(key, level);
     std::int64_t upTo = std::numeric_limits<std::int64_t>::max();  // the top level has no parent
-    if (level + 1 < kLevels) {
+    if (level + 1 < kLevels) {  // the last band with the same parent
       const int fanBits = kShifts[static_cast<size_t>(level) + 1] - kShifts[static_cast<size_t>(level)];
-      upTo = ((Band(key, level + 1) + 1) << fanBits) - 1;
+      upTo = band | ((std::int64_t{1} << fanBits) - 1);
     }
     ranges[static_cast<size_t>(level)] = {level, band, upTo};
   }

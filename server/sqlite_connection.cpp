@@ -15,7 +15,12 @@ SqliteConnection::SqliteConnection(const std::string& path) {
   // Many readers and one writer at a time, across threads and processes; a writer that finds the file
   // busy waits instead of failing.
   sqlite3_busy_timeout(db_, 5000);
-  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  try {
+    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  } catch (const StoreError&) {  // a file that is no database fails here; the destructor will not run
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
 SqliteConnection::~SqliteConnection() {
