@@ -66,6 +66,7 @@ LeaderboardService::LeaderboardService(const ServiceSettings& settings, Leaderbo
   server_->set_write_timeout(5, 0);
   // Short, so that an idle kept-alive connection does not hold a thread or a shutdown for long.
   server_->set_keep_alive_timeout(2);
+  server_->set_keep_alive_max_count(1000);  // the library's 5 would make every fifth request reconnect
   server_->set_tcp_nodelay(true);
   server_->set_socket_options([this](int socket) {
     httplib::default_socket_options(socket);  // address reuse, as without this hook

@@ -47,10 +47,12 @@ constexpr const char* kAddToBands =
     "ON CONFLICT (level, band) DO UPDATE SET players = lb_score_bands.players + EXCLUDED.players";
 constexpr const char* kSelectTop = "SELECT id, name, score, avatar FROM lb_players ORDER BY sort_key DESC LIMIT $1";
 constexpr const char* kSelectPlayer = "SELECT id, name, score, avatar, sort_key FROM lb_players WHERE id = $1";
+// One index range per level (LATERAL keeps the planner from joining the ranges to a scan of every band).
 constexpr const char* kCountAbove =
     "SELECT (SELECT count(*) FROM lb_players WHERE sort_key > $1 AND sort_key <= $2) + "
-    "(SELECT coalesce(sum(b.players), 0) FROM unnest($3::smallint[], $4::bigint[], $5::bigint[]) AS r(level, after, up_to) "
-    "JOIN lb_score_bands b ON b.level = r.level AND b.band > r.after AND b.band <= r.up_to)";
+    "(SELECT coalesce(sum(s.players), 0) FROM unnest($3::smallint[], $4::bigint[], $5::bigint[]) AS r(level, after, up_to) "
+    "CROSS JOIN LATERAL (SELECT sum(b.players) AS players FROM lb_score_bands b "
+    "WHERE b.level = r.level AND b.band > r.after AND b.band <= r.up_to) s)";
 constexpr const char* kInsertMany =
     "INSERT INTO lb_players (name, avatar, score, sequence, sort_key) "
     "SELECT n, a, s, q, (s::bigint << 32) | (4294967295 - q) FROM "

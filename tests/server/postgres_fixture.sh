@@ -58,10 +58,11 @@ start() {
     stop
     fail "initdb failed"
   fi
-  # Durability is not what these tests look at; without fsync a run is faster and kinder to the disk.
-  if ! as_owner "$bindir/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-      -o "-c listen_addresses='' -k $folder/socket -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=400" \
-      start >/dev/null 2>&1; then
+  # Durability is not what the tests look at; without fsync a run is faster and kinder to the disk.
+  # BP_POSTGRES_DURABLE=1 keeps the server's own defaults, for measuring what a real server would do.
+  local options="-c listen_addresses='' -k $folder/socket -c max_connections=400"
+  [ "${BP_POSTGRES_DURABLE:-0}" = 1 ] || options="$options -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  if ! as_owner "$bindir/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 -o "$options" start >/dev/null 2>&1; then
     cat "$folder/server.log" >&2 2>/dev/null
     stop
     fail "the server did not start"
