@@ -99,9 +99,13 @@ int LeaderboardService::Bind() {
 }
 
 void LeaderboardService::Start() {
-  listener_ = std::thread([this] { server_->listen_after_bind(); });
-  // stop() only reaches a server that has begun to listen.
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  listenerDone_ = false;
+  listener_ = std::thread([this] {
+    server_->listen_after_bind();
+    listenerDone_ = true;
+  });
+  // stop() only reaches a server that has begun to listen (or one that has already given up).
+  while (!server_->is_running() && !listenerDone_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void LeaderboardService::Stop() {

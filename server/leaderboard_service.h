@@ -2,6 +2,7 @@
 // LeaderboardService: the HTTP side of the leaderboard. POST /leaderboard/top answers the best rows and
 // the asking player's row; POST /leaderboard/player creates (id -1) or updates a player. Every answer is
 // JSON, errors included; every request gets one access log line without its body.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,6 +49,7 @@ class LeaderboardService {
   RateLimiter writeLimit_;
   std::unique_ptr<httplib::Server> server_;
   std::thread listener_;
+  std::atomic<bool> listenerDone_{false};
   int port_ = -1;
   int listenSocket_ = -1;
 };

@@ -16,7 +16,7 @@ class RateLimiter {
   RateLimiter(double burst, double perSecond);
   /// Takes one request from client's bucket at now; false when the bucket is empty.
   bool Allow(const std::string& client, Clock::time_point now = Clock::now());
-  /// Seconds until client's bucket holds a request again (at least 1), for Retry-After.
+  /// Seconds until an empty bucket holds a request again (at least 1), for Retry-After.
   int RetryAfterSeconds() const;
 
  private:
