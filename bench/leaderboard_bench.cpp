@@ -152,7 +152,8 @@ void Update(benchmark::State& state, bool postgres, int players, const std::stri
   static std::map<int, int> sent;
   int& score = sent.try_emplace(id, board.ScoreOf(id)).first->second;
   for (auto _ : state) {
-    const std::string body = "id=" + std::to_string(id) + "&name=Bench&score=" + std::to_string(++score) + "&aid=1&token=" + kToken;
+    const std::string body =
+        "id=" + std::to_string(id) + "&name=Bench&score=" + std::to_string(++score) + "&aid=1&token=" + kToken;
     if (board.Post("/leaderboard/player", body) != 200) return state.SkipWithError("an update failed");
   }
 }
@@ -167,10 +168,12 @@ const bool kRegistered = [] {
       for (const char* position : {"first", "middle", "last"}) {
         const std::string suffix =
             std::string(postgres ? "Postgres/" : "Sqlite/") + std::to_string(players) + "/" + position;
-        benchmark::RegisterBenchmark(("BM_LeaderboardQuery/" + suffix).c_str(), Query, postgres, players, std::string(position))
+        benchmark::RegisterBenchmark(("BM_LeaderboardQuery/" + suffix).c_str(), Query, postgres, players,
+                                     std::string(position))
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark(("BM_LeaderboardUpdate/" + suffix).c_str(), Update, postgres, players, std::string(position))
+        benchmark::RegisterBenchmark(("BM_LeaderboardUpdate/" + suffix).c_str(), Update, postgres, players,
+                                     std::string(position))
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
       }

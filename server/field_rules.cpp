@@ -6,8 +6,9 @@ namespace {
 // Code points that are not printable text or that reorder or hide what is shown around them.
 bool IsUnprintable(std::uint32_t c) {
   if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;                 // C0, DEL, C1 controls
-  if (c == 0xAD || c == 0x061C || c == 0x180E) return true;               // soft hyphen, Arabic mark, Mongolian separator
-  if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E)) return true;  // zero-width, marks, separators, embeddings
+  if (c == 0xAD || c == 0x061C || c == 0x180E) return true;  // soft hyphen, Arabic mark, Mongolian separator
+  if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E))
+    return true;                                                         // zero-width, marks, separators, embeddings
   if (c >= 0x2060 && c <= 0x206F) return true;                           // word joiner, isolates, deprecated formats
   if (c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB)) return true;           // byte order mark, annotations
   if ((c & 0xFFFE) == 0xFFFE || (c >= 0xFDD0 && c <= 0xFDEF)) return true;  // noncharacters

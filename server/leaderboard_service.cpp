@@ -28,8 +28,11 @@ void Fail(httplib::Response& response, int status, const std::string& message) {
 }
 
 nlohmann::ordered_json UserJson(const PlayerRow& row) {
-  return nlohmann::ordered_json{{"u_rank", row.rank}, {"_id_tmp", row.id}, {"name_tmp", row.name}, {"score_tmp", row.score},
-                        {"avatar_tmp", row.avatar}};
+  return nlohmann::ordered_json{{"u_rank", row.rank},
+                                {"_id_tmp", row.id},
+                                {"name_tmp", row.name},
+                                {"score_tmp", row.score},
+                                {"avatar_tmp", row.avatar}};
 }
 
 // A path as it may appear in the log: printable bytes only, so a request cannot forge log lines.
@@ -167,7 +170,8 @@ void LeaderboardService::HandlePlayer(const httplib::Request& request, httplib::
   const auto score = FieldRules::Integer(form->Field("score").value_or(""), 0, INT32_MAX);
   if (!score) return Fail(response, 400, "score must be a whole number from 0 to 2147483647");
   const auto avatar = FieldRules::Integer(form->Field("aid").value_or(""), 0, settings_.maxAvatar);
-  if (!avatar) return Fail(response, 400, "aid must be an avatar number from 0 to " + std::to_string(settings_.maxAvatar));
+  if (!avatar)
+    return Fail(response, 400, "aid must be an avatar number from 0 to " + std::to_string(settings_.maxAvatar));
   const auto score32 = static_cast<std::int32_t>(*score);
   const auto avatar32 = static_cast<std::int32_t>(*avatar);
   try {

@@ -45,8 +45,8 @@ PostgresConnection::Result PostgresConnection::Run(const char* sql, const std::v
   std::vector<const char*> values;
   values.reserve(parameters.size());
   for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
-  return Check(PQexecPrepared(connection_, found->second.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                              nullptr, 0),
+  return Check(PQexecPrepared(connection_, found->second.c_str(), static_cast<int>(values.size()), values.data(),
+                              nullptr, nullptr, 0),
                "statement");
 }
 

@@ -50,7 +50,8 @@ constexpr const char* kSelectPlayer = "SELECT id, name, score, avatar, sort_key 
 // One index range per level (LATERAL keeps the planner from joining the ranges to a scan of every band).
 constexpr const char* kCountAbove =
     "SELECT (SELECT count(*) FROM lb_players WHERE sort_key > $1 AND sort_key <= $2) + "
-    "(SELECT coalesce(sum(s.players), 0) FROM unnest($3::smallint[], $4::bigint[], $5::bigint[]) AS r(level, after, up_to) "
+    "(SELECT coalesce(sum(s.players), 0) FROM unnest($3::smallint[], $4::bigint[], $5::bigint[]) AS r(level, after, "
+    "up_to) "
     "CROSS JOIN LATERAL (SELECT sum(b.players) AS players FROM lb_score_bands b "
     "WHERE b.level = r.level AND b.band > r.after AND b.band <= r.up_to) s)";
 constexpr const char* kInsertMany =
@@ -271,8 +272,9 @@ void PostgresStore::AddPlayers(const std::vector<NewPlayer>& players) {
       const size_t end = std::min(players.size(), begin + kChunk);
       const std::vector<NewPlayer> chunk(players.begin() + static_cast<std::ptrdiff_t>(begin),
                                          players.begin() + static_cast<std::ptrdiff_t>(end));
-      db.Run(kInsertMany, {TextArray(chunk, 0, chunk.size()), NumberArray(chunk, [](const auto& p) { return p.avatar; }),
-                           NumberArray(chunk, [](const auto& p) { return p.score; })});
+      db.Run(kInsertMany,
+             {TextArray(chunk, 0, chunk.size()), NumberArray(chunk, [](const auto& p) { return p.avatar; }),
+              NumberArray(chunk, [](const auto& p) { return p.score; })});
     }
     std::vector<int> levels;
     for (int level = 0; level < RankTree::kLevels; ++level) levels.push_back(level);

@@ -57,7 +57,8 @@ int IntFromEnv(const char* name, const char* text) {
 
 void ReadEnvironment(ServiceSettings& settings, const std::function<const char*(const char*)>& getEnv) {
   if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_LISTEN")) settings.listenAddress = v;
-  if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_PORT")) settings.port = IntFromEnv("BLOCKPUZZLE_LEADERBOARD_PORT", v);
+  if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_PORT"))
+    settings.port = IntFromEnv("BLOCKPUZZLE_LEADERBOARD_PORT", v);
   if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_TOKEN_FILE")) settings.token = ReadSecretFile(v, "token");
   if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_TOKEN")) settings.token = v;
   if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_DATABASE")) settings.database = v;
@@ -94,8 +95,10 @@ bool ServiceSettings::UsesPostgres() const {
 }
 
 std::string ServiceSettings::DefaultDatabase(const std::function<const char*(const char*)>& getEnv) {
-  if (const char* data = getEnv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/blockpuzzle/leaderboard.db";
-  if (const char* home = getEnv("HOME"); home && *home) return std::string(home) + "/.local/share/blockpuzzle/leaderboard.db";
+  if (const char* data = getEnv("XDG_DATA_HOME"); data && *data)
+    return std::string(data) + "/blockpuzzle/leaderboard.db";
+  if (const char* home = getEnv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/blockpuzzle/leaderboard.db";
   return "leaderboard.db";
 }
 

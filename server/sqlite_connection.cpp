@@ -57,8 +57,8 @@ SqliteConnection::Statement& SqliteConnection::Statement::Bind(int index, std::i
 }
 
 SqliteConnection::Statement& SqliteConnection::Statement::Bind(int index, const std::string& value) {
-  connection_.Check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT),
-                    "bind");
+  connection_.Check(
+      sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT), "bind");
   return *this;
 }
 

@@ -211,7 +211,14 @@ std::optional<std::int32_t> SqliteStore::UpdatePlayer(std::int32_t id, const std
     if (score > best) {
       const std::int64_t sequence = NextSequence(1);
       const std::int64_t key = RankTree::SortKey(score, sequence);
-      db.Prepare(kUpdateScore).Bind(1, id).Bind(2, name).Bind(3, avatar).Bind(4, score).Bind(5, sequence).Bind(6, key).Step();
+      db.Prepare(kUpdateScore)
+          .Bind(1, id)
+          .Bind(2, name)
+          .Bind(3, avatar)
+          .Bind(4, score)
+          .Bind(5, sequence)
+          .Bind(6, key)
+          .Step();
       ApplyBandChanges(oldKey, key);
       return score;
     }
@@ -249,12 +256,22 @@ void SqliteStore::AddPlayers(const std::vector<NewPlayer>& players) {
     std::int64_t sequence = NextSequence(static_cast<std::int64_t>(players.size()));
     for (const NewPlayer& player : players) {
       const std::int64_t key = RankTree::SortKey(player.score, sequence);
-      db.Prepare(kInsertPlayer).Bind(1, player.name).Bind(2, player.avatar).Bind(3, player.score).Bind(4, sequence).Bind(5, key).Step();
+      db.Prepare(kInsertPlayer)
+          .Bind(1, player.name)
+          .Bind(2, player.avatar)
+          .Bind(3, player.score)
+          .Bind(4, sequence)
+          .Bind(5, key)
+          .Step();
       ++sequence;
     }
     // The bands of the new players, counted by the database in one pass per level.
     for (int level = 0; level < RankTree::kLevels; ++level)
-      db.Prepare(kAddBandsOfNewPlayers).Bind(1, level).Bind(2, RankTree::kShifts[static_cast<size_t>(level)]).Bind(3, firstNew).Step();
+      db.Prepare(kAddBandsOfNewPlayers)
+          .Bind(1, level)
+          .Bind(2, RankTree::kShifts[static_cast<size_t>(level)])
+          .Bind(3, firstNew)
+          .Step();
     return 0;
   });
 }

@@ -155,10 +155,22 @@ TEST(LeaderboardProgram, RefusesToStartOnBadSettingsOrABadDatabase) {
     int code;
     const char* says;
   } cases[] = {
-      {"no token", {}, {"BLOCKPUZZLE_LEADERBOARD_DATABASE=" + folder.File("a.db"), "BLOCKPUZZLE_LEADERBOARD_PORT=0"}, 1, "settings: no token"},
+      {"no token",
+       {},
+       {"BLOCKPUZZLE_LEADERBOARD_DATABASE=" + folder.File("a.db"), "BLOCKPUZZLE_LEADERBOARD_PORT=0"},
+       1,
+       "settings: no token"},
       {"a token argument", {"--token=abc"}, Environment(folder.File("a.db")), 2, "never from the command line"},
-      {"a bad port", {}, {std::string("BLOCKPUZZLE_LEADERBOARD_TOKEN=") + kToken, "BLOCKPUZZLE_LEADERBOARD_PORT=http"}, 1, "not a whole number"},
-      {"a missing settings file", {"--config", folder.File("none.json")}, Environment(folder.File("a.db")), 1, "cannot read the settings file"},
+      {"a bad port",
+       {},
+       {std::string("BLOCKPUZZLE_LEADERBOARD_TOKEN=") + kToken, "BLOCKPUZZLE_LEADERBOARD_PORT=http"},
+       1,
+       "not a whole number"},
+      {"a missing settings file",
+       {"--config", folder.File("none.json")},
+       Environment(folder.File("a.db")),
+       1,
+       "cannot read the settings file"},
       {"a file that is no database", {}, Environment(notes), 1, "database: "},
   };
   for (const auto& c : cases) {

@@ -62,7 +62,8 @@ TEST(RankTree, BandCountsGiveTheExactCountAboveEveryKey) {
     auto it = counted.Keys().begin();
     std::advance(it, static_cast<long>(random() % counted.Keys().size()));
     const std::int64_t from = *it;
-    const auto score = static_cast<std::int32_t>(std::min<std::int64_t>(INT32_MAX, (from >> 32) + 1 + static_cast<std::int64_t>(random() % 1000)));
+    const auto score = static_cast<std::int32_t>(
+        std::min<std::int64_t>(INT32_MAX, (from >> 32) + 1 + static_cast<std::int64_t>(random() % 1000)));
     counted.Move(from, RankTree::SortKey(score, sequence++));
   }
   for (std::int64_t key : counted.Keys()) ASSERT_EQ(counted.CountAbove(key), counted.TrueCountAbove(key)) << key;

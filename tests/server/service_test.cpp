@@ -105,7 +105,8 @@ Fields Write(const std::string& id, const std::string& name, const std::string& 
   return {{"id", id}, {"name", name}, {"score", score}, {"aid", aid}, {"token", token}};
 }
 
-Fields Query(const std::string& num, const std::string& id, const std::string& sort, const std::string& token = kToken) {
+Fields Query(const std::string& num, const std::string& id, const std::string& sort,
+             const std::string& token = kToken) {
   return {{"num", num}, {"id", id}, {"sort_type", sort}, {"token", token}};
 }
 
@@ -141,7 +142,10 @@ TEST_P(ServiceTest, ChecksEveryField) {
       {"no score", kPlayer, {{"id", "-1"}, {"name", "Ann"}, {"aid", "0"}, {"token", kToken}}, 400},
       {"no avatar", kPlayer, {{"id", "-1"}, {"name", "Ann"}, {"score", "1"}, {"token", kToken}}, 400},
       {"no id", kPlayer, {{"name", "Ann"}, {"score", "1"}, {"aid", "0"}, {"token", kToken}}, 400},
-      {"a field twice", kPlayer, {{"id", "-1"}, {"id", "-1"}, {"name", "A"}, {"score", "1"}, {"aid", "0"}, {"token", kToken}}, 400},
+      {"a field twice",
+       kPlayer,
+       {{"id", "-1"}, {"id", "-1"}, {"name", "A"}, {"score", "1"}, {"aid", "0"}, {"token", kToken}},
+       400},
       {"no token on a write", kPlayer, {{"id", "-1"}, {"name", "Ann"}, {"score", "1"}, {"aid", "0"}}, 401},
       {"a wrong token on a write", kPlayer, Write("-1", "Ann", "1", "0", kToken + "x"), 401},
       {"a token's prefix", kPlayer, Write("-1", "Ann", "1", "0", kToken.substr(0, kToken.size() - 1)), 401},
@@ -168,7 +172,8 @@ TEST_P(ServiceTest, ChecksEveryField) {
 
 TEST_P(ServiceTest, AnswersJsonForHugeBodiesAndUnknownPaths) {
   ServiceHarness service(Settings());
-  const Reply huge = service.Post(kPlayer, EncodeForm(Write("-1", "Ann", "1", "0")) + "&pad=" + std::string(100000, 'x'));
+  const Reply huge =
+      service.Post(kPlayer, EncodeForm(Write("-1", "Ann", "1", "0")) + "&pad=" + std::string(100000, 'x'));
   EXPECT_EQ(huge.status, 413);
   EXPECT_TRUE(huge.body.is_object() && huge.body["error"].is_string()) << huge.body;
   const Reply unknown = service.Post("/leaderboard/other", EncodeForm(Query("20", "-1", "desc")));
@@ -266,8 +271,8 @@ TEST_P(ServiceTest, TwoHundredConcurrentWritersLoseNoUpdate) {
 
   std::map<int, int> expectedBest;
   for (int w = 0; w < kWriters; ++w)
-    expectedBest[ids[static_cast<size_t>(w % kPlayers)]] = std::max(expectedBest[ids[static_cast<size_t>(w % kPlayers)]],
-                                                                     1000 + w * kWritesEach + kWritesEach - 1);
+    expectedBest[ids[static_cast<size_t>(w % kPlayers)]] =
+        std::max(expectedBest[ids[static_cast<size_t>(w % kPlayers)]], 1000 + w * kWritesEach + kWritesEach - 1);
   const nlohmann::json top = service.Query(100, -1).body["users"];
   ASSERT_EQ(top.size(), static_cast<size_t>(kPlayers));
   for (size_t i = 0; i < top.size(); ++i) {

@@ -18,7 +18,8 @@ using namespace Project::Service;
 class HeldStore : public LeaderboardStore {
  public:
   std::int32_t CreatePlayer(const std::string&, std::int32_t, std::int32_t) override { return 1; }
-  std::optional<std::int32_t> UpdatePlayer(std::int32_t, const std::string&, std::int32_t score, std::int32_t) override {
+  std::optional<std::int32_t> UpdatePlayer(std::int32_t, const std::string&, std::int32_t score,
+                                           std::int32_t) override {
     return score;
   }
   BoardAnswer Query(int, std::int32_t id) override {
@@ -60,9 +61,10 @@ TEST(ServiceShutdown, StopFinishesTheRequestsInProgress) {
   service.Start();
   auto query = std::async(std::launch::async, [port] {
     httplib::Client client("127.0.0.1", port);
-    return client.Post("/leaderboard/top",
-                       EncodeForm({{"num", "20"}, {"id", "7"}, {"sort_type", "desc"}, {"token", ServiceHarness::kToken}}),
-                       "application/x-www-form-urlencoded");
+    return client.Post(
+        "/leaderboard/top",
+        EncodeForm({{"num", "20"}, {"id", "7"}, {"sort_type", "desc"}, {"token", ServiceHarness::kToken}}),
+        "application/x-www-form-urlencoded");
   });
   store.WaitUntilEntered();
   auto stopped = std::async(std::launch::async, [&service] { service.Stop(); });

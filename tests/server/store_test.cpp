@@ -49,7 +49,9 @@ TEST_P(StoreTest, RanksMatchAFullSort) {
   auto store = Open();
   std::mt19937 random(7);
   // Scores from a small range so that ties are common, and a few far apart so that many bands are used.
-  auto score = [&] { return random() % 4 == 0 ? static_cast<int>(random() % 2000000000) : static_cast<int>(random() % 50); };
+  auto score = [&] {
+    return random() % 4 == 0 ? static_cast<int>(random() % 2000000000) : static_cast<int>(random() % 50);
+  };
   std::vector<Project::Service::NewPlayer> bulk;
   for (int i = 0; i < 300; ++i) bulk.push_back({"B" + std::to_string(i), score(), 0});
   store->AddPlayers(bulk);
