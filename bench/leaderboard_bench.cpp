@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -76,7 +77,9 @@ class Board {
       settings.database = folder_ + "/leaderboard.db";
     }
     store_ = StoreFactory::Open(settings);
+    const auto start = std::chrono::steady_clock::now();
     Fill(players);
+    fillSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     service_ = std::make_unique<LeaderboardService>(settings, *store_);
     if (service_->Bind() < 0) return;
     service_->Start();
@@ -92,6 +95,7 @@ class Board {
   }
 
   bool Ready() const { return client_ != nullptr; }
+  double FillSeconds() const { return fillSeconds_; }
   int IdAt(const std::string& position) const { return idAt_.at(position); }
   int ScoreOf(int id) const { return scores_[static_cast<size_t>(id - 1)]; }
   int Post(const std::string& path, const std::string& body) const {
@@ -127,6 +131,7 @@ class Board {
   std::unique_ptr<httplib::Client> client_;
   std::vector<int> scores_;
   std::map<std::string, int> idAt_;
+  double fillSeconds_ = 0;
 };
 
 Board& BoardOf(bool postgres, int players) {
@@ -142,6 +147,7 @@ void Query(benchmark::State& state, bool postgres, int players, const std::strin
   const std::string body = "num=20&id=" + std::to_string(board.IdAt(position)) + "&sort_type=desc&token=" + kToken;
   for (auto _ : state)
     if (board.Post("/leaderboard/top", body) != 200) return state.SkipWithError("a query failed");
+  state.counters["fill_s"] = board.FillSeconds();  // how long the board took to fill, once
 }
 
 void Update(benchmark::State& state, bool postgres, int players, const std::string& position) {
