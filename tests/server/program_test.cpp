@@ -18,8 +18,10 @@
 #include <vector>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/engine/platform/temp_dir.h"
+#include "tests/server/postgres_test_database.h"
 
 #ifdef BP_LEADERBOARD_BINARY
 namespace {
@@ -180,6 +182,41 @@ TEST(LeaderboardProgram, RefusesToStartOnBadSettingsOrABadDatabase) {
     EXPECT_NE(program.Lines().back().find(c.says), std::string::npos) << c.what << ": " << program.Lines().back();
   }
   EXPECT_EQ(Contents(notes), garbage);
+}
+
+// Two programs on one PostgreSQL database, as two machines would run them.
+TEST(LeaderboardProgram, TwoOnOnePostgresDatabaseRankAlike) {
+  if (!ServiceTesting::PostgresTestDatabase::Configured())
+    GTEST_SKIP() << ServiceTesting::PostgresTestDatabase::kEnvironment << " names no test server (ctest's fixture sets it)";
+  ServiceTesting::PostgresTestDatabase database;
+  Program one({}, Environment(database.Setting()));
+  Program two({}, Environment(database.Setting()));
+  std::vector<int> ports;
+  for (Program* program : {&one, &two}) {
+    const auto listening = program->WaitForLine(std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)"), 60);
+    ASSERT_TRUE(listening);
+    ports.push_back(std::stoi((*listening)[1]));
+  }
+  httplib::Client first("127.0.0.1", ports[0]);
+  httplib::Client second("127.0.0.1", ports[1]);
+  const std::string form = "application/x-www-form-urlencoded";
+  const std::string token = std::string("&token=") + kToken;
+  for (const char* write : {"id=-1&name=Ann&score=300&aid=1", "id=-1&name=Bob&score=200&aid=2"})
+    ASSERT_EQ(first.Post("/leaderboard/player", write + token, form)->status, 200);
+  ASSERT_EQ(second.Post("/leaderboard/player", "id=2&name=Bob&score=400&aid=2" + token, form)->status, 200);
+  for (httplib::Client* client : {&first, &second}) {
+    auto board = client->Post("/leaderboard/top", "num=20&id=2&sort_type=desc" + token, form);
+    ASSERT_TRUE(board);
+    const auto json = nlohmann::json::parse(board->body);
+    EXPECT_EQ(json["player"]["u_rank"], 1);
+    EXPECT_EQ(json["player"]["score_tmp"], 400);
+    EXPECT_EQ(json["users"][1]["name_tmp"], "Ann");
+    EXPECT_EQ(json["users"][1]["u_rank"], 2);
+  }
+  one.Signal(SIGTERM);
+  two.Signal(SIGTERM);
+  EXPECT_EQ(one.Wait(30), 0);
+  EXPECT_EQ(two.Wait(30), 0);
 }
 
 }  // namespace
