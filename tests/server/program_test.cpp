@@ -99,9 +99,10 @@ class Program {
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
+        WaitForLine(std::regex("[^\\s\\S]"), 10);  // the last lines, up to the end of the pipe
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
-      WaitForLine(std::regex("$^"), 0.05);  // keep the pipe drained meanwhile
+      WaitForLine(std::regex("[^\\s\\S]"), 0.05);  // keep the pipe drained meanwhile
     }
     return -1;
   }
