@@ -146,7 +146,10 @@ void LeaderboardService::HandleTop(const httplib::Request& request, httplib::Res
     const BoardAnswer board = store_.Query(rows, static_cast<std::int32_t>(*id));
     nlohmann::ordered_json users = nlohmann::ordered_json::array();
     for (const PlayerRow& row : board.top) users.push_back(UserJson(row));
-    Answer(response, 200, nlohmann::ordered_json{{"users", std::move(users)}, {"player", UserJson(board.player)}});
+    nlohmann::ordered_json answer{{"users", std::move(users)}};
+    // A player we do not know gets no row at all: a blank one would make the game store an empty name.
+    if (board.player.rank > 0) answer["player"] = UserJson(board.player);
+    Answer(response, 200, answer);
   } catch (const StoreError& error) {
     ServiceLog::Instance().Line(std::string("database error: ") + error.what());
     Fail(response, 500, "the database failed");

@@ -71,14 +71,14 @@ TEST_P(ServiceTest, AnswersInTheFormsTheGameReads) {
   ExpectUser(board.body["player"], 2, bob, "Bob", 70, 5);
 }
 
-TEST_P(ServiceTest, PlayersItDoesNotKnowGetAnEmptyRow) {
+TEST_P(ServiceTest, PlayersItDoesNotKnowGetNoRowOfTheirOwn) {
   ServiceHarness service(Settings());
   const int ann = service.Create("Ann", 50, 1);
   for (int id : {-1, 0, ann + 1000}) {
     const Reply board = service.Query(20, id);
     ASSERT_EQ(board.status, 200) << id;
     EXPECT_EQ(board.body["users"].size(), 1u) << id;
-    ExpectUser(board.body["player"], 0, id, "", 0, 0);
+    EXPECT_FALSE(board.body.contains("player")) << board.body;
   }
   // An update of an id that was never given (0 is what a client without an id sends) changes nothing.
   for (int id : {0, ann + 1000}) {
