@@ -26,6 +26,7 @@
 #include "engine/render/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
+#include "game/leaderboard/leaderboard_settings.h"
 #include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
 #include "services/analytics/local_analytics.h"
@@ -44,6 +45,7 @@ struct Options {
   std::string scene;
   std::optional<unsigned long long> seed;
   std::optional<double> adFill;
+  std::string leaderboard;
 };
 
 const char* kUsage =
@@ -58,6 +60,7 @@ const char* kUsage =
     "  --scene NAME        start in this scene\n"
     "  --mode NAME         play in this mode: CLASSIC, TIMED, BLAST, ADVANCE or CHALLENGE (development)\n"
     "  --ad-fill RATE      the local ad network fills this share (0 to 1) of advert requests\n"
+    "  --leaderboard BASE  the leaderboard service at BASE (http://host:port), in place of the settings' one\n"
     "  --log               keep logging on (to stderr)\n"
     "  --dev               development shortcuts: Space held adds points, P sets 100 coins\n"
     "  --help, --version\n";
@@ -122,6 +125,14 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
       }
       o.adFill = rate;
+    } else if (a == "--leaderboard") {
+      const char* v = value("an address like http://127.0.0.1:8407");
+      if (!v) return 2;
+      if (!Project::Game::LeaderboardSettings::IsValidBase(v)) {
+        std::fprintf(stderr, "blockpuzzle: --leaderboard needs http://HOST[:PORT] or https://HOST[:PORT], not '%s'\n", v);
+        return 2;
+      }
+      o.leaderboard = v;
     } else if (a == "--mode") {
       // Until the mode screen exists, the only way to choose a mode.
       const char* v = value("a mode name");
@@ -279,6 +290,7 @@ int main(int argc, char** argv) {
   const Engine::EngineConfig config = Scenes::GameConfig(*dataDir);
   Engine::Resources::SetDataDir(config.dataDir);
   if (o.adFill) Scenes::SetAdFillRate(*o.adFill);
+  Project::Game::LeaderboardSettings::SetBaseOverride(o.leaderboard);
 
   PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
   AnalyticsSession analytics(o, config.applicationName);  // outlives the runtime: events sent on quit are kept

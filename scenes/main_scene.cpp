@@ -12,7 +12,6 @@
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
-#include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/load_data_user.h"
 #include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
@@ -75,7 +74,7 @@ void MainScene::Build(Engine::Scene& scene) {
   SceneBasics::AdsCover(scene, managers.AddComponent<AdsPanel>());
   managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<LoadDataUser>();
-  KeptManager<GetFromDatabase>(scene, "GetFromDatabase");
+  SceneBasics::LeaderboardClients(scene);
   KeptManager<CoinController>(scene, "CoinController");
 
   // The launcher pushes itself on its first frame and starts the game in its place.

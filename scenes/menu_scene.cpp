@@ -77,6 +77,7 @@ void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& 
 void MenuScene::Build(Engine::Scene& scene) {
   SceneBasics::KeptManagers(scene);
   SceneBasics::CloudServices(scene);
+  SceneBasics::LeaderboardClients(scene);
   UiKit::RegisterArt();
   LogoArt::Register();
   ScoreArt::Register();

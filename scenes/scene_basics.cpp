@@ -11,6 +11,9 @@
 #include "game/analytics/cloud_services_initializer.h"
 #include "game/analytics/push_messaging_listener.h"
 #include "game/analytics/social_sdk_init.h"
+#include "game/leaderboard/get_from_database.h"
+#include "game/leaderboard/leaderboard_settings.h"
+#include "game/leaderboard/user_profile_manager.h"
 #include "game/screens/application_status.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
@@ -28,6 +31,12 @@ void SceneBasics::KeptManagers(Engine::Scene& scene) {
   scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
   KeptAdManager(scene);
   scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+}
+
+void SceneBasics::LeaderboardClients(Engine::Scene& scene) {
+  const LeaderboardSettings settings = LeaderboardSettings::Load();
+  settings.Configure(scene.CreateObject("UserProfileManager").AddComponent<UserProfileManager>());
+  settings.Configure(scene.CreateObject("GetFromDatabase").AddComponent<GetFromDatabase>());
 }
 
 void SceneBasics::CloudServices(Engine::Scene& scene) {

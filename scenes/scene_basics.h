@@ -20,6 +20,9 @@ class SceneBasics {
  public:
   /// The managers kept across scenes (a later scene's copies remove themselves).
   static void KeptManagers(Engine::Scene& scene);
+  /// The leaderboard clients, set from the settings: the profile manager, then the kept client (which a
+  /// later scene's copy gives way to), so that a first run's name is stored before either registers.
+  static void LeaderboardClients(Engine::Scene& scene);
   /// The "CloudServices" object: analytics counters and check, push messages, install attribution.
   static void CloudServices(Engine::Scene& scene);
   /// The ad manager, kept for the whole run, with its ad units from the settings.

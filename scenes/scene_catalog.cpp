@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
 #include "game/screens/game_controller.h"
+#include "game/leaderboard/leaderboard_automation.h"
 #include "game/screens/game_state_report.h"
 #include "game/screens/place_command.h"
 #include "game/shapes/game_over.h"
@@ -66,6 +67,7 @@ void RegisterAutomation() {
   Project::Game::PlaceCommand::Register();
   Services::AnalyticsAutomation::Register();
   Services::AdsCommands::Register();
+  Project::Game::LeaderboardAutomation::Register();
 }
 
 void SetAdFillRate(double rate) {

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/leaderboard/leader_board_data.h"
+#include "services/http/http_options.h"
 
 namespace Project::Game {
 
@@ -20,9 +21,11 @@ class GetFromDatabase : public Engine::Component {
   std::string dataRequestURL;  ///< query endpoint
   std::string dataCreateURL;   ///< create-or-update endpoint
   std::string token;           ///< the game's access token; sent with every request, never logged
-  std::string playerIdKey;     ///< preference key of the stored player id
-  std::string playerNameKey;   ///< preference key of the stored player name
-  std::string avatarIDKey;     ///< preference key of the stored avatar number
+  // The same keys as UserProfileManager's.
+  std::string playerIdKey = "playerID";      ///< preference key of the stored player id
+  std::string playerNameKey = "playerName";  ///< preference key of the stored player name
+  std::string avatarIDKey = "avatarID";      ///< preference key of the stored avatar number
+  Services::HttpOptions http;  ///< timeouts and answer size of every request
 
   /// The last successful fetch (empty list before the first).
   LeaderBoardData leaderBoardData;
@@ -38,8 +41,12 @@ class GetFromDatabase : public Engine::Component {
 
   /// Becomes the instance and survives scene loads, or removes itself when one exists.
   void OnCreate() override;
-  /// Fetches when a player id is stored, registers otherwise.
+  /// Fetches when a player id is stored; otherwise registers, unless a profile manager is there to do it.
   void OnStart() override;
+
+ private:
+  // True once an answer has given the player's own row, which is then stored after every fetch.
+  bool playerKnown_ = false;
 };
 
 }  // namespace Project::Game

@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/foundation/singleton.h"
 #include "game/leaderboard/leader_board_data.h"
+#include "services/http/http_options.h"
 
 namespace Project::Game {
 
@@ -24,6 +25,7 @@ class UserProfileManager : public Singleton<UserProfileManager> {
   std::string playerIdKey = kPlayerIdKey;
   std::string playerNameKey = kPlayerNameKey;
   std::string avatarIDKey = kAvatarIdKey;
+  Services::HttpOptions http;  ///< timeouts and answer size of every request
 
   /// This client's own last fetch.
   LeaderBoardData leaderBoardData;
@@ -35,7 +37,8 @@ class UserProfileManager : public Singleton<UserProfileManager> {
   /// -1 from the manager's first frame on.
   std::int32_t AvatarID() const { return avatarId; }
 
-  /// Registers the player with score 0; stores the id and 0 as the mode's best; then fetches.
+  /// Registers the player with score 0; stores the id and 0 as the mode's best; then fetches, and has the
+  /// kept client fetch too.
   Engine::Routine AddNewUserToDatabase();
   /// Renames the player; then fetches.
   Engine::Routine RenameCurrentUser(std::string name);
@@ -54,6 +57,7 @@ class UserProfileManager : public Singleton<UserProfileManager> {
 
  private:
   std::int32_t avatarId = 0;
+  bool playerKnown_ = false;  // an answer has given the player's own row
 };
 
 }  // namespace Project::Game

@@ -5,6 +5,7 @@
 #include "engine/platform/resources.h"
 #include "engine/ui/event_system.h"
 #include "game/ads/ad_manager.h"
+#include "game/leaderboard/leaderboard_settings.h"
 #include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
 
@@ -28,9 +29,13 @@ GameFixture::GameFixture(unsigned long long seed) {
   Project::Game::AdManager::OnRewardedAdSucceeded = nullptr;
   Project::Game::AdManager::OnRewardedAdFailed = nullptr;
   Project::Game::AdManager::OnRewardAdClosed = nullptr;
+  // The scenes' leaderboard clients reach no service a developer may be running (port 9 has none);
+  // leaderboard tests point them at their own.
+  Project::Game::LeaderboardSettings::SetBaseOverride("http://127.0.0.1:9");
 }
 
 GameFixture::~GameFixture() {
+  Project::Game::LeaderboardSettings::SetBaseOverride("");
   Services::AnalyticsService::SetCurrent(nullptr);
   Engine::Prefs::SetCurrent(nullptr);
 }

@@ -25,6 +25,10 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
   // Adverts would cover the game the test drives: none fill unless the test asks for a rate.
   if (std::find(arguments.begin(), arguments.end(), "--ad-fill") == arguments.end())
     words.insert(words.end(), {"--ad-fill", "0"});
+  // Nor does the game reach a leaderboard service the developer may be running: port 9 of this machine
+  // has none, unless the test names one.
+  if (std::find(arguments.begin(), arguments.end(), "--leaderboard") == arguments.end())
+    words.insert(words.end(), {"--leaderboard", "http://127.0.0.1:9"});
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

@@ -14,7 +14,8 @@ namespace TestSupport {
 class GameProcess {
  public:
   /// Starts program with arguments (headless driver runs), its log on stderr thrown away; adverts fill
-  /// nothing unless the arguments give --ad-fill.
+  /// nothing unless the arguments give --ad-fill, and no leaderboard service answers unless they give
+  /// --leaderboard.
   GameProcess(const std::string& program, const std::vector<std::string>& arguments);
   /// Kills the program if it still runs and waits for it.
   ~GameProcess();

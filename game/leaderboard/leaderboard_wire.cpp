@@ -1,0 +1,43 @@
+#include "game/leaderboard/leaderboard_wire.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "game/foundation/pref_keys.h"
+#include "game/leaderboard/leaderboard_settings.h"
+#include "game/screens/game_controller.h"
+
+namespace Project::Game {
+
+std::vector<Services::FormField> LeaderboardWire::QueryFields(std::int32_t id, const std::string& token) {
+  return {{"num", std::to_string(kTopRows)}, {"id", std::to_string(id)}, {"sort_type", "desc"}, {"token", token}};
+}
+
+std::vector<Services::FormField> LeaderboardWire::UpdateFields(std::int32_t id, const std::string& name,
+                                                               std::int32_t score, std::int32_t aid,
+                                                               const std::string& token) {
+  return {{"id", std::to_string(id)},
+          {"name", name},
+          {"score", std::to_string(score)},
+          {"aid", std::to_string(aid)},
+          {"token", token}};
+}
+
+std::shared_ptr<Services::HttpRequest> LeaderboardWire::Post(const std::string& url,
+                                                             const std::vector<Services::FormField>& fields,
+                                                             const Services::HttpOptions& options) {
+  if (!LeaderboardSettings::MayCarryToken(url))
+    return Services::HttpRequest::Failed(url, "not sent: the token goes over https only, or plain http to this machine");
+  return Services::HttpClient::Instance().PostForm(url, fields, options);
+}
+
+bool LeaderboardWire::Succeeded(const Services::HttpRequest& request, const std::string& what) {
+  if (request.ok()) return true;
+  Engine::LogError("Leaderboard: " + what + " failed (" + request.where() + "): " + request.error());
+  return false;
+}
+
+std::int32_t LeaderboardWire::BestScore() {
+  return Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
+}
+
+}  // namespace Project::Game

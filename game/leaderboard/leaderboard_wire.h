@@ -1,0 +1,43 @@
+#pragma once
+// LeaderboardWire: the request forms both leaderboard clients send, and what they share in handling
+// the answers. Every request is a POST of an URL-encoded form whose fields come in a fixed order, every
+// value as text. The token travels only in these bodies, which are never logged.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "services/http/http_client.h"
+
+namespace Project::Game {
+
+/// The wire format of the leaderboard service.
+class LeaderboardWire {
+ public:
+  /// Rows asked for by a fetch.
+  static constexpr std::int32_t kTopRows = 20;
+
+  /// The query: num, id, sort_type, token.
+  static std::vector<Services::FormField> QueryFields(std::int32_t id, const std::string& token);
+  /// The create-or-update: id, name, score, aid, token (id -1 creates a player).
+  static std::vector<Services::FormField> UpdateFields(std::int32_t id, const std::string& name, std::int32_t score,
+                                                       std::int32_t aid, const std::string& token);
+  /// Sends the form; an address that may not carry the token (plain http to another machine) is refused
+  /// without sending and comes back failed.
+  static std::shared_ptr<Services::HttpRequest> Post(const std::string& url, const std::vector<Services::FormField>& fields,
+                                                     const Services::HttpOptions& options);
+  /// True when the finished request succeeded; otherwise logs what failed (never the request's body).
+  static bool Succeeded(const Services::HttpRequest& request, const std::string& what);
+  /// The condition a routine waits on: the request is done, or the client it reports to is gone. (Kept
+  /// in a named WaitUntil: g++ 12 frees a co_await temporary's heap-held predicate twice.)
+  template <class Client>
+  static std::function<bool()> Answered(const Services::HttpRequest& request, Engine::Ref<Client> client) {
+    return [r = &request, client] { return r->done() || !client; };
+  }
+  /// The best score of the current mode ("BestScore_" + mode; 0 when absent).
+  static std::int32_t BestScore();
+};
+
+}  // namespace Project::Game

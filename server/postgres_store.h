@@ -1,0 +1,55 @@
+#pragma once
+// PostgresStore: the leaderboard in a PostgreSQL database that many service processes may share. Each
+// write is one transaction that locks the player's row and then the band counts it changes, always in
+// the same order, so concurrent writers neither lose an update nor deadlock; each read is one snapshot.
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/leaderboard_store.h"
+#include "server/postgres_connection.h"
+
+namespace Project::Service {
+
+class PostgresStore : public LeaderboardStore {
+ public:
+  /// The schema version this program writes and reads.
+  static constexpr std::int64_t kSchemaVersion = 1;
+
+  /// Connects (connection: a libpq URI or key=value string) and creates or checks the schema, with at
+  /// most poolSize connections at once; throws StoreError.
+  PostgresStore(const std::string& connection, int poolSize);
+  ~PostgresStore() override;
+
+  std::int32_t CreatePlayer(const std::string& name, std::int32_t score, std::int32_t avatar) override;
+  std::optional<std::int32_t> UpdatePlayer(std::int32_t id, const std::string& name, std::int32_t score,
+                                           std::int32_t avatar) override;
+  BoardAnswer Query(int count, std::int32_t id) override;
+  void AddPlayers(const std::vector<NewPlayer>& players) override;
+  std::int64_t PlayerCount() override;
+
+  /// The libpq connection string in a service database setting ("postgresql:key=value ..." loses its prefix).
+  static std::string ConnectionString(const std::string& setting);
+
+ private:
+  class Lease;
+
+  template <typename Work>
+  auto Transaction(const char* begin, Work&& work);
+  std::unique_ptr<PostgresConnection> Take();
+  void Give(std::unique_ptr<PostgresConnection> connection);
+  void CreateSchema();
+
+  std::string connection_;
+  int poolSize_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  std::vector<std::unique_ptr<PostgresConnection>> idle_;
+  int open_ = 0;
+};
+
+}  // namespace Project::Service

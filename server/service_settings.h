@@ -1,0 +1,42 @@
+#pragma once
+// ServiceSettings: how the leaderboard service runs, read from an optional JSON file and then from the
+// environment (which wins). Secrets come only from there, never from the command line, which every user
+// of the machine can read.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace Project::Service {
+
+/// A setting that is missing or wrong; the message names it (never a secret's value).
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ServiceSettings {
+  std::string listenAddress = "127.0.0.1";  ///< address to listen on
+  int port = 8407;                          ///< port to listen on (0: any free port)
+  std::string token;                        ///< the access token every request must carry
+  std::string database;                     ///< SQLite file path, or a PostgreSQL connection string
+  int maxAvatar = 11;                       ///< highest avatar number
+  int maxRows = 100;                        ///< most rows a query answers, whatever "num" asks
+  std::size_t maxBodyBytes = 4096;          ///< largest request body
+  double writeBurst = 30;                   ///< writes a client may send at once (0: no limit)
+  double writesPerSecond = 2;               ///< writes a client may send a second after the burst
+  std::string trustedProxy;                 ///< a reverse proxy whose X-Forwarded-For names the client
+  int threads = 16;                         ///< request threads
+  int poolSize = 8;                         ///< PostgreSQL connections
+
+  /// Reads the file at configPath (none when empty) and then the environment through getEnv;
+  /// throws SettingsError.
+  static ServiceSettings Load(const std::string& configPath,
+                              const std::function<const char*(const char*)>& getEnv);
+  /// True when database names a PostgreSQL server rather than an SQLite file.
+  bool UsesPostgres() const;
+  /// The default SQLite file: leaderboard.db in the user's data folder.
+  static std::string DefaultDatabase(const std::function<const char*(const char*)>& getEnv);
+};
+
+}  // namespace Project::Service

@@ -1,0 +1,55 @@
+#pragma once
+// SqliteStore: the leaderboard in one SQLite file (WAL). Writes go through one writer connection, one at a
+// time, in immediate transactions (so several processes on one file also take turns); reads use a pool
+// of reader connections, each read one snapshot.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/leaderboard_store.h"
+#include "server/sqlite_connection.h"
+
+namespace Project::Service {
+
+class SqliteStore : public LeaderboardStore {
+ public:
+  /// The schema version this program writes and reads.
+  static constexpr std::int64_t kSchemaVersion = 1;
+
+  /// Opens or creates the file and its schema; throws StoreError (a newer schema, a file that is not a
+  /// database) without changing the file.
+  explicit SqliteStore(const std::string& path);
+  ~SqliteStore() override;
+
+  std::int32_t CreatePlayer(const std::string& name, std::int32_t score, std::int32_t avatar) override;
+  std::optional<std::int32_t> UpdatePlayer(std::int32_t id, const std::string& name, std::int32_t score,
+                                           std::int32_t avatar) override;
+  BoardAnswer Query(int count, std::int32_t id) override;
+  void AddPlayers(const std::vector<NewPlayer>& players) override;
+  std::int64_t PlayerCount() override;
+
+ private:
+  class Reader;
+
+  void CreateSchema();
+  std::int64_t NextSequence(std::int64_t count);
+  void ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int64_t newKey);
+  template <typename Work>
+  auto Write(Work&& work);
+  template <typename Work>
+  auto Read(Work&& work);
+  std::unique_ptr<SqliteConnection> TakeReader();
+  void ReturnReader(std::unique_ptr<SqliteConnection> reader);
+
+  std::string path_;
+  bool inMemory_ = false;  // one connection for everything: a memory database is private to it
+  std::mutex writerMutex_;
+  std::unique_ptr<SqliteConnection> writer_;
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
+};
+
+}  // namespace Project::Service
