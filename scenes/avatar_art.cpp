@@ -18,7 +18,7 @@ const Color kInk = Color::Hex(0x1d1f33);
 const Color kWhite = Color::Hex(0xffffff);
 const Color kBlush = Color::Hex(0xff8fa3, 0.55f);
 
-std::vector<Vec2> Ellipse(Vec2 c, float rx, float ry, int steps = 40) {
+std::vector<Vec2> Ellipse(Vec2 c, float rx, float ry, int steps = 28) {
   std::vector<Vec2> points;
   for (int i = 0; i < steps; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(steps);
@@ -27,7 +27,13 @@ std::vector<Vec2> Ellipse(Vec2 c, float rx, float ry, int steps = 40) {
   return points;
 }
 
-void FillEllipse(Painter& p, Vec2 c, float rx, float ry, Color color) { p.FillPolygon(Ellipse(c, rx, ry), color); }
+void FillEllipse(Painter& p, Vec2 c, float rx, float ry, Color color) {
+  if (rx == ry) {
+    p.FillCircle(c, rx, color);  // far cheaper than the polygon
+  } else {
+    p.FillPolygon(Ellipse(c, rx, ry), color);
+  }
+}
 
 // A smile: the lower half of a circle, from the left corner to the right one.
 void Smile(Painter& p, Vec2 c, float r, float width = 5, Color color = kInk) {

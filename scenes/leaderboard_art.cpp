@@ -78,9 +78,28 @@ void Medal(Painter& p, int place) {
   Numeral(p, place + 1, c, Color::Hex(rim[place]));
 }
 
+// Draws in a design's own coordinates onto a surface that many times smaller: the badges are drawn
+// on a 200 x 240 grid but shown far smaller, and painting fewer pixels keeps the loading screen short.
+struct Scaled {
+  Painter& p;
+  float s;
+  Vec2 At(Vec2 v) const { return {v.x * s, v.y * s}; }
+  void FillPolygon(const std::vector<Vec2>& points, Color c) {
+    std::vector<Vec2> scaled;
+    for (Vec2 v : points) scaled.push_back(At(v));
+    p.FillPolygon(scaled, c);
+  }
+  void FillCircle(Vec2 c, float r, Color color) { p.FillCircle(At(c), r * s, color); }
+  void FillRoundedRect(Engine::Rect r, float radius, Color c) {
+    p.FillRoundedRect({r.x * s, r.y * s, r.w * s, r.h * s}, radius * s, c);
+  }
+};
+
+constexpr float kBadgeScale = 0.6f;  // 120 x 144 pixels: about the size the popup shows
+
 // A shield whose metal climbs with the badge: wood, bronze, silver, gold, jewels; stars count the step
 // within each colour, laurels from index 5, a crown from 8, rays on the last.
-void Badge(Painter& p, int i) {
+void Badge(Scaled& p, int i) {
   const unsigned metal[11] = {0x9c6b3f, 0xc07a3a, 0xb8c2d8, 0xd9dde8, 0xf5c542, 0xf5c542,
                               0x2fbf71, 0x3d8bfd, 0xe0445a, 0x9b5de5, 0xffd54f};
   const unsigned field[11] = {0x5d3a1e, 0x6b3b16, 0x4a5570, 0x3b4866, 0x7a5a10, 0x2b3160,
@@ -138,7 +157,11 @@ void Bar(Painter& p, int i) {
 
 void LeaderboardArt::Register() {
   for (int i = 0; i < 3; ++i) Paint(MedalName(i), 96, 96, 0, [i](Painter& p) { Medal(p, i); });
-  for (int i = 0; i < kBadges; ++i) Paint(BadgeName(i), 200, 240, 0, [i](Painter& p) { Badge(p, i); });
+  for (int i = 0; i < kBadges; ++i)
+    Paint(BadgeName(i), static_cast<int>(200 * kBadgeScale), static_cast<int>(240 * kBadgeScale), 0, [i](Painter& p) {
+      Scaled scaled{p, kBadgeScale};
+      Badge(scaled, i);
+    });
   for (int i = 0; i < kBars; ++i) Paint(BarName(i), 128, 64, 22, [i](Painter& p) { Bar(p, i); });
   Paint(kNoSignal, 160, 150, 0, [](Painter& p) { NoSignal(p); });
 }

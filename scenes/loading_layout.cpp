@@ -11,8 +11,11 @@
 #include "game/screens/loading_scene_controller.h"
 #include "game/shapes/block_art.h"
 #include "game/shapes/score_art.h"
+#include "scenes/avatar_art.h"
 #include "scenes/kit_art.h"
+#include "scenes/leaderboard_art.h"
 #include "scenes/logo_art.h"
+#include "scenes/profile_art.h"
 #include "scenes/scene_basics.h"
 #include "scenes/ui_kit.h"
 
@@ -58,6 +61,9 @@ void LoadingLayout::RegisterPreparations() {
   LoadScene::AddPreparation(menu, [] { Project::Game::BoardArt::Register(); });
   LoadScene::AddPreparation(menu, [] { Project::Game::BlockArt::Register(); });
   LoadScene::AddPreparation(menu, [] { Project::Game::ScoreArt::Register(); });
+  LoadScene::AddPreparation(menu, [] { AvatarArt::Register(); });
+  LoadScene::AddPreparation(menu, [] { ProfileArt::Register(); });
+  LoadScene::AddPreparation(menu, [] { LeaderboardArt::Register(); });
 }
 
 void LoadingLayout::Build(Engine::Scene& scene) {
