@@ -1,5 +1,6 @@
 #include "scenes/leaderboard_popup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/object.h"
@@ -44,12 +45,12 @@ SetScoreLeaderBoard& Row(Engine::Object& parent, const std::string& name, float 
   rank.object().sizeDelta = {84, height};
   row.userRank = &rank;
   row.userAvatar = &UiKit::Picture(root, "Avatar", nullptr, {height - 8, height - 8}, {left + 118, 0});
-  Engine::Text& who = UiKit::Label(root, "Name", "", font, UiKit::kText, {left + 160 + 210, 0}, false);
-  who.object().sizeDelta = {420, height};
+  Engine::Text& who = UiKit::Label(root, "Name", "", std::min(font, 36), UiKit::kText, {left + 160 + 235, 0}, false);
+  who.object().sizeDelta = {470, height};
   who.alignment = Engine::TextAnchor::MiddleLeft;
   row.userName = &who;
-  Engine::Text& score = UiKit::Label(root, "Score", "", font, UiKit::kGold, {width / 2 - 24 - 110, 0});
-  score.object().sizeDelta = {220, height};
+  Engine::Text& score = UiKit::Label(root, "Score", "", font, UiKit::kGold, {width / 2 - 24 - 95, 0});
+  score.object().sizeDelta = {190, height};
   score.alignment = Engine::TextAnchor::MiddleRight;
   row.userScore = &score;
   return row;

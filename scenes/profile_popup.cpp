@@ -79,8 +79,8 @@ Engine::Prefab AvatarCell() {
 void BuildIdentity(Engine::Object& body, LoadDataUser& data) {
   Engine::Object& portrait = UiKit::Node(body, "Portrait", {220, 220}, {-270, 540});
   data.userAvatarPopup = &UiKit::Picture(portrait, "AvatarPopup", nullptr, {176, 176}, {0, -3});
-  Engine::Text& name = UiKit::Label(body, "NameText", "", 60, UiKit::kText, {110, 590});
-  name.object().sizeDelta = {500, 84};
+  Engine::Text& name = UiKit::Label(body, "NameText", "", 50, UiKit::kText, {140, 590});
+  name.object().sizeDelta = {560, 84};
   name.alignment = Engine::TextAnchor::MiddleLeft;
   data.userNamePopup = &name;
   UiKit::Coins coins = UiKit::CoinLabel(body, "Coins", 0, {-4, 490}, 84);

@@ -185,7 +185,7 @@ void LeaderBoard::OnButtonOkayPressed() {
     }
     ShowRenameField(false);
     if (SetScoreLeaderBoard* own = player.get())
-      if (Engine::Text* name = own->userName.get()) name->text = stored;
+      if (Engine::Text* name = own->userName.get()) name->text = SetScoreLeaderBoard::DisplayName(stored);
     return;
   }
   ShowRenameField(false);

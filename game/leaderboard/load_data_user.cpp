@@ -15,6 +15,7 @@
 #include "game/coins/coin_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/pref_keys.h"
+#include "game/leaderboard/set_score_leader_board.h"
 #include "game/leaderboard/user_popup.h"
 #include "game/leaderboard/user_profile_manager.h"
 #include "game/screens/game_controller.h"
@@ -57,8 +58,9 @@ void LoadDataUser::LoadData() {
   MovingFlash();
   // Reading the name needs no manager of its own: the stored value under the default key will do.
   const UserProfileManager* profile = UserProfileManager::FindExisting();
-  SetText(userNamePopup, profile ? profile->GetUserName()
-                                 : Engine::Prefs::Current().GetString(UserProfileManager::kPlayerNameKey, ""));
+  SetText(userNamePopup, SetScoreLeaderBoard::DisplayName(
+                             profile ? profile->GetUserName()
+                                     : Engine::Prefs::Current().GetString(UserProfileManager::kPlayerNameKey, "")));
   SetText(userBestScorePopup, std::to_string(BestScore()));
   if (CoinController* coins = CoinController::Instance()) SetText(userCoinPopup, std::to_string(coins->GetCoin()));
   CheckAvatar();
@@ -151,7 +153,7 @@ void LoadDataUser::MovingFlash() {
 
 void LoadDataUser::ChangeName() {
   const std::string name = inputField ? inputField->text : std::string();
-  SetText(userNamePopup, name);
+  SetText(userNamePopup, SetScoreLeaderBoard::DisplayName(name));
   UserProfileManager::Instance()->RenameCurrentUserFunction(name);
 }
 

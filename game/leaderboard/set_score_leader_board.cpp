@@ -12,6 +12,17 @@ void Show(const Engine::Ref<T>& part, bool shown) {
 }
 }  // namespace
 
+std::string SetScoreLeaderBoard::DisplayName(const std::string& name) {
+  // Counts code points by their lead bytes, so a cut never splits a character.
+  std::size_t points = 0, cut = name.size();
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+    if (points == kNameLength - 1) cut = i;
+    if (++points > kNameLength) return name.substr(0, cut) + "\xE2\x80\xA6";  // an ellipsis
+  }
+  return name;
+}
+
 void SetScoreLeaderBoard::StatusGameObject(bool shown) { object().SetActive(shown); }
 
 void SetScoreLeaderBoard::SetBackground(const Engine::Sprite* sprite) {
@@ -41,7 +52,7 @@ void SetScoreLeaderBoard::SetDataPlayer(std::int32_t rank, const Engine::Sprite*
 
 void SetScoreLeaderBoard::SetCommon(const Engine::Sprite* avatar, const std::string& name, std::int32_t score) {
   if (Engine::Image* a = userAvatar.get()) a->sprite = avatar;
-  if (Engine::Text* n = userName.get()) n->text = name;
+  if (Engine::Text* n = userName.get()) n->text = DisplayName(name);
   if (Engine::Text* s = userScore.get()) s->text = std::to_string(score);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // SetScoreLeaderBoard: one row of the leaderboard popup: its bar, a medal or a rank number, the avatar,
 // the name and the score.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,11 @@ class SetScoreLeaderBoard : public Engine::Component {
   Engine::Ref<Engine::Image> userAvatar;     ///< avatar
   Engine::Ref<Engine::Text> userName;        ///< name
   Engine::Ref<Engine::Text> userScore;       ///< score
+
+  static constexpr std::size_t kNameLength = 16;  ///< code points of a name a row shows in full
+
+  /// The name as a row shows it: a longer one is cut to fit its place and ends in an ellipsis.
+  static std::string DisplayName(const std::string& name);
 
   /// Shows or hides the row.
   void StatusGameObject(bool shown);

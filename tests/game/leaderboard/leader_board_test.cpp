@@ -45,6 +45,18 @@ TEST(LeaderBoardBadges, EachBestScoreEarnsTheBadgeOfItsBand) {
   }
 }
 
+TEST(LeaderBoardRows, ANameLongerThanARowHoldsIsCutAtACharacterWithAnEllipsis) {
+  const struct {
+    std::string name, shown;
+  } cases[] = {{"", ""},
+               {"Player-407", "Player-407"},
+               {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+               {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO\xE2\x80\xA6"},
+               {"\xD0\x97\xD0\xBE\xD1\x8F-\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB8\xD0\xBD\xD0\xB0-1234567",
+                "\xD0\x97\xD0\xBE\xD1\x8F-\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB8\xD0\xBD\xD0\xB0-1234\xE2\x80\xA6"}};
+  for (const auto& c : cases) EXPECT_EQ(SetScoreLeaderBoard::DisplayName(c.name), c.shown) << c.name;
+}
+
 User Player(std::int32_t rank, std::int32_t id, const std::string& name, std::int32_t score, std::int32_t avatar) {
   User u;
   u.rank = rank;
