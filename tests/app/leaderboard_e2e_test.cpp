@@ -1,0 +1,118 @@
+// The leaderboard seen from outside: the real game program, from a fresh install, talks to the real
+// leaderboard service on loopback. It registers, plays a game to its end, and the leaderboard popup
+// shows the player's own row with the new best score, as the service ranks it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/platform/temp_dir.h"
+#include "tests/server/service_harness.h"
+#include "tests/support/game_process.h"
+#include "tests/support/state_fit.h"
+
+#if defined(BP_GAME_BINARY) && defined(BP_LEADERBOARD_BINARY)
+namespace {
+using Json = nlohmann::json;
+using TestSupport::GameProcess;
+
+// The token the game ships with, so the service under test accepts the game's requests.
+std::string GameToken() {
+  std::ifstream in(std::string(BP_SOURCE_DATA_DIR) + "/settings.json");
+  return Json::parse(std::string(std::istreambuf_iterator<char>(in), {}))["leaderboard"]["token"];
+}
+
+// Text of the object whose path ends with suffix in a tree answer, or null when it is not shown.
+Json TextAt(const Json& tree, const std::string& suffix) {
+  for (const Json& o : tree["objects"]) {
+    const std::string path = o["path"];
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return o.contains("text") ? o["text"] : Json("");
+  }
+  return nullptr;
+}
+
+// Waits (stepping the game) until no leaderboard request is in flight; the leaderboard answer.
+Json Settle(GameProcess& game) { return game.Ask({{"cmd", "leaderboard"}, {"wait", 1200}}); }
+
+// Plays the tray's first fitting shape until the game is lost; the final score.
+long long PlayToTheEnd(GameProcess& game) {
+  Json state = game.Ask({{"cmd", "state"}})["state"];
+  for (int moves = 0; state["gameOverReason"].is_null() && moves < 500; ++moves) {
+    if (auto fit = TestSupport::FirstFit(state))
+      game.Ask({{"cmd", "place"}, {"slot", (*fit)[0]}, {"row", (*fit)[1]}, {"col", (*fit)[2]}});
+    else
+      game.Ask({{"cmd", "step"}, {"seconds", 0.5}});
+    state = game.Ask({{"cmd", "state"}})["state"];
+  }
+  EXPECT_EQ(state["gameOverReason"], "OUT_OF_MOVES");
+  return state["score"].get<long long>();
+}
+
+TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeaderboard) {
+  Project::Service::ServiceSettings settings = ServiceTesting::TestSettings();
+  settings.token = GameToken();
+  Engine::Testing::TempDir folder;
+  settings.database = folder.File("leaderboard.db");
+  ServiceTesting::ServiceHarness service(settings);
+  // Someone already far ahead, so the player's rank is the service's, not a lone first place.
+  const ServiceTesting::Reply veteran = service.Post(
+      "/leaderboard/player",
+      ServiceTesting::EncodeForm({{"id", "-1"}, {"name", "Veteran"}, {"score", "1000000"}, {"aid", "3"}, {"token", settings.token}}));
+  ASSERT_EQ(veteran.status, 200) << veteran.body;
+
+  GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "11", "--prefs", folder.File("prefs.db"),
+                                    "--leaderboard", "http://127.0.0.1:" + std::to_string(service.Port())});
+  // A fresh start: logo, loading, then the menu, whose profile manager names and registers the player.
+  game.Ask({{"cmd", "step"}, {"seconds", 7}});
+  Json board = Settle(game);
+  ASSERT_TRUE(board["id"].is_number_integer()) << board;
+  const int id = board["id"];
+  const std::string name = board["name"];
+  EXPECT_EQ(name.rfind("Player-", 0), 0u) << name;
+  EXPECT_EQ(board["player"]["_id_tmp"], id) << board;
+
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-play"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 2}});
+  const long long score = PlayToTheEnd(game);
+  ASSERT_GT(score, 0);
+  game.Ask({{"cmd", "step"}, {"seconds", 4}});
+  board = Settle(game);
+
+  // The service holds the new best, ranked second behind the veteran, and the game fetched it.
+  const ServiceTesting::Reply top = service.Post(
+      "/leaderboard/top",
+      ServiceTesting::EncodeForm({{"num", "20"}, {"id", std::to_string(id)}, {"sort_type", "desc"}, {"token", settings.token}}));
+  ASSERT_EQ(top.status, 200);
+  EXPECT_EQ(top.body["player"]["score_tmp"], score) << top.body;
+  EXPECT_EQ(top.body["player"]["u_rank"], 2) << top.body;
+  EXPECT_EQ(board["player"]["score_tmp"], score) << board;
+  EXPECT_EQ(board["player"]["u_rank"], 2) << board;
+  ASSERT_EQ(board["users"].size(), 2u) << board;
+
+  // A first game is a new record: its popup covers the game-over screen until it is closed; then the
+  // game-over screen's ranking button.
+  ASSERT_FALSE(TextAt(game.Ask({{"cmd", "tree"}}), "NewRecordPopup").is_null());
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 0.5}});
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-leaderboard"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1}});
+  EXPECT_EQ(game.Ask({{"cmd", "state"}})["state"]["stack"].back(), "LeaderBoard");
+  const Json tree = game.Ask({{"cmd", "tree"}});
+  EXPECT_EQ(TextAt(tree, "PlayerRow/Name"), name) << tree;
+  EXPECT_EQ(TextAt(tree, "PlayerRow/Score"), std::to_string(score));
+  EXPECT_EQ(TextAt(tree, "PlayerRow/Rank"), "2");
+  EXPECT_EQ(TextAt(tree, "Row-1/Name"), "Veteran");
+  // Ranked second, the player's own data is drawn again in the second row.
+  EXPECT_EQ(TextAt(tree, "Row-2/Name"), name);
+  EXPECT_EQ(TextAt(tree, "Row-2/Score"), std::to_string(score));
+  EXPECT_TRUE(TextAt(tree, "Row-3/Name").is_null());
+}
+
+}  // namespace
+#endif
