@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/input_state.h"
 #include "engine/ui/text.h"
 
@@ -178,6 +179,17 @@ AutomationDriver::Json AutomationDriver::Dispatch(const Json& r) {
     rt_.input().SetKey(TextField(r, "name"), Flag(r, "down"));
     Frames(1);
     return {{"ok", true}};
+  }
+  if (name == "type") {
+    // Types into the focused text field as the keyboard would; "enter" ends the edit afterwards.
+    const bool focused = InputField::Focused() != nullptr;
+    const double erase = r.contains("backspaces") ? Number(r, "backspaces") : 0;
+    if (!(erase >= 0 && erase <= 1000)) throw BadRequest("'backspaces' must be 0 to 1000");
+    for (int i = 0; i < static_cast<int>(erase); ++i) InputField::InjectKey("backspace");
+    InputField::InjectText(TextField(r, "text"));
+    if (r.contains("enter") && Flag(r, "enter")) InputField::InjectKey("return");
+    Frames(1);
+    return {{"ok", true}, {"focused", focused}};
   }
   if (name == "focus") {
     rt_.BroadcastFocus(Flag(r, "value"));

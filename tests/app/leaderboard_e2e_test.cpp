@@ -54,6 +54,12 @@ long long PlayToTheEnd(GameProcess& game) {
   return state["score"].get<long long>();
 }
 
+// The query and create-or-update forms the game sends, for reading and seeding the service directly.
+ServiceTesting::Reply Top(const ServiceTesting::ServiceHarness& service, const std::string& token, int id) {
+  return service.Post("/leaderboard/top", ServiceTesting::EncodeForm({{"num", "20"}, {"id", std::to_string(id)},
+                                                                      {"sort_type", "desc"}, {"token", token}}));
+}
+
 TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeaderboard) {
   Project::Service::ServiceSettings settings = ServiceTesting::TestSettings();
   settings.token = GameToken();
@@ -85,9 +91,7 @@ TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeade
   board = Settle(game);
 
   // The service holds the new best, ranked second behind the veteran, and the game fetched it.
-  const ServiceTesting::Reply top = service.Post(
-      "/leaderboard/top",
-      ServiceTesting::EncodeForm({{"num", "20"}, {"id", std::to_string(id)}, {"sort_type", "desc"}, {"token", settings.token}}));
+  const ServiceTesting::Reply top = Top(service, settings.token, id);
   ASSERT_EQ(top.status, 200);
   EXPECT_EQ(top.body["player"]["score_tmp"], score) << top.body;
   EXPECT_EQ(top.body["player"]["u_rank"], 2) << top.body;
@@ -112,6 +116,33 @@ TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeade
   EXPECT_EQ(TextAt(tree, "Row-2/Name"), name);
   EXPECT_EQ(TextAt(tree, "Row-2/Score"), std::to_string(score));
   EXPECT_TRUE(TextAt(tree, "Row-3/Name").is_null());
+}
+
+TEST(LeaderboardEndToEnd, ARenameTypedInTheMenuLeaderboardReachesTheServiceAndComesBackStored) {
+  Project::Service::ServiceSettings settings = ServiceTesting::TestSettings();
+  settings.token = GameToken();
+  Engine::Testing::TempDir folder;
+  settings.database = folder.File("leaderboard.db");
+  ServiceTesting::ServiceHarness service(settings);
+  GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "4", "--prefs", folder.File("prefs.db"),
+                                    "--ad-fill", "0", "--leaderboard", "http://127.0.0.1:" + std::to_string(service.Port())});
+  game.Ask({{"cmd", "step"}, {"seconds", 7}});
+  const int id = Settle(game)["id"];
+
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-leaderboard"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1}});
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-rename"}})["ok"], true);
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "PlayerNameInput"}})["ok"], true);
+  const Json typed = game.Ask({{"cmd", "type"}, {"backspaces", 40}, {"text", "Robin"}, {"enter", true}});
+  EXPECT_EQ(typed["focused"], true) << typed;
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-ok"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"frames", 2}});
+  EXPECT_EQ(TextAt(game.Ask({{"cmd", "tree"}}), "PlayerRow/Name"), "Robin");
+
+  const Json board = Settle(game);
+  EXPECT_EQ(board["name"], "Robin") << board;
+  EXPECT_EQ(board["player"]["name_tmp"], "Robin") << board;
+  EXPECT_EQ(Top(service, settings.token, id).body["player"]["name_tmp"], "Robin");
 }
 
 }  // namespace
