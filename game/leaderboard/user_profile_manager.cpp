@@ -22,6 +22,13 @@ Engine::Prefs& Store() { return Engine::Prefs::Current(); }
 void AllowFocusCall() {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = true;
 }
+
+// The leaderboard popup shows the kept client's list: after the profile changed the player on the service,
+// that list fetches too, else the popup would show the old name or avatar until the next score.
+void RefreshKeptClient() {
+  if (GetFromDatabase* kept = GetFromDatabase::instance.get(); kept && kept->isActiveAndEnabled())
+    kept->StartRoutine(kept->GetLeaderBoardDataFromDatabase());
+}
 }  // namespace
 
 std::string UserProfileManager::GetUserName() const { return Store().GetString(playerNameKey, ""); }
@@ -48,8 +55,7 @@ Engine::Routine UserProfileManager::AddNewUserToDatabase() {
   Store().SetInt(PrefKeys::BestScore(GameController::gameMode), 0);
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
   // The kept client left the registration to this manager and fetches now that the player has an id.
-  if (GetFromDatabase* kept = GetFromDatabase::instance.get(); kept && kept->isActiveAndEnabled())
-    kept->StartRoutine(kept->GetLeaderBoardDataFromDatabase());
+  RefreshKeptClient();
 }
 
 Engine::Routine UserProfileManager::RenameCurrentUser(std::string name) {
@@ -65,6 +71,7 @@ Engine::Routine UserProfileManager::RenameCurrentUser(std::string name) {
   if (!self || !LeaderboardWire::Succeeded(*request, "the rename")) co_return;
   AllowFocusCall();
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
+  RefreshKeptClient();
 }
 
 Engine::Routine UserProfileManager::ChangeUserAvatar(std::int32_t avatar) {
@@ -78,6 +85,7 @@ Engine::Routine UserProfileManager::ChangeUserAvatar(std::int32_t avatar) {
   co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the avatar change")) co_return;
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
+  RefreshKeptClient();
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Avatar);
 }
 

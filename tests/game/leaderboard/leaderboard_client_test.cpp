@@ -137,18 +137,19 @@ struct Operation {
   std::function<void(World&, GetFromDatabase&, UserProfileManager&)> start;
   std::vector<std::pair<std::string, std::string>> form;  // for the registered player of StoreRegisteredPlayer
   const char* event;                                      // the analytics report after success, or ""
+  std::size_t fetches;  // a fetch by the client that asked; the profile's changes refresh the kept list too
 };
 
 std::vector<Operation> Operations() {
   return {
       {"score submission", [](World& w, GetFromDatabase& g, UserProfileManager&) { w.AddCaller().StartRoutine(g.UpdateCurrentUserScore(0)); },
-       UpdateForm("12", "Ann", "0", "4"), ""},
+       UpdateForm("12", "Ann", "0", "4"), "", 1},
       {"leaderboard rename", [](World& w, GetFromDatabase& g, UserProfileManager&) { w.AddCaller().StartRoutine(g.RenameCurrentUser(12, "Ann & Bo")); },
-       UpdateForm("12", "Ann & Bo", "300", "4"), "EVT_RENAME False"},
+       UpdateForm("12", "Ann & Bo", "300", "4"), "EVT_RENAME False", 1},
       {"profile rename", [](World&, GetFromDatabase&, UserProfileManager& p) { p.RenameCurrentUserFunction("Bo Ek"); },
-       UpdateForm("12", "Bo Ek", "300", "4"), ""},
+       UpdateForm("12", "Bo Ek", "300", "4"), "", 2},
       {"avatar change", [](World&, GetFromDatabase&, UserProfileManager& p) { p.ChangeUserAvatarFunction(7); },
-       UpdateForm("12", "Ann", "300", "7"), "BUTTON_TRACKING avatar"},
+       UpdateForm("12", "Ann", "300", "7"), "BUTTON_TRACKING avatar", 2},
   };
 }
 
@@ -167,10 +168,28 @@ TEST(LeaderboardClient, EachUpdateSendsItsFieldsInOrderThenFetchesAndReports) {
     op.start(w, g, p);
     w.Settle();
     EXPECT_EQ(w.Forms(kPlayer), (Forms{op.form}));
-    EXPECT_EQ(w.Forms(kTop).size(), fetchesBefore + 1) << "one fetch follows";
+    EXPECT_EQ(w.Forms(kTop).size(), fetchesBefore + op.fetches);
     const std::vector<std::string> events = Events(w);
     EXPECT_EQ(events, op.event[0] ? std::vector<std::string>{op.event} : std::vector<std::string>{});
   }
+}
+
+TEST(LeaderboardClient, AProfileRenameShowsInTheKeptListThatTheLeaderboardPopupReads) {
+  World w;
+  StoreRegisteredPlayer(w);
+  w.service.Always(kTop, {200, "{\"users\":[" + Row(1, 12, "Ann", 300, 4) + "],\"player\":" + Row(1, 12, "Ann", 300, 4) + "}"});
+  w.service.Always(kPlayer, {200, "{}"});
+  GetFromDatabase& kept = w.Add<GetFromDatabase>();
+  UserProfileManager& profile = w.Add<UserProfileManager>();
+  w.Settle();
+  ASSERT_EQ(kept.leaderBoardData.player.name, "Ann");
+
+  w.service.Always(kTop, {200, "{\"users\":[" + Row(1, 12, "Bo", 300, 4) + "],\"player\":" + Row(1, 12, "Bo", 300, 4) + "}"});
+  profile.RenameCurrentUserFunction("Bo");
+  w.Settle();
+  EXPECT_EQ(kept.leaderBoardData.player.name, "Bo");
+  ASSERT_EQ(kept.leaderBoardData.users.size(), 1u);
+  EXPECT_EQ(kept.leaderBoardData.users[0].name, "Bo");
 }
 
 TEST(LeaderboardClient, AnUpdateFailingWithAnHttpErrorStoresNothingReportsNothingAndFetchesNothing) {
