@@ -245,15 +245,18 @@ constexpr PaintFace kFaces[AvatarArt::kCount] = {&Cat, &Dog, &Bear, &Fox, &Panda
 }  // namespace
 
 void AvatarArt::Register() {
-  for (int i = 0; i < kCount; ++i) {
-    const std::string name = std::to_string(i);
-    if (Engine::SpriteLibrary::Find(name)) continue;
-    Engine::SpriteLibrary::AddPainted(name, kSize, kSize, [face = kFaces[i]](SDL_Surface* s) {
-      Painter p(s);
-      p.Clear({0, 0, 0, 0});
-      face(p);
-    });
-  }
+  for (int i = 0; i < kCount; ++i) One(i);
+}
+
+const Engine::Sprite* AvatarArt::One(int number) {
+  if (number < 0 || number >= kCount) number = 0;
+  const std::string name = std::to_string(number);
+  if (const Engine::Sprite* painted = Engine::SpriteLibrary::Find(name)) return painted;
+  return Engine::SpriteLibrary::AddPainted(name, kSize, kSize, [face = kFaces[number]](SDL_Surface* s) {
+    Painter p(s);
+    p.Clear({0, 0, 0, 0});
+    face(p);
+  });
 }
 
 std::vector<const Engine::Sprite*> AvatarArt::All() {

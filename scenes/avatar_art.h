@@ -18,6 +18,8 @@ class AvatarArt {
 
   /// Paints the avatars that are not there yet.
   static void Register();
+  /// The avatar of a number, painted first if needed; the first avatar for a number without one.
+  static const Engine::Sprite* One(int number);
   /// The avatars in number order (painted first if needed).
   static std::vector<const Engine::Sprite*> All();
 };

@@ -18,6 +18,7 @@
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
 #include "game/foundation/pool_manager.h"
+#include "game/leaderboard/user_profile_manager.h"
 #include "game/screens/alert_manager.h"
 #include "game/screens/game_play_ui.h"
 #include "game/coins/coin_prices.h"
@@ -30,6 +31,7 @@
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
+#include "scenes/avatar_art.h"
 #include "scenes/prop_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
@@ -86,6 +88,10 @@ void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
   badge.localPosition = {400, 100, 0};
   AddImage(badge, Engine::SpriteLibrary::Find(ScoreArt::kProfileBadge));
   score.lastPos = &badge;
+  // The player's own avatar sits in the badge, so a new rank visibly flies to the player.
+  Engine::Object& avatar = badge.AddChild("Avatar");
+  avatar.sizeDelta = {92, 92};
+  AddImage(avatar, AvatarArt::One(UserProfileManager::GetUserAvatarId()));
 }
 
 // What each move shows over the board: the floating "+N", the praise title, the new-best banner and the

@@ -3,10 +3,15 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "game/screens/game_state_report.h"
+#include "scenes/avatar_art.h"
 #include "tests/support/game_fixture.h"
 
 using Json = nlohmann::json;
@@ -85,3 +90,16 @@ TEST(MainScene, TheProgramReportsAFreshGameThroughTheDriver) {
   ExpectFreshGame(answers[1]["state"]);
 }
 #endif
+
+TEST(MainScene, TheProfileBadgeShowsTheStoredAvatarOrTheFirstForANumberWithoutOne) {
+  for (const auto& [stored, shown] : std::vector<std::pair<int, int>>{{5, 5}, {11, 11}, {99, 0}, {-3, 0}}) {
+    SCOPED_TRACE(stored);
+    TestSupport::GameFixture game;
+    game.prefs.SetInt("avatarID", stored);
+    ASSERT_TRUE(game.Load("MainScene"));
+    game.Seconds(0.5);
+    Engine::Object* avatar = game.rt.FindObject("Canvas/GamePlay/TopBar/ProfileBadge/Avatar");
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->GetComponent<Engine::Image>()->sprite, Scenes::AvatarArt::One(shown));
+  }
+}
