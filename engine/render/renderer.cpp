@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/canvas_space.h"
 #include "engine/core/frame_pacer.h"
@@ -23,6 +24,22 @@ namespace {
 Renderer* g_current = nullptr;  // Renderer::Current
 
 int Pixels(float canvasUnits) { return static_cast<int>(std::lround(canvasUnits)); }
+
+// True when a GL renderer draws through a software rasteriser (a machine or virtual display without a
+// GPU driver): SDL's own software renderer then paints the same picture for about half the CPU.
+bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -89,6 +106,14 @@ bool Renderer::OpenWindow(int w, int h) {
     return false;
   }
   windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // A renderer the user chose (SDL_RENDER_DRIVER) is kept whatever it draws through.
+  if (windowRenderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && DrawsThroughSoftwareGl(windowRenderer_)) {
+    LogInfo("render: the GL driver rasterises in software; drawing with the software renderer, which costs less");
+    SDL_DestroyRenderer(windowRenderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's own framebuffer, not GL again
+    windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!windowRenderer_) windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
   if (!windowRenderer_) windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!windowRenderer_) {
     LogError(std::string("render: cannot create the window renderer: ") + SDL_GetError());
