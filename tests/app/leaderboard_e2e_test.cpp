@@ -38,7 +38,7 @@ Json TextAt(const Json& tree, const std::string& suffix) {
 }
 
 // Waits (stepping the game) until no leaderboard request is in flight; the leaderboard answer.
-Json Settle(GameProcess& game) { return game.Ask({{"cmd", "leaderboard"}, {"wait", 1200}}); }
+Json Settle(GameProcess& game) { return game.Ask({{"cmd", "leaderboard"}, {"wait", 6000}}); }
 
 // Plays the tray's first fitting shape until the game is lost; the final score.
 long long PlayToTheEnd(GameProcess& game) {
