@@ -64,9 +64,10 @@ if ldd "$game" | grep -q libasan; then
   [ -n "$driver" ] && preload="$asan $driver"
 fi
 
-# SDL_VIDEODRIVER is unset: the test environment names the dummy driver for everything else.
+# SDL_VIDEODRIVER is unset: the test environment names the dummy driver for everything else. Port 9
+# answers nothing, so the test never reaches a leaderboard service someone runs on this machine.
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ${preload:+LD_PRELOAD="$preload"} \
-  "$game" --prefs "$tmp/prefs.db" --log >"$tmp/game.log" 2>&1 &
+  "$game" --prefs "$tmp/prefs.db" --leaderboard http://127.0.0.1:9 --log >"$tmp/game.log" 2>&1 &
 game_pid=$!
 
 find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1); [ -n "$window" ]; }
