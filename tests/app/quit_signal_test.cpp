@@ -20,6 +20,7 @@
 
 #include "engine/platform/prefs.h"
 #include "tests/engine/platform/temp_dir.h"
+#include "tests/support/spawn_program.h"
 
 extern char** environ;
 
@@ -41,22 +42,9 @@ class Game {
     posix_spawn_file_actions_addclose(&files, in[1]);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    std::vector<char*> argv{const_cast<char*>(BP_GAME_BINARY)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, BP_GAME_BINARY, &files, &attr, argv.data(), environ), 0);
+    pid_ = TestSupport::SpawnProgram(BP_GAME_BINARY, args, &files, environ);
+    EXPECT_GT(pid_, 0);
     posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attr);
     close(in[0]);
     input_ = in[1];
   }

@@ -22,6 +22,7 @@
 
 #include "tests/engine/platform/temp_dir.h"
 #include "tests/server/postgres_test_database.h"
+#include "tests/support/spawn_program.h"
 
 #ifdef BP_LEADERBOARD_BINARY
 namespace {
@@ -38,27 +39,14 @@ class Program {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&files, err[0]);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    std::vector<char*> argv{const_cast<char*>(BP_LEADERBOARD_BINARY)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     std::vector<std::string> env = environment;
     if (const char* lsan = getenv("LSAN_OPTIONS")) env.push_back(std::string("LSAN_OPTIONS=") + lsan);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, BP_LEADERBOARD_BINARY, &files, &attr, argv.data(), envp.data()), 0);
+    pid_ = TestSupport::SpawnProgram(BP_LEADERBOARD_BINARY, args, &files, envp.data());
+    EXPECT_GT(pid_, 0);
     posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attr);
     close(err[1]);
     err_ = err[0];
   }
