@@ -86,18 +86,10 @@ Engine::Routine GetFromDatabase::GetLeaderBoardDataFromDatabase() {
   Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
   co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the leaderboard fetch")) co_return;
-  Engine::LogInfo(request->body());
-  bool playerRead = false;
-  if (!LeaderboardJson::FillLeaderBoard(request->body(), self->leaderBoardData, &playerRead)) {
-    Engine::LogError("Leaderboard: the fetch answer is not a leaderboard; the list stays empty");
+  if (!LeaderboardWire::StoreFetch(request->body(), self->leaderBoardData, self->playerKnown_, self->playerNameKey,
+                                   self->avatarIDKey))
     co_return;
-  }
-  self->playerKnown_ = self->playerKnown_ || playerRead;
-  // Before any answer gave the player's row there is nothing to store: an empty row would wipe the name.
-  if (!self->playerKnown_) co_return;
   const User& player = self->leaderBoardData.player;
-  Store().SetString(self->playerNameKey, player.name);
-  Store().SetInt(self->avatarIDKey, player.avatarId);
   Engine::LogInfo("Leaderboard: player name " + player.name);
   GlobalInternet::score = player.score;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
+#include "game/leaderboard/leaderboard_json.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/screens/game_controller.h"
 
@@ -34,6 +35,21 @@ bool LeaderboardWire::Succeeded(const Services::HttpRequest& request, const std:
   if (request.ok()) return true;
   Engine::LogError("Leaderboard: " + what + " failed (" + request.where() + "): " + request.error());
   return false;
+}
+
+bool LeaderboardWire::StoreFetch(const std::string& body, LeaderBoardData& data, bool& playerKnown,
+                                 const std::string& nameKey, const std::string& avatarKey) {
+  Engine::LogInfo(body);
+  bool playerRead = false;
+  if (!LeaderboardJson::FillLeaderBoard(body, data, &playerRead)) {
+    Engine::LogError("Leaderboard: the fetch answer is not a leaderboard; the list stays empty");
+    return false;
+  }
+  playerKnown = playerKnown || playerRead;
+  if (!playerKnown) return false;
+  Engine::Prefs::Current().SetString(nameKey, data.player.name);
+  Engine::Prefs::Current().SetInt(avatarKey, data.player.avatarId);
+  return true;
 }
 
 std::int32_t LeaderboardWire::BestScore() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/leaderboard/leader_board_data.h"
 #include "services/http/http_client.h"
 
 namespace Project::Game {
@@ -36,6 +37,11 @@ class LeaderboardWire {
   static std::function<bool()> Answered(const Services::HttpRequest& request, Engine::Ref<Client> client) {
     return [r = &request, client] { return r->done() || !client; };
   }
+  /// Handles a fetch answer: logs it, fills data, and stores the player's name and avatar under the keys
+  /// once some answer has given the player's row (else an empty row would wipe the name). True when
+  /// they were stored.
+  static bool StoreFetch(const std::string& body, LeaderBoardData& data, bool& playerKnown, const std::string& nameKey,
+                         const std::string& avatarKey);
   /// The best score of the current mode ("BestScore_" + mode; 0 when absent).
   static std::int32_t BestScore();
 };

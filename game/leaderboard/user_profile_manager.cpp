@@ -95,17 +95,8 @@ Engine::Routine UserProfileManager::GetLeaderBoardDataFromDatabase() {
   Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
   co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the leaderboard fetch")) co_return;
-  Engine::LogInfo(request->body());
-  bool playerRead = false;
-  if (!LeaderboardJson::FillLeaderBoard(request->body(), self->leaderBoardData, &playerRead)) {
-    Engine::LogError("Leaderboard: the fetch answer is not a leaderboard; the list stays empty");
-    co_return;
-  }
-  self->playerKnown_ = self->playerKnown_ || playerRead;
-  // Before any answer gave the player's row there is nothing to store: an empty row would wipe the name.
-  if (!self->playerKnown_) co_return;
-  Store().SetString(self->playerNameKey, self->leaderBoardData.player.name);
-  Store().SetInt(self->avatarIDKey, self->leaderBoardData.player.avatarId);
+  LeaderboardWire::StoreFetch(request->body(), self->leaderBoardData, self->playerKnown_, self->playerNameKey,
+                              self->avatarIDKey);
 }
 
 void UserProfileManager::ChangeUserAvatarFunction(std::int32_t avatar) { StartRoutine(ChangeUserAvatar(avatar)); }
