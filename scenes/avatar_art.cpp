@@ -6,6 +6,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "scenes/art_paint.h"
 
 namespace Scenes {
 namespace {
@@ -251,12 +252,7 @@ void AvatarArt::Register() {
 const Engine::Sprite* AvatarArt::One(int number) {
   if (number < 0 || number >= kCount) number = 0;
   const std::string name = std::to_string(number);
-  if (const Engine::Sprite* painted = Engine::SpriteLibrary::Find(name)) return painted;
-  return Engine::SpriteLibrary::AddPainted(name, kSize, kSize, [face = kFaces[number]](SDL_Surface* s) {
-    Painter p(s);
-    p.Clear({0, 0, 0, 0});
-    face(p);
-  });
+  return ArtPaint::Sprite(name, kSize, kSize, 0, kFaces[number]);
 }
 
 std::vector<const Engine::Sprite*> AvatarArt::All() {

@@ -6,6 +6,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "scenes/art_paint.h"
 
 namespace Scenes {
 namespace {
@@ -13,24 +14,14 @@ using Engine::Color;
 using Engine::Painter;
 using Engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
 constexpr float W = KitArt::kStroke;
 const Color kWhite{1, 1, 1, 1};
 
 void Paint(const std::string& name, int w, int h, float border, std::function<void(Painter&)> paint) {
-  if (Engine::SpriteLibrary::Find(name)) return;
-  const Engine::Sprite* s = Engine::SpriteLibrary::AddPainted(name, w, h, [paint](SDL_Surface* surface) {
-    Painter p(surface);
-    p.Clear({0, 0, 0, 0});
-    paint(p);
-  });
-  if (s && border > 0) Engine::SpriteLibrary::SetBorder(name, border);
+  ArtPaint::Sprite(name, w, h, border, std::move(paint));
 }
 
-Vec2 OnCircle(Vec2 c, float r, float turns) {
-  const float a = turns * 2 * kPi;  // 0 at the top, clockwise on screen
-  return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
-}
+Vec2 OnCircle(Vec2 c, float r, float turns) { return ArtPaint::OnCircle(c, r, turns); }
 
 // An arc from turn a to turn b (clockwise), drawn as short round-capped segments.
 void Arc(Painter& p, Vec2 c, float r, float a, float b, float width = W) {

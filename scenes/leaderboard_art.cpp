@@ -1,43 +1,25 @@
 #include "scenes/leaderboard_art.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "scenes/art_paint.h"
 
 namespace Scenes {
 namespace {
 using Engine::Color;
 using Engine::Painter;
 using Engine::Vec2;
-constexpr float kPi = 3.14159265f;
 
 std::string MedalName(int i) { return "leaderboard_medal_" + std::to_string(i); }
 std::string BadgeName(int i) { return "leaderboard_badge_" + std::to_string(i); }
 std::string BarName(int i) { return "leaderboard_bar_" + std::to_string(i); }
 
-Vec2 OnCircle(Vec2 c, float r, float turns) {
-  const float a = turns * 2 * kPi;
-  return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
-}
-
-std::vector<Vec2> Star(Vec2 c, float outer, float inner) {
-  std::vector<Vec2> points;
-  for (int i = 0; i < 10; ++i) points.push_back(OnCircle(c, i % 2 ? inner : outer, static_cast<float>(i) / 10.0f));
-  return points;
-}
-
 template <class Draw>
 void Paint(const std::string& name, int w, int h, float border, Draw draw) {
-  if (Engine::SpriteLibrary::Find(name)) return;
-  Engine::SpriteLibrary::AddPainted(name, w, h, [draw](SDL_Surface* s) {
-    Painter p(s);
-    p.Clear({0, 0, 0, 0});
-    draw(p);
-  });
-  if (border > 0) Engine::SpriteLibrary::SetBorder(name, border);
+  ArtPaint::Sprite(name, w, h, border, draw);
 }
 
 // The numerals 1, 2 and 3 drawn as strokes, centred on c, about 30 pixels tall.
@@ -48,15 +30,15 @@ void Numeral(Painter& p, int n, Vec2 c, Color ink) {
     p.Line({c.x + 2, c.y - 15}, {c.x + 2, c.y + 15}, w, ink);
   } else if (n == 2) {
     std::vector<Vec2> top;
-    for (int k = 0; k <= 8; ++k) top.push_back(OnCircle({c.x, c.y - 6}, 9, -0.22f + 0.55f * k / 8.0f));
+    for (int k = 0; k <= 8; ++k) top.push_back(ArtPaint::OnCircle({c.x, c.y - 6}, 9, -0.22f + 0.55f * k / 8.0f));
     for (std::size_t k = 1; k < top.size(); ++k) p.Line(top[k - 1], top[k], w, ink);
     p.Line(top.back(), {c.x - 10, c.y + 15}, w, ink);
     p.Line({c.x - 10, c.y + 15}, {c.x + 11, c.y + 15}, w, ink);
   } else {
     for (float dy : {-7.5f, 7.5f}) {
-      Vec2 last = OnCircle({c.x, c.y + dy}, 8, -0.2f);
+      Vec2 last = ArtPaint::OnCircle({c.x, c.y + dy}, 8, -0.2f);
       for (int k = 1; k <= 8; ++k) {
-        const Vec2 next = OnCircle({c.x, c.y + dy}, 8, -0.2f + 0.7f * k / 8.0f);
+        const Vec2 next = ArtPaint::OnCircle({c.x, c.y + dy}, 8, -0.2f + 0.7f * k / 8.0f);
         p.Line(last, next, w, ink);
         last = next;
       }
@@ -122,7 +104,7 @@ void Badge(Scaled& p, int i) {
   const int stars = i % 3 + 1;
   for (int s = 0; s < stars; ++s) {
     const float x = 100 + (static_cast<float>(s) - (stars - 1) / 2.0f) * 36;
-    p.FillPolygon(Star({x, 116}, 17, 7), m);
+    p.FillPolygon(ArtPaint::Star({x, 116}, 17, 7), m);
   }
   p.FillRoundedRect({56, 150, 88, 12}, 6, m);
   if (i >= 8) {
@@ -136,9 +118,9 @@ void NoSignal(Painter& p) {
   const Color ink = Color::Hex(0xa9b0d6);
   const Vec2 c{80, 120};
   for (float r : {28.0f, 56.0f, 84.0f}) {
-    Vec2 last = OnCircle(c, r, -0.14f);
+    Vec2 last = ArtPaint::OnCircle(c, r, -0.14f);
     for (int k = 1; k <= 12; ++k) {
-      const Vec2 next = OnCircle(c, r, -0.14f + 0.28f * k / 12.0f);
+      const Vec2 next = ArtPaint::OnCircle(c, r, -0.14f + 0.28f * k / 12.0f);
       p.Line(last, next, 11, ink);
       last = next;
     }

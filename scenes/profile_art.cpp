@@ -1,11 +1,11 @@
 #include "scenes/profile_art.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "scenes/art_paint.h"
 #include "scenes/kit_art.h"
 
 namespace Scenes {
@@ -13,7 +13,6 @@ namespace {
 using Engine::Color;
 using Engine::Painter;
 using Engine::Vec2;
-constexpr float kPi = 3.14159265f;
 
 struct Tier {
   const char* name;
@@ -33,24 +32,8 @@ constexpr Tier kTiers[ProfileArt::kRanks] = {
 std::string FrameName(int i) { return "profile_rank_frame_" + std::to_string(i); }
 std::string EmblemName(int i) { return "profile_rank_emblem_" + std::to_string(i); }
 
-Vec2 OnCircle(Vec2 c, float r, float turns) {
-  const float a = turns * 2 * kPi;
-  return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
-}
-
-std::vector<Vec2> Star(Vec2 c, float outer, float inner) {
-  std::vector<Vec2> points;
-  for (int i = 0; i < 10; ++i) points.push_back(OnCircle(c, i % 2 ? inner : outer, static_cast<float>(i) / 10.0f));
-  return points;
-}
-
 void Paint(const std::string& name, int w, int h, void (*draw)(Painter&, int), int i) {
-  if (Engine::SpriteLibrary::Find(name)) return;
-  Engine::SpriteLibrary::AddPainted(name, w, h, [draw, i](SDL_Surface* s) {
-    Painter p(s);
-    p.Clear({0, 0, 0, 0});
-    draw(p, i);
-  });
+  ArtPaint::Sprite(name, w, h, 0, [draw, i](Painter& p) { draw(p, i); });
 }
 
 // A ring around the avatar (the middle stays clear), with one stud per rank and a crown from Master up.
@@ -63,7 +46,7 @@ void DrawFrame(Painter& p, int i) {
   const int studs = i + 1;
   for (int s = 0; s < studs; ++s) {
     const float turn = 0.5f + (static_cast<float>(s) - (studs - 1) / 2.0f) * 0.07f;  // along the bottom
-    const Vec2 at = OnCircle(c, 85, turn);
+    const Vec2 at = ArtPaint::OnCircle(c, 85, turn);
     p.FillCircle(at, 7, Color::Hex(t.light));
     p.FillCircle(at, 4, Color::Hex(t.colour));
   }
@@ -90,10 +73,10 @@ void DrawEmblem(Painter& p, int i) {
     p.Line({46, y - 16}, {80, y}, 9, ink);
     p.Line({80, y}, {114, y - 16}, 9, ink);
   }
-  if (i >= 3 && i < 6) p.FillPolygon(Star({80, 50}, 20, 8), ink);
+  if (i >= 3 && i < 6) p.FillPolygon(ArtPaint::Star({80, 50}, 20, 8), ink);
   if (i >= 6) {
-    p.FillPolygon(Star({58, 50}, 16, 6.5f), ink);
-    p.FillPolygon(Star({102, 50}, 16, 6.5f), ink);
+    p.FillPolygon(ArtPaint::Star({58, 50}, 16, 6.5f), ink);
+    p.FillPolygon(ArtPaint::Star({102, 50}, 16, 6.5f), ink);
   }
   if (i == 9) p.FillPolygon({{52, 20}, {56, 3}, {68, 13}, {80, 1}, {92, 13}, {104, 3}, {108, 20}}, ink);
 }
