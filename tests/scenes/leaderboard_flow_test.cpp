@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
 #include "game/board/game_play.h"
 #include "game/leaderboard/leader_board.h"
 #include "game/screens/stack_manager.h"
@@ -20,15 +19,7 @@ using Project::Game::LeaderBoard;
 using Project::Game::StackManager;
 using TestSupport::PlayWorld;
 
-void Click(PlayWorld& w, const std::string& name) {
-  Engine::Object* o = w.game.rt.FindObject(name);
-  ASSERT_NE(o, nullptr) << name;
-  const Engine::Rect r = o->ScreenRect();
-  Engine::EventSystem::Current()->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
-  w.game.rt.StepFrames(1);
-  Engine::EventSystem::Current()->PointerUp({r.x + r.w / 2, r.y + r.h / 2});
-  w.game.rt.StepFrames(1);
-}
+void Click(PlayWorld& w, const std::string& name) { ASSERT_TRUE(w.game.Tap(name)) << name; }
 
 void Shot(PlayWorld& w, const char* name) {
   const char* dir = std::getenv("BP_LEADERBOARD_SHOTS");

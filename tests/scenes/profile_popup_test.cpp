@@ -13,7 +13,6 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -39,13 +38,7 @@ class Profile : public ::testing::Test {
     ASSERT_TRUE(game.Load("Main Menu"));
     game.Seconds(0.2);
   }
-  void Tap(Engine::Object& o) {
-    const Engine::Rect r = o.ScreenRect();
-    Engine::EventSystem::Current()->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
-    game.rt.StepFrames(1);
-    Engine::EventSystem::Current()->PointerUp({r.x + r.w / 2, r.y + r.h / 2});
-    game.rt.StepFrames(1);
-  }
+  void Tap(Engine::Object& o) { game.Tap(o); }
   Engine::Object& Find(const std::string& path) {
     Engine::Object* o = game.rt.FindObject(path);
     EXPECT_NE(o, nullptr) << path;

@@ -8,7 +8,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/leader_board.h"
@@ -48,15 +47,7 @@ class ProfileRequests : public ::testing::Test {
     game.rt.StepFrames(2);
     TestSupport::StepUntil(game.rt, [] { return Services::HttpClient::Instance().InFlight() == 0; });
   }
-  void Tap(const std::string& path) {
-    Engine::Object* o = game.rt.FindObject(path);
-    ASSERT_NE(o, nullptr) << path;
-    const Engine::Rect r = o->ScreenRect();
-    Engine::EventSystem::Current()->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
-    game.rt.StepFrames(1);
-    Engine::EventSystem::Current()->PointerUp({r.x + r.w / 2, r.y + r.h / 2});
-    game.rt.StepFrames(1);
-  }
+  void Tap(const std::string& path) { ASSERT_TRUE(game.Tap(path)) << path; }
   // The "aid" of every create-or-update request so far.
   std::vector<std::string> AvatarsSent() const {
     std::vector<std::string> sent;

@@ -15,7 +15,6 @@
 #include "engine/core/scene.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
@@ -40,15 +39,7 @@ class Flow : public ::testing::Test {
     GameController::modeChosenInMenu = false;
   }
   std::string Scene() { return game.rt.ActiveScene().name(); }
-  void Click(const std::string& path) {
-    Engine::Object* o = game.rt.FindObject(path);
-    ASSERT_NE(o, nullptr) << path;
-    const Engine::Rect r = o->ScreenRect();
-    Engine::EventSystem::Current()->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
-    game.rt.StepFrames(1);
-    Engine::EventSystem::Current()->PointerUp({r.x + r.w / 2, r.y + r.h / 2});
-    game.rt.StepFrames(1);
-  }
+  void Click(const std::string& path) { ASSERT_TRUE(game.Tap(path)) << path; }
   TestSupport::GameFixture game;
 };
 

@@ -42,4 +42,18 @@ GameFixture::~GameFixture() {
 
 bool GameFixture::Load(const std::string& scene) { return rt.scenes().LoadSceneNow(scene); }
 
+void GameFixture::Tap(const Engine::Object& o) {
+  const Engine::Rect r = o.ScreenRect();
+  Engine::EventSystem::Current()->PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+  rt.StepFrames(1);
+  Engine::EventSystem::Current()->PointerUp({r.x + r.w / 2, r.y + r.h / 2});
+  rt.StepFrames(1);
+}
+
+bool GameFixture::Tap(const std::string& path) {
+  Engine::Object* o = rt.FindObject(path);
+  if (o) Tap(*o);
+  return o != nullptr;
+}
+
 }  // namespace TestSupport

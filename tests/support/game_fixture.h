@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/engine_config.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
 #include "services/analytics/local_analytics.h"
@@ -26,6 +27,10 @@ class GameFixture {
   bool Load(const std::string& scene);
   /// Runs frames of the fixed step.
   void Seconds(double s) { rt.StepFrames(static_cast<int>(s * 60 + 0.5)); }
+  /// Taps the centre of an object as a finger would: press, a frame, release, a frame.
+  void Tap(const Engine::Object& o);
+  /// Taps the object at path; false when there is none.
+  bool Tap(const std::string& path);
 
   Engine::Prefs prefs;
   /// The analytics stand-in, available, writing no file; its events are read with TakeSent.
