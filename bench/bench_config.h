@@ -1,7 +1,14 @@
 #pragma once
 // The benchmarks run the engine as the game does: the game's configuration, with the source tree's
 // shipped data as the data folder, and an analytics service that keeps its events in memory.
+#include <memory>
+
 #include "engine/core/engine_config.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/event_system.h"
+#include "game/leaderboard/leaderboard_settings.h"
+#include "scenes/scene_catalog.h"
 #include "engine/platform/resources.h"
 #include "scenes/game_config.h"
 #include "services/analytics/local_analytics.h"
@@ -15,7 +22,19 @@ inline Engine::EngineConfig GameConfig() {
   Engine::Resources::SetDataDir(config.dataDir);
   static Services::LocalAnalytics analytics(Services::AnalyticsSettings{}, "");
   Services::AnalyticsService::SetCurrent(&analytics);
+  // The leaderboard clients of the scenes reach no service someone runs here (port 9 has none).
+  Project::Game::LeaderboardSettings::SetBaseOverride("http://127.0.0.1:9");
   return config;
+}
+
+/// A runtime as the game's program makes one: the game's configuration, pointer events, physics and
+/// every scene registered; no scene loaded yet.
+inline std::unique_ptr<Engine::Runtime> GameRuntime() {
+  auto rt = std::make_unique<Engine::Runtime>(GameConfig());
+  Engine::EventSystem::Install(*rt);
+  Engine::Physics2D::Install(*rt);
+  Scenes::RegisterAll(*rt);
+  return rt;
 }
 
 }  // namespace Bench

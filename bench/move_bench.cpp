@@ -36,10 +36,7 @@ class MoveWorld {
     Engine::Random::Seed(3);
     prefs.Open(":memory:");
     Engine::Prefs::SetCurrent(&prefs);
-    rt = std::make_unique<Engine::Runtime>(Bench::GameConfig());
-    Engine::EventSystem::Install(*rt);
-    Engine::Physics2D::Install(*rt);
-    Scenes::RegisterAll(*rt);
+    rt = Bench::GameRuntime();
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(60);
     play = GamePlay::Instance();

@@ -1,36 +1,16 @@
 // The cost of a move's saving on the main thread: ten keys written one by one, each its own commit,
 // against the same ten keys written in one batch, on a store file in a fresh temporary folder.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
+#include "bench/temp_store.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_batch.h"
 
 namespace {
 constexpr int kWritesPerMove = 10;
 
-// A store file in its own temporary folder, removed with the folder at the end.
-class TempStore {
- public:
-  TempStore() {
-    char name[] = "/tmp/prefs_bench_XXXXXX";
-    folder_ = mkdtemp(name) ? name : "";
-    store_.Open(folder_.empty() ? ":memory:" : folder_ + "/prefs.db");
-  }
-  ~TempStore() {
-    store_.Close();
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-  }
-  Engine::Prefs& Store() { return store_; }
-
- private:
-  std::string folder_;
-  Engine::Prefs store_;
-};
+using Bench::TempStore;
 
 // What a move saves: the board, the score and a handful of counters.
 void WriteMove(Engine::Prefs& store, int move) {
@@ -39,7 +19,7 @@ void WriteMove(Engine::Prefs& store, int move) {
 }
 
 void BM_TenWritesOneByOne(benchmark::State& state) {
-  TempStore temp;
+  TempStore temp("prefs_bench");
   if (!temp.Store().IsPersistent()) state.SkipWithError("no store file could be made in /tmp");
   int move = 0;
   for (auto _ : state) WriteMove(temp.Store(), ++move);
@@ -48,7 +28,7 @@ void BM_TenWritesOneByOne(benchmark::State& state) {
 BENCHMARK(BM_TenWritesOneByOne)->Unit(benchmark::kMicrosecond);
 
 void BM_TenWritesInOneBatch(benchmark::State& state) {
-  TempStore temp;
+  TempStore temp("prefs_bench");
   if (!temp.Store().IsPersistent()) state.SkipWithError("no store file could be made in /tmp");
   int move = 0;
   for (auto _ : state) {

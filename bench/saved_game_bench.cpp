@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/bench_config.h"
+#include "bench/temp_store.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_2d.h"
@@ -25,29 +26,22 @@
 namespace {
 using namespace Project::Game;
 
-// A store file in its own temporary folder, removed with the folder at the end. Logging is off while it
-// lives, as in the game once its logo scene has run.
+// The current store for one benchmark: a file of its own, with logging off while it lives, as in the
+// game once its logo scene has run.
 class TempStore {
  public:
   TempStore() {
     Engine::Log::SetEnabled(false);
-    char name[] = "/tmp/saved_game_bench_XXXXXX";
-    folder_ = mkdtemp(name) ? name : "";
-    store_.Open(folder_.empty() ? ":memory:" : folder_ + "/prefs.db");
-    Engine::Prefs::SetCurrent(&store_);
+    Engine::Prefs::SetCurrent(&file_.Store());
   }
   ~TempStore() {
     Engine::Log::SetEnabled(true);
     Engine::Prefs::SetCurrent(nullptr);
-    store_.Close();
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
   }
-  Engine::Prefs& Store() { return store_; }
+  Engine::Prefs& Store() { return file_.Store(); }
 
  private:
-  std::string folder_;
-  Engine::Prefs store_;
+  Bench::TempStore file_{"saved_game_bench"};
 };
 
 // The gameplay scene of a CLASSIC game in progress: half the board filled, a full tray.
@@ -56,10 +50,7 @@ class SavedGameWorld {
   explicit SavedGameWorld(bool fillBoard = true) {
     Engine::Random::Seed(5);
     GameController::gameMode = GameMode::CLASSIC;
-    rt = std::make_unique<Engine::Runtime>(Bench::GameConfig());
-    Engine::EventSystem::Install(*rt);
-    Engine::Physics2D::Install(*rt);
-    Scenes::RegisterAll(*rt);
+    rt = Bench::GameRuntime();
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(60);
     play = GamePlay::Instance();
@@ -130,10 +121,7 @@ void BM_GameStart(benchmark::State& state) {
     if (withSave) store.Store().SetString("GameProgressCLASSIC", document);
     else store.Store().DeleteKey("GameProgressCLASSIC");
     Engine::Random::Seed(5);
-    auto rt = std::make_unique<Engine::Runtime>(Bench::GameConfig());
-    Engine::EventSystem::Install(*rt);
-    Engine::Physics2D::Install(*rt);
-    Scenes::RegisterAll(*rt);
+    auto rt = Bench::GameRuntime();
     state.ResumeTiming();
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(30);
