@@ -54,26 +54,46 @@ long long PlayToTheEnd(GameProcess& game) {
   return state["score"].get<long long>();
 }
 
-// The query and create-or-update forms the game sends, for reading and seeding the service directly.
-ServiceTesting::Reply Top(const ServiceTesting::ServiceHarness& service, const std::string& token, int id) {
-  return service.Post("/leaderboard/top", ServiceTesting::EncodeForm({{"num", "20"}, {"id", std::to_string(id)},
-                                                                      {"sort_type", "desc"}, {"token", token}}));
-}
+// The real service on a free loopback port over a fresh SQLite file, accepting the game's token, and the
+// real game from a fresh install pointed at it.
+class LeaderboardEndToEnd : public ::testing::Test {
+ protected:
+  static Project::Service::ServiceSettings Settings(const Engine::Testing::TempDir& folder) {
+    Project::Service::ServiceSettings settings = ServiceTesting::TestSettings();
+    settings.token = GameToken();
+    settings.database = folder.File("leaderboard.db");
+    return settings;
+  }
+  std::unique_ptr<GameProcess> Game(int seed, const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args{"--headless", "--automation", "--seed", std::to_string(seed), "--prefs",
+                                  folder.File("prefs.db"), "--leaderboard",
+                                  "http://127.0.0.1:" + std::to_string(service.Port())};
+    args.insert(args.end(), more.begin(), more.end());
+    return std::make_unique<GameProcess>(BP_GAME_BINARY, args);
+  }
+  // The query and create-or-update forms the game sends, for reading and seeding the service directly.
+  ServiceTesting::Reply Top(int id) const {
+    return service.Post("/leaderboard/top", ServiceTesting::EncodeForm({{"num", "20"}, {"id", std::to_string(id)},
+                                                                        {"sort_type", "desc"}, {"token", token}}));
+  }
+  ServiceTesting::Reply Create(const std::string& name, int score, int avatar) const {
+    return service.Post("/leaderboard/player",
+                        ServiceTesting::EncodeForm({{"id", "-1"}, {"name", name}, {"score", std::to_string(score)},
+                                                    {"aid", std::to_string(avatar)}, {"token", token}}));
+  }
 
-TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeaderboard) {
-  Project::Service::ServiceSettings settings = ServiceTesting::TestSettings();
-  settings.token = GameToken();
   Engine::Testing::TempDir folder;
-  settings.database = folder.File("leaderboard.db");
-  ServiceTesting::ServiceHarness service(settings);
+  const std::string token = GameToken();
+  ServiceTesting::ServiceHarness service{Settings(folder)};
+};
+
+TEST_F(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeaderboard) {
   // Someone already far ahead, so the player's rank is the service's, not a lone first place.
-  const ServiceTesting::Reply veteran = service.Post(
-      "/leaderboard/player",
-      ServiceTesting::EncodeForm({{"id", "-1"}, {"name", "Veteran"}, {"score", "1000000"}, {"aid", "3"}, {"token", settings.token}}));
+  const ServiceTesting::Reply veteran = Create("Veteran", 1000000, 3);
   ASSERT_EQ(veteran.status, 200) << veteran.body;
 
-  GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "11", "--prefs", folder.File("prefs.db"),
-                                    "--leaderboard", "http://127.0.0.1:" + std::to_string(service.Port())});
+  const std::unique_ptr<GameProcess> session = Game(11);
+  GameProcess& game = *session;
   // A fresh start: logo, loading, then the menu, whose profile manager names and registers the player.
   game.Ask({{"cmd", "step"}, {"seconds", 7}});
   Json board = Settle(game);
@@ -91,7 +111,7 @@ TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeade
   board = Settle(game);
 
   // The service holds the new best, ranked second behind the veteran, and the game fetched it.
-  const ServiceTesting::Reply top = Top(service, settings.token, id);
+  const ServiceTesting::Reply top = Top(id);
   ASSERT_EQ(top.status, 200);
   EXPECT_EQ(top.body["player"]["score_tmp"], score) << top.body;
   EXPECT_EQ(top.body["player"]["u_rank"], 2) << top.body;
@@ -118,14 +138,9 @@ TEST(LeaderboardEndToEnd, AFreshInstallRegistersPlaysAndSeesItsNewBestOnTheLeade
   EXPECT_TRUE(TextAt(tree, "Row-3/Name").is_null());
 }
 
-TEST(LeaderboardEndToEnd, ARenameTypedInTheMenuLeaderboardReachesTheServiceAndComesBackStored) {
-  Project::Service::ServiceSettings settings = ServiceTesting::TestSettings();
-  settings.token = GameToken();
-  Engine::Testing::TempDir folder;
-  settings.database = folder.File("leaderboard.db");
-  ServiceTesting::ServiceHarness service(settings);
-  GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "4", "--prefs", folder.File("prefs.db"),
-                                    "--ad-fill", "0", "--leaderboard", "http://127.0.0.1:" + std::to_string(service.Port())});
+TEST_F(LeaderboardEndToEnd, ARenameTypedInTheMenuLeaderboardReachesTheServiceAndComesBackStored) {
+  const std::unique_ptr<GameProcess> session = Game(4, {"--ad-fill", "0"});
+  GameProcess& game = *session;
   game.Ask({{"cmd", "step"}, {"seconds", 7}});
   const int id = Settle(game)["id"];
 
@@ -142,7 +157,7 @@ TEST(LeaderboardEndToEnd, ARenameTypedInTheMenuLeaderboardReachesTheServiceAndCo
   const Json board = Settle(game);
   EXPECT_EQ(board["name"], "Robin") << board;
   EXPECT_EQ(board["player"]["name_tmp"], "Robin") << board;
-  EXPECT_EQ(Top(service, settings.token, id).body["player"]["name_tmp"], "Robin");
+  EXPECT_EQ(Top(id).body["player"]["name_tmp"], "Robin");
 }
 
 }  // namespace
