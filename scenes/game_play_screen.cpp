@@ -41,21 +41,11 @@ namespace {
 using namespace Project::Game;
 
 Engine::Image& AddImage(Engine::Object& o, const Engine::Sprite* sprite, Engine::Color color = {1, 1, 1, 1}) {
-  auto& image = o.AddComponent<Engine::Image>();
-  image.sprite = sprite;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
+  return UiKit::ImageOn(o, sprite, color);
 }
 
 Engine::Text& AddText(Engine::Object& o, const std::string& value, int size, Engine::Color color, bool bold = true) {
-  auto& text = o.AddComponent<Engine::Text>();
-  text.text = value;
-  text.fontSize = size;
-  text.color = color;
-  text.bold = bold;
-  text.wrap = false;
-  return text;
+  return UiKit::TextOn(o, value, size, color, bold);
 }
 
 // The score large in the middle, the mode's best in gold with its crown at the left, the profile badge

@@ -83,7 +83,10 @@ Engine::Text& UiKit::Label(Engine::Object& parent, const std::string& name, cons
                            Color color, Vec2 at, bool bold) {
   // The rectangle is wide enough for the line; the parent's width when it has one.
   const float width = parent.sizeDelta.x > 0 ? parent.sizeDelta.x : 1000;
-  Engine::Object& o = Node(parent, name, {width, fontSize * 1.4f}, at);
+  return TextOn(Node(parent, name, {width, fontSize * 1.4f}, at), text, fontSize, color, bold);
+}
+
+Engine::Text& UiKit::TextOn(Engine::Object& o, const std::string& text, int fontSize, Color color, bool bold) {
   auto& label = o.AddComponent<Engine::Text>();
   label.text = text;
   label.fontSize = fontSize;
@@ -93,14 +96,17 @@ Engine::Text& UiKit::Label(Engine::Object& parent, const std::string& name, cons
   return label;
 }
 
-Engine::Image& UiKit::Picture(Engine::Object& parent, const std::string& name, const Engine::Sprite* sprite, Vec2 size,
-                              Vec2 at, Color color) {
-  Engine::Object& o = Node(parent, name, size, at);
+Engine::Image& UiKit::ImageOn(Engine::Object& o, const Engine::Sprite* sprite, Color color) {
   auto& image = o.AddComponent<Engine::Image>();
   image.sprite = sprite;
   image.color = color;
   image.raycastTarget = false;
   return image;
+}
+
+Engine::Image& UiKit::Picture(Engine::Object& parent, const std::string& name, const Engine::Sprite* sprite, Vec2 size,
+                              Vec2 at, Color color) {
+  return ImageOn(Node(parent, name, size, at), sprite, color);
 }
 
 UiKit::Popup UiKit::PopupPanel(Engine::Object& screen, const std::string& title, Vec2 panelSize, bool withClose) {

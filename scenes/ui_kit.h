@@ -73,6 +73,11 @@ class UiKit {
   /// A one-line text child (bold by default), centred in its rectangle.
   static Engine::Text& Label(Engine::Object& parent, const std::string& name, const std::string& text, int fontSize,
                              Engine::Color color = kText, Engine::Vec2 at = {}, bool bold = true);
+  /// A one-line text (bold by default) on an object that already has its rectangle.
+  static Engine::Text& TextOn(Engine::Object& o, const std::string& text, int fontSize, Engine::Color color,
+                              bool bold = true);
+  /// A picture that lets touches through, on an object that already has its rectangle.
+  static Engine::Image& ImageOn(Engine::Object& o, const Engine::Sprite* sprite, Engine::Color color = {1, 1, 1, 1});
   /// A picture child that lets touches through.
   static Engine::Image& Picture(Engine::Object& parent, const std::string& name, const Engine::Sprite* sprite,
                                 Engine::Vec2 size, Engine::Vec2 at = {}, Engine::Color color = {1, 1, 1, 1});
