@@ -277,14 +277,16 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   hold_Duration = 0;
   holdingHand = false;
   if (pressPos == data.pressPosition && shape->rotateMode) RotateShapeController::Instance()->RotateShape(shape);
+  RotateShapeController* rotate = RotateShapeController::Instance();
+  // A turned shape pays before it is put down; one the balance cannot pay for loses its preview and
+  // goes back like a miss.
+  if (!highlightingBlocks.empty() && !rotate->PayToPlace(*shape)) StopHighlighting();
   if (highlightingBlocks.empty()) {
     ReturnShapeNormal();
     BlockShapeSpawner::Instance()->FillShapeContainer();
     return;
   }
   SetImageToPlacingBlocks();
-  RotateShapeController* rotate = RotateShapeController::Instance();
-  if (shape->rotated) rotate->ReduceCoinRotate();
   rotate->TurnOffRotateShape(false, shape->shapeIndex);
   Engine::Tweens::Kill(shape->object());
   shape->object().Destroy();

@@ -42,6 +42,13 @@ void GamePlayUI::SetCoinText() {
   if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
 }
 
+void GamePlayUI::OnUpdate() {
+  Engine::Text* text = coinText.get();
+  if (!text) return;
+  const std::string stored = std::to_string(CoinController::Instance()->GetCoin());
+  if (text->text != stored) text->text = stored;
+}
+
 void GamePlayUI::OnPauseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_PauseGame);

@@ -33,6 +33,8 @@ class GamePlayUI : public Singleton<GamePlayUI> {
   void OnStart() override;
   /// Shows the coin balance in coinText.
   void SetCoinText();
+  /// Keeps the coin count on the stored balance, whoever changed it (a grant, a rescue, a spend).
+  void OnUpdate() override;
   /// The pause button: opens "Paused".
   void OnPauseButtonPressed();
   /// Shows the alert; it hides 2 s after the first of several calls.

@@ -117,6 +117,8 @@ Json PlaceCommand::Place(const Json& r) {
     play = GamePlay::FindExisting();
     if (!play) return Error("the game ended during the move");
   }
+  // The shape can leave its slot without being put down (a turned shape given back by the rotate prop).
+  if (play->lastMove.moves == scoredBefore) return Answer(false, play->lastMove, "the shape was not put down");
   return Answer(true, play->lastMove);
 }
 

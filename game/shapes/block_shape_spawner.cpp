@@ -325,7 +325,7 @@ void BlockShapeSpawner::CreateNewFillShape(const ShapeTemplate* shape, int index
   if (!info) return;
   SetTouchable(*info, false);
   Engine::Ref<ShapeInfo> placed(info);
-  StartRoutine(DelayFunction(0.3f, [this, placed] {
+  StartRoutine(DelayFunction(kNewFillSettleSeconds, [this, placed] {
     if (!placed) return;
     SetTouchable(*placed, true);
     placed->rotateMode = true;

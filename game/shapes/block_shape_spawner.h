@@ -30,6 +30,7 @@ class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
   static constexpr float kTrayScale = 0.9f;                 ///< scale of a shape resting in its slot
   static constexpr Engine::Vec3 kSlideStart{800.0f, 0, 0};  ///< where a new shape starts, right of its slot
   static constexpr float kSlideSeconds = 0.3f;              ///< length of the slide into the slot
+  static constexpr float kNewFillSettleSeconds = 0.3f;      ///< a shape change's new shape is touchable after this
 
   bool keepFilledAlways = false;                        ///< refill each slot as soon as it empties (BLAST, CHALLENGE)
   Engine::Prefab tutorialHand;                          ///< template of the tutorial's pointing finger

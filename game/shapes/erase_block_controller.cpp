@@ -1,7 +1,11 @@
 #include "game/shapes/erase_block_controller.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "game/analytics/analytics_connector.h"
+#include "game/board/game_play.h"
 #include "game/coins/coin_animation.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/coin_prices.h"
@@ -63,6 +67,8 @@ void EraseBlockController::DestructShape(int index) {
   BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
   ShapeInfo* shape = spawner->ShapeInSlot(index);
   if (!shape) return;
+  // The marker is from the last board test; a clear since then may have made room for the shape.
+  if (FitsNow(*shape)) return;
   if (!CoinController::Instance()->TrySpendCoin(CoinPrices::EraseShape)) return;
   if (Engine::Object* marker = Marker(index)) CoinAnimation::Instance()->ReduceCoinText(-CoinPrices::EraseShape, *marker);
   if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteEraser();
@@ -78,6 +84,15 @@ void EraseBlockController::DestructShape(int index) {
   AudioManager* audio = AudioManager::Instance();
   audio->PlayOnShot(audio->reduceCoin);
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Removed_Block);
+}
+
+bool EraseBlockController::FitsNow(ShapeInfo& shape) {
+  GamePlay* play = GamePlay::FindExisting();
+  if (!play || !play->CanFitBlocksPlaced(&shape)) return false;
+  // The shape is usable again (the fit test gave it its normal look): no erase is offered for it.
+  ActiveButton(shape.shapeIndex, false);
+  Engine::LogInfo("No erase: the shape of slot " + std::to_string(shape.shapeIndex) + " fits the board now");
+  return true;
 }
 
 void EraseBlockController::ActiveButton(int index, bool active) {

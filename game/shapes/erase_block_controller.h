@@ -13,6 +13,8 @@
 
 namespace Project::Game {
 
+class ShapeInfo;
+
 /// The erase prop (scene singleton).
 class EraseBlockController : public Singleton<EraseBlockController> {
  public:
@@ -27,7 +29,8 @@ class EraseBlockController : public Singleton<EraseBlockController> {
 
   /// The shape of slot index fits nowhere: shows its marker and badge (not while the rotate prop is on).
   void NoMoveShape(int index);
-  /// Erases the blocked shape of slot index for 10 coins; with fewer coins (or while rotating) nothing.
+  /// Erases the blocked shape of slot index for 10 coins; with fewer coins, while rotating, or when the
+  /// shape fits the board by now (it is marked usable instead), nothing is charged or erased.
   void DestructShape(int index);
   /// Shows or hides slot index's marker.
   void ActiveButton(int index, bool active);
@@ -41,6 +44,7 @@ class EraseBlockController : public Singleton<EraseBlockController> {
  private:
   Engine::Object* Marker(int index) const;
   void SetBadge(int index, bool affordable);
+  bool FitsNow(ShapeInfo& shape);
 };
 
 }  // namespace Project::Game

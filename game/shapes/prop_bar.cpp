@@ -11,8 +11,11 @@ constexpr const char* kNothingFits = "No shape fits";
 std::string Needs(std::int32_t price) { return "Needs " + std::to_string(price) + " coins"; }
 }  // namespace
 
-PropBar::Look PropBar::RotateLook(bool interactable, bool on, std::int32_t coins) {
+PropBar::Look PropBar::RotateLook(bool interactable, bool on, std::int32_t coins, int turned) {
   if (!interactable) return {kNothingFits, true, false, false};
+  // Each turned shape pays when placed: the price turns red once the balance cannot pay for them all.
+  const std::int64_t owed = std::int64_t{turned} * CoinPrices::PlaceRotated;
+  if (on && owed > coins) return {"Needs " + std::to_string(owed) + " coins to place", false, true, true};
   if (on) return {"Tap a shape to turn it", false, false, true};
   if (coins < CoinPrices::RotateNeeded) return {Needs(CoinPrices::RotateNeeded), false, true, false};
   return {"Pay only when placed", false, false, false};
@@ -31,7 +34,8 @@ void PropBar::OnUpdate() {
   const std::int32_t coins = CoinController::Instance()->GetCoin();
   const Engine::Button* rotate = rotateButton.get();
   const Engine::Button* change = changeButton.get();
-  const Look rotateLook = RotateLook(!rotate || rotate->interactable, on, coins);
+  const int turned = props ? props->TurnedUnplacedCount() : 0;
+  const Look rotateLook = RotateLook(!rotate || rotate->interactable, on, coins, turned);
   const Look changeLook = ChangeLook(!change || change->interactable, on, coins);
   if (rotateLook != shownRotate_) {
     Apply(rotateLook, rotateCaption.get(), rotatePrice.get(), rotateGroup.get());

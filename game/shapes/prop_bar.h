@@ -45,8 +45,8 @@ class PropBar : public Engine::Component {
   Engine::Ref<Engine::CanvasGroup> rotateGroup;   ///< fades the whole rotate button
   Engine::Ref<Engine::CanvasGroup> changeGroup;   ///< fades the whole shape-change button
 
-  /// The rotate button's look for its state.
-  static Look RotateLook(bool interactable, bool on, std::int32_t coins);
+  /// The rotate button's look for its state (turned: the tray's turned shapes not placed yet).
+  static Look RotateLook(bool interactable, bool on, std::int32_t coins, int turned = 0);
   /// The shape-change button's look for its state (rotating: the rotate prop is on).
   static Look ChangeLook(bool interactable, bool rotating, std::int32_t coins);
 

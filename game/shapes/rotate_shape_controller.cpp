@@ -139,6 +139,9 @@ void RotateShapeController::NewBoard() {
   rotateShapeID = {-1, -1, -1};
   passShape.clear();
   shapeDestruct = destructBlocks.ShapeBlocks;
+  if (changeSettle_ != 0) StopRoutine(changeSettle_);
+  changeSettle_ = 0;
+  changingShapes_ = false;
 }
 
 // ---- The rotate prop ----
@@ -188,23 +191,47 @@ void RotateShapeController::RotateShape(ShapeInfo* shape) {
   const ShapeTemplate* next = groups->CompareShapeInList(&shape->object(), group);
   // A figure with one orientation (or a group without this shape) leaves the shape as it is.
   if (!next || next->ShapeID == shape->ShapeID) return;
+  // Every turned shape pays when placed: a turn the balance could not pay for later is refused now.
+  if (Coins() < TurnedAfter(*shape, *next) * CoinPrices::PlaceRotated) return;
   newRotateShape = next;
   BlockShapeSpawner::Instance()->SetObjectRotate(next, shape->shapeIndex);
 }
 
-void RotateShapeController::ReduceCoinRotate() {
+int RotateShapeController::TurnedUnplacedCount() const {
+  const BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting();
+  if (!spawner) return 0;
+  int turned = 0;
+  for (const ShapeInfo* shape : spawner->TrayShapes())
+    if (shape->rotated) ++turned;
+  return turned;
+}
+
+// The turned shapes of the tray once shape has become next (turning it back to its slot's own
+// orientation makes it free again).
+int RotateShapeController::TurnedAfter(const ShapeInfo& shape, const ShapeTemplate& next) const {
+  const int slot = shape.shapeIndex;
+  const bool recorded = slot >= 0 && slot < kSlotCount;
+  const bool nextTurned = !recorded || next.ShapeID != rotateShapeID[static_cast<std::size_t>(slot)];
+  return TurnedUnplacedCount() - (shape.rotated ? 1 : 0) + (nextTurned ? 1 : 0);
+}
+
+bool RotateShapeController::PayToPlace(const ShapeInfo& shape) {
+  if (!shape.rotated) return true;
+  if (ReduceCoinRotate()) return true;
+  Engine::LogInfo("A turned shape was not placed: it needs " + std::to_string(CoinPrices::PlaceRotated) +
+                  " coins, the balance is " + std::to_string(Coins()));
+  return false;
+}
+
+bool RotateShapeController::ReduceCoinRotate() {
   Click();
-  // The shape was turned with at least the price in hand, but two turned shapes placed before the next
-  // board test would take the balance below zero: the second pays what is left.
-  const std::int32_t balance = Coins();
-  if (balance < CoinPrices::PlaceRotated)
-    Engine::LogError("A turned shape was placed with " + std::to_string(balance) + " coins; the balance stops at 0");
-  Engine::Prefs::Current().SetInt(PrefKeys::Coin, std::max(0, balance - CoinPrices::PlaceRotated));
+  if (!CoinController::Instance()->TrySpendCoin(CoinPrices::PlaceRotated)) return false;
   Float(-CoinPrices::PlaceRotated, rotateSymbol);
   RefreshCoinText();
   SpendSound();
   Engine::Prefs::Current().SetString(PrefKeys::PropsType, "props_rotate");
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Spend_Currency);
+  return true;
 }
 
 void RotateShapeController::CheckContinueRotate() {
@@ -231,7 +258,14 @@ void RotateShapeController::CheckContinueRotate() {
 
 void RotateShapeController::DestructToRandomShape() {
   Click();
+  // One press, one change: until the new shapes can be touched a second press buys nothing.
+  if (changingShapes_) return;
   if (!CoinController::Instance()->TrySpendCoin(CoinPrices::ShapeChange)) return;
+  changingShapes_ = true;
+  changeSettle_ = StartRoutine(AfterGameSeconds(BlockShapeSpawner::kNewFillSettleSeconds, [this] {
+    changingShapes_ = false;
+    changeSettle_ = 0;
+  }));
   HideEraserFinger();
   Float(-CoinPrices::ShapeChange, fillboardSymbol);
   Engine::Prefs::Current().SetString(PrefKeys::PropsType, "bomb");

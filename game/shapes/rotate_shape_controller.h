@@ -53,10 +53,18 @@ class RotateShapeController : public Singleton<RotateShapeController> {
   void ActiveRotateMode();
   /// The shape-change button: with at least 24 coins, pays and replaces the tray by fitting shapes.
   void DestructToRandomShape();
-  /// A tap on a tray shape in rotate mode: turns it to its next orientation (needs 20 coins; free).
+  /// A tap on a tray shape in rotate mode: turns it to its next orientation. The turn is free, but it is
+  /// refused unless the balance covers 20 for every turned, unplaced shape it leaves (at least 20).
   void RotateShape(ShapeInfo* shape);
-  /// A turned shape has been placed: charges its 20 coins.
-  void ReduceCoinRotate();
+  /// A shape is released over a place where it fits: true when it may go there. A turned shape pays its
+  /// 20 coins here; with fewer it is refused (it goes back to its slot and the price shows short).
+  bool PayToPlace(const ShapeInfo& shape);
+  /// Charges the 20 coins of a placed turned shape; false (and nothing taken) when the balance is short.
+  bool ReduceCoinRotate();
+  /// The tray's turned shapes that are not placed yet, each owing 20 coins when placed.
+  int TurnedUnplacedCount() const;
+  /// True from a paid shape change until its new shapes can be touched; a second press meanwhile is refused.
+  bool ShapeChangeInProgress() const { return changingShapes_; }
   /// Shows or hides a slot's rotate icon and forgets the slot's recorded id.
   void TurnOffRotateShape(bool active, int index);
   /// Records the tray: each slot's ShapeID, or -1 for an empty slot.
@@ -79,6 +87,10 @@ class RotateShapeController : public Singleton<RotateShapeController> {
   void SwitchOff(bool putBack);
   void ShowIcon(int slot, bool shown);
   void Float(std::int32_t price, const Engine::Ref<Engine::Object>& at);
+  int TurnedAfter(const ShapeInfo& shape, const ShapeTemplate& next) const;
+
+  bool changingShapes_ = false;      // a paid shape change whose new shapes are not touchable yet
+  Engine::RoutineId changeSettle_ = 0;  // the routine that ends it, 0 when none
 };
 
 }  // namespace Project::Game

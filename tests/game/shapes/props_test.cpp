@@ -126,19 +126,60 @@ TEST(Props, AShapeWithOneOrientationStaysAsItIsWhenTapped) {
   }
 }
 
-TEST(Props, PlacingATurnedShapeCostsTwentyAndNeverTakesTheBalanceBelowZero) {
+// The ledger of turning and placing: each turned shape pays 20 when placed, a turn the balance could not
+// pay for with the other turned shapes is refused, and nothing is ever free or takes the balance below 0.
+TEST(Props, EveryTurnedShapeIsPaidForAndATurnThatCannotBePaidIsRefused) {
+  struct Case {
+    int coins;
+    int turns;                   // slots tapped, from slot 0
+    std::vector<int> turnedIds;  // the tray after the taps
+    std::vector<int> ledger;     // the balance after placing slot 0, then slot 1
+  };
+  const std::vector<Case> cases = {
+      {0, 1, {5, 13, -1}, {0, 0}},     {19, 1, {5, 13, -1}, {19, 19}}, {20, 1, {6, 13, -1}, {0, 0}},
+      {20, 2, {6, 13, -1}, {0, 0}},    {39, 2, {6, 13, -1}, {19, 19}}, {40, 1, {6, 13, -1}, {20, 20}},
+      {40, 2, {6, 14, -1}, {20, 0}},   {59, 2, {6, 14, -1}, {39, 19}},
+  };
+  for (const Case& c : cases) {
+    Props p;
+    const std::string name = std::to_string(c.coins) + " coins, " + std::to_string(c.turns) + " turned";
+    Props::SetCoins(c.coins);
+    p.Tray({5, 13, -1});  // three and four in a row: each turns once to stand upright
+    p.rotate.ActiveRotateMode();
+    for (int slot = 0; slot < c.turns; ++slot) p.Turn(slot);
+    EXPECT_EQ(p.Ids(), c.turnedIds) << name;
+    std::vector<int> ledger;
+    EXPECT_TRUE(p.w.Place(0, 0, 0)["placed"].get<bool>()) << name;
+    ledger.push_back(Props::Coins());
+    p.w.game.Seconds(0.2);  // below 20 the prop goes off: the shapes put back are touchable 0.1 s later
+    const nlohmann::json second = p.w.Place(1, 0, 5);
+    EXPECT_TRUE(second["placed"].get<bool>()) << name << ": " << second.dump();
+    ledger.push_back(Props::Coins());
+    EXPECT_EQ(ledger, c.ledger) << name;
+  }
+}
+
+// A turned shape the balance cannot pay for (the coins went elsewhere after the turn) is not put down.
+TEST(Props, ATurnedShapeThatCannotBePaidForGoesBackToItsSlot) {
   Props p;
-  Props::SetCoins(25);
+  Props::SetCoins(40);
   p.Tray({5, 13, -1});
   p.rotate.ActiveRotateMode();
   p.Turn(0);
   p.Turn(1);
-  EXPECT_TRUE(p.w.Place(0, 0, 0)["placed"].get<bool>());
-  EXPECT_EQ(Props::Coins(), 5);
-  EXPECT_EQ(Engine::Prefs::Current().GetString(PrefKeys::PropsType, ""), "props_rotate");
-  // Placed before a board test could switch the prop off: the second turned shape pays what is left.
-  p.rotate.ReduceCoinRotate();
-  EXPECT_EQ(Props::Coins(), 0);
+  ASSERT_EQ(p.Ids(), (std::vector<int>{6, 14, -1}));
+  Props::SetCoins(10);
+  const nlohmann::json refused = p.w.Place(1, 0, 5);
+  EXPECT_FALSE(refused["placed"].get<bool>()) << refused.dump();
+  EXPECT_EQ(Props::Coins(), 10);
+  for (int r = 0; r < 4; ++r) EXPECT_FALSE(p.w.Cell(r, 5).isFilled) << "row " << r;
+  p.w.game.Seconds(0.3);
+  // With less than 20 the prop goes off and both shapes are back as they were dealt; the price is red.
+  EXPECT_EQ(p.Ids(), (std::vector<int>{5, 13, -1}));
+  EXPECT_FALSE(p.Slot(1)->rotated);
+  auto* bar = Engine::Runtime::Current()->FindFirstObjectOfType<PropBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->rotatePrice->color, PropBar::kPriceShort);
 }
 
 TEST(Props, SwitchingOffPutsBothTurnedUnplacedShapesBack) {
@@ -266,20 +307,25 @@ TEST(Props, TheBarSaysWhyAPropCannotBeUsed) {
     bool interactable;
     bool on;
     int coins;
+    int turned;  // turned shapes not placed yet
     PropBar::Look look;
   };
   const std::vector<Case> cases = {
-      {true, true, false, 20, {"Pay only when placed", false, false, false}},
-      {true, true, false, 19, {"Needs 20 coins", false, true, false}},
-      {true, true, true, 40, {"Tap a shape to turn it", false, false, true}},
-      {true, false, false, 40, {"No shape fits", true, false, false}},
-      {false, true, false, 24, {"Get shapes that fit", false, false, false}},
-      {false, true, false, 23, {"Needs 24 coins", false, true, false}},
-      {false, false, true, 40, {"Stop rotating first", true, false, false}},
-      {false, false, false, 40, {"No shape fits", true, false, false}},
+      {true, true, false, 20, 0, {"Pay only when placed", false, false, false}},
+      {true, true, false, 19, 0, {"Needs 20 coins", false, true, false}},
+      {true, true, true, 40, 0, {"Tap a shape to turn it", false, false, true}},
+      {true, false, false, 40, 0, {"No shape fits", true, false, false}},
+      {true, true, true, 20, 1, {"Tap a shape to turn it", false, false, true}},
+      {true, true, true, 19, 1, {"Needs 20 coins to place", false, true, true}},
+      {true, true, true, 39, 2, {"Needs 40 coins to place", false, true, true}},
+      {true, true, true, 40, 2, {"Tap a shape to turn it", false, false, true}},
+      {false, true, false, 24, 0, {"Get shapes that fit", false, false, false}},
+      {false, true, false, 23, 0, {"Needs 24 coins", false, true, false}},
+      {false, false, true, 40, 0, {"Stop rotating first", true, false, false}},
+      {false, false, false, 40, 0, {"No shape fits", true, false, false}},
   };
   for (const Case& c : cases) {
-    const PropBar::Look got = c.rotate ? PropBar::RotateLook(c.interactable, c.on, c.coins)
+    const PropBar::Look got = c.rotate ? PropBar::RotateLook(c.interactable, c.on, c.coins, c.turned)
                                        : PropBar::ChangeLook(c.interactable, c.on, c.coins);
     EXPECT_EQ(got, c.look) << c.look.caption;
   }
@@ -344,4 +390,58 @@ TEST(Props, EachPaidPropReportsItsSpend) {
   EXPECT_EQ(spends, (std::vector<std::string>{"bomb"}));
   EXPECT_EQ(removed, 1);
   EXPECT_EQ(Engine::Prefs::Current().GetInt(PrefKeys::TotalBlockRemoved, 0), 1);
+}
+
+// A second press that lands before the first one's work is done buys nothing: the shape change pays and
+// deals once until its new shapes can be touched, an erase once for its shape. A press after that works.
+TEST(Props, EveryPaidButtonPaysOncePerPress) {
+  struct Case {
+    const char* what;
+    int coins;
+    int afterTwoPresses;
+    int afterALaterPress;
+  };
+  const std::vector<Case> cases = {{"change-shapes", 50, 26, 2}, {"erase marker", 25, 15, 15}};
+  for (const Case& c : cases) {
+    Props p;
+    const std::string what = c.what;
+    p.FillAllBut({{0, 0}, {0, 1}, {9, 9}});
+    p.Tray({1, 33, 0});  // the five in a row fits nowhere
+    Props::SetCoins(c.coins);
+    Engine::Object& button =
+        what == "change-shapes" ? p.rotate.changeBlockFillBoard->object() : p.erase.eraseImage[1]->object();
+    p.w.game.Tap(button);
+    std::vector<Engine::Ref<ShapeInfo>> dealt;
+    for (int i = 0; i < 3; ++i) dealt.emplace_back(p.Slot(i));
+    p.w.game.Tap(button);
+    EXPECT_EQ(Props::Coins(), c.afterTwoPresses) << what;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(dealt[static_cast<std::size_t>(i)].get(), p.Slot(i)) << what << " slot " << i;
+    p.w.game.Seconds(0.4);
+    if (button.activeInHierarchy()) p.w.game.Tap(button);
+    EXPECT_EQ(Props::Coins(), c.afterALaterPress) << what;
+  }
+}
+
+// The erase marker comes from the last board test; a line cleared since then can make room for the
+// shape, and then touching it (or its marker) erases nothing and charges nothing.
+TEST(Props, AnEraseOfAShapeThatFitsByNowIsNotSold) {
+  enum class Touch { Call, Marker, Shape };
+  for (Touch touch : {Touch::Call, Touch::Marker, Touch::Shape}) {
+    Props p;
+    const std::string name = touch == Touch::Call ? "call" : touch == Touch::Marker ? "marker" : "shape";
+    p.FillAllBut({{0, 0}, {0, 1}, {9, 9}});
+    p.Tray({1, 33, 0});
+    ASSERT_TRUE(p.MarkerShown(1)) << name;
+    Props::SetCoins(30);
+    for (int r = 5; r < 10; ++r) p.w.Cell(r, 3).ClearBlock();  // room for the five upright, no test yet
+    ASSERT_FALSE(p.Slot(1)->canPlace) << name;
+    if (touch == Touch::Call) p.erase.DestructShape(1);
+    if (touch == Touch::Marker) p.w.game.Tap(p.erase.eraseImage[1]->object());
+    if (touch == Touch::Shape) p.w.game.Tap(p.Slot(1)->object());
+    ASSERT_NE(p.Slot(1), nullptr) << name;
+    EXPECT_EQ(Props::Coins(), 30) << name;
+    EXPECT_TRUE(p.Slot(1)->canPlace) << name;
+    EXPECT_FALSE(p.MarkerShown(1)) << name;
+    EXPECT_TRUE(p.w.Place(1, 5, 3)["placed"].get<bool>()) << name;
+  }
 }
