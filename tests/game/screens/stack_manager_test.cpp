@@ -118,6 +118,7 @@ TEST_F(StackRules, AScreenDestroyedWhileOnTheStackLeavesNoEntryAndTheBackKeyActs
   EXPECT_EQ(stack().WindowStack.size(), 2u) << "its entry is dropped";
   for (const auto& entry : stack().WindowStack) EXPECT_TRUE(entry);
   stack().SpawnUIScreen("Quit-Confirm-Game", true)->Destroy();
+  ASSERT_NE(stack().PeekWindow(), nullptr);
   EXPECT_EQ(stack().PeekWindow()->name(), "SelectMode") << "the top is the highest live screen";
   PressEscape();
   EXPECT_EQ(stack().Names(), Names{"GamePlay"}) << "the back key closed the screen the player saw";
@@ -135,6 +136,7 @@ TEST_F(StackRules, ANewGameWindowTakesThePlaceOfAGameLeftOffTheStack) {
   EXPECT_FALSE(old) << "the old game would keep the controller, and the new one give way to it";
   ASSERT_EQ(stack().Names(), Names{"GamePlay"});
   EXPECT_EQ(game.rt.FindObjectsOfType<GamePlay>().size(), 1u);
+  ASSERT_NE(stack().PeekWindow(), nullptr);
   EXPECT_EQ(GamePlay::FindExisting(), stack().PeekWindow()->GetComponent<GamePlay>());
   EXPECT_EQ(Screen("Paused"), nullptr);
 }
