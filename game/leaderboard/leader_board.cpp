@@ -20,7 +20,6 @@
 #include "game/leaderboard/user_profile_manager.h"
 #include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
-#include "game/screens/extention_methods.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
@@ -201,9 +200,8 @@ void LeaderBoard::OnCloseButtonPressed() {
 void LeaderBoard::OnRestartButtonPressed() {
   StackManager* stack = StackManager::Instance();
   if (Engine::Object* over = stack->returnObject.get()) over->Destroy();
+  // The restart closes this popup with the rest of the lost game.
   stack->RestartGamePlay();
-  // The restart only takes this popup off the stack; left in the scene it would cover the new game.
-  ExtentionMethods::RemoveWindow(&object());
 }
 
 const Engine::Sprite* LeaderBoard::AvatarSprite(std::int32_t number) const {

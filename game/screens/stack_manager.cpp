@@ -44,7 +44,10 @@ Engine::Object* StackManager::SpawnUIScreen(const std::string& name, bool doAddT
   }
   if (name == "GamePlay") {
     Engine::Prefs::Current().SetString(PrefKeys::GameOver, "Continue");
-    if (Engine::Object* previous = PopWindow()) previous->Destroy();
+    // A new game replaces the previous one whole: every window on the stack, and a game still registered
+    // off the stack, which the new game's controller would otherwise give way to.
+    CloseEveryWindow();
+    if (GamePlay* previous = GamePlay::instance.get()) previous->object().Destroy();
   }
   Engine::Object* screen = Engine::Prefabs::Instantiate(kTemplatePath + name, ScreenParent());
   if (!screen) return nullptr;
@@ -61,21 +64,46 @@ Engine::Object* StackManager::SpawnUIScreen(const std::string& name, bool doAddT
 
 void StackManager::PushWindow(Engine::Object* window) {
   if (!window) return;
+  DropDeadEntries();
   const bool onStack = std::any_of(WindowStack.begin(), WindowStack.end(),
                                    [window](const Engine::Ref<Engine::Object>& r) { return r.get() == window; });
   if (!onStack) WindowStack.emplace_back(window);
 }
 
 Engine::Object* StackManager::PopWindow() {
+  DropDeadEntries();
   if (WindowStack.empty()) return nullptr;
   Engine::Object* top = WindowStack.back().get();
   WindowStack.pop_back();
   return top;
 }
 
-Engine::Object* StackManager::PeekWindow() const { return WindowStack.empty() ? nullptr : WindowStack.back().get(); }
+Engine::Object* StackManager::PeekWindow() const {
+  for (auto it = WindowStack.rbegin(); it != WindowStack.rend(); ++it)
+    if (Engine::Object* window = it->get()) return window;
+  return nullptr;
+}
+
+void StackManager::DropDeadEntries() {
+  std::erase_if(WindowStack, [](const Engine::Ref<Engine::Object>& r) { return !r; });
+}
+
+void StackManager::CloseEveryWindow() {
+  // Top first; a game goes at once, a popup closes as the player would see it close.
+  while (Engine::Object* window = PopWindow()) {
+    if (IsNamed(window, "GamePlay")) window->Destroy();
+    else ExtentionMethods::RemoveWindow(window);
+  }
+}
+
+Engine::Object* StackManager::TopGame() const {
+  for (auto it = WindowStack.rbegin(); it != WindowStack.rend(); ++it)
+    if (IsNamed(it->get(), "GamePlay")) return it->get();
+  return nullptr;
+}
 
 void StackManager::OnBackButtonPressed() {
+  DropDeadEntries();
   if (WindowStack.empty()) {
     InputManager::Instance()->DisableTouchForDelay(kTouchDelay);
     return;
@@ -88,13 +116,11 @@ void StackManager::OnBackButtonPressed() {
   } else if (IsNamed(top, "Rescue")) {
     GamePlay::Instance()->OnRescueDiscarded();
   } else if (IsNamed(top, "GameOver")) {
-    // The finished game goes with its game-over popup; the new launcher starts a classic game.
-    ExtentionMethods::RemoveWindow(top);
-    PopWindow();
-    if (Engine::Object* finished = PopWindow()) finished->Destroy();
+    // The finished game goes with its game-over popup and whatever was opened over it during its end;
+    // the new launcher starts a classic game.
+    CloseEveryWindow();
     SpawnUIScreen("MainScreen", true);
   } else {
-    // Also an entry whose object is already gone: it is only taken off.
     ExtentionMethods::RemoveWindow(top);
     PopWindow();
     InputManager::Instance()->DisableTouchForDelay(kTouchDelay);
@@ -102,8 +128,8 @@ void StackManager::OnBackButtonPressed() {
 }
 
 void StackManager::LoadGamePlayFromModeSelection() {
-  if (Engine::Object* top = PopWindow()) top->Destroy();
-  if (Engine::Object* under = PopWindow()) under->Destroy();
+  // The choice, and every screen under it (a pause or game-over popup, the game itself), make way.
+  CloseEveryWindow();
   Engine::Runtime* rt = Engine::Runtime::Current();
   if (rt && rt->ActiveScene().name() != kGameplayScene) {
     // The mode was picked outside the gameplay scene (the menu): that scene starts it.
@@ -138,33 +164,32 @@ void StackManager::RestartGamePlay() {
   if (TutorialFingerController* fingers = TutorialFingerController::instance.get()) fingers->HideAllTutorialFinger();
   prefs.SetString(PrefKeys::GameOver, "Over");
   if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting()) spawner->haveData = false;
-  if (WindowStack.empty()) return;
+  DropDeadEntries();
+  if (WindowStack.empty()) return;  // a new game is on its way already
   PrefKeys::WriteLowerTrue(PrefKeys::NewBestScore, false);
-  if (!WindowStack.back()) return;
-  // Only the pause popup goes as an object; a game-over popup is just taken off, covered by the new game.
-  if (IsNamed(PeekWindow(), "Paused")) ExtentionMethods::RemoveWindow(PeekWindow());
-  PopWindow();
-  if (Engine::Object* game = PeekWindow()) game->Destroy();
+  // The old game goes with every window over it (the game-over popup, a ranking opened from it, a
+  // pause opened during its end).
+  CloseEveryWindow();
   StartRoutine(LoadGamePlay());
 }
 
 void StackManager::ContinueGameplay() {
-  if (WindowStack.empty() || !WindowStack.back()) return;
-  Engine::Object* top = PeekWindow();
-  if (IsNamed(top, "GameOver") || IsNamed(top, "Paused")) ExtentionMethods::RemoveWindow(top);
-  PopWindow();
+  DropDeadEntries();
+  Engine::Object* game = TopGame();
+  if (!game) return;
+  // The same game goes on: every window over it closes.
+  while (PeekWindow() != game) ExtentionMethods::RemoveWindow(PopWindow());
 }
 
 void StackManager::CloseGameplay() {
-  if (WindowStack.empty() || !WindowStack.back()) return;
-  if (Engine::Object* top = PeekWindow(); IsNamed(top, "GamePlay")) {
-    ExtentionMethods::RemoveWindow(top);
-    PopWindow();
-  }
+  DropDeadEntries();
+  if (WindowStack.empty()) return;
+  CloseEveryWindow();
   LoadScene(kMenuScene);
 }
 
 void StackManager::OnUpdate() {
+  DropDeadEntries();
   if (Engine::Input::GetKeyDown("escape") && InputManager::isTouchAvailable) OnBackButtonPressed();
 }
 

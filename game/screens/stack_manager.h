@@ -29,32 +29,38 @@ class StackManager : public Singleton<StackManager> {
   Engine::Object* SpawnUIScreen(const std::string& name, bool doAddToStack);
   /// Pushes a window unless it is on the stack already.
   void PushWindow(Engine::Object* window);
-  /// Pops and returns the top (null when empty or destroyed).
+  /// Pops and returns the top live window (null when none); entries whose object is gone are dropped.
   Engine::Object* PopWindow();
-  /// The top without popping (null when empty or destroyed).
+  /// The top live window without popping (null when none).
   Engine::Object* PeekWindow() const;
   /// The back handler: acts by the name of the top screen.
   void OnBackButtonPressed();
   /// The back handler, for close buttons.
   void OnCloseButtonPressed() { OnBackButtonPressed(); }
-  /// Closes the mode choice and what lies under it, then starts a game of the current mode; outside the
-  /// gameplay scene it loads that scene, which starts the chosen mode.
+  /// Closes the mode choice and every screen under it, then starts a game of the current mode; outside
+  /// the gameplay scene it loads that scene, which starts the chosen mode.
   void LoadGamePlayFromModeSelection();
   /// The gameplay start routine: 0.1 s later a new "GamePlay" screen.
   Engine::Routine LoadGamePlay();
-  /// Starts a new game in place of the finished or running one.
+  /// Starts a new game in place of the finished or running one and every window over it.
   void RestartGamePlay();
-  /// Takes the game-over or pause popup off a game that goes on (a rescue).
+  /// Closes every window over the game, which goes on (a rescue); nothing without a game on the stack.
   void ContinueGameplay();
-  /// Leaves the game for the menu scene.
+  /// Closes every window and leaves the game for the menu scene.
   void CloseGameplay();
-  /// Escape acts as the back key while touch is available.
+  /// Escape acts as the back key while touch is available; entries whose object is gone are dropped.
   void OnUpdate() override;
   /// The names of the stacked screens, bottom first (a destroyed entry is left out).
   std::vector<std::string> Names() const;
 
  private:
   static bool IsNamed(const Engine::Object* o, const char* name) { return o && o->name() == name; }
+  /// Forgets entries whose object has been destroyed (by its own screen, or by a screen over it).
+  void DropDeadEntries();
+  /// Takes every window off, top first: a game is destroyed at once, any other window is removed.
+  void CloseEveryWindow();
+  /// The highest "GamePlay" on the stack, or null.
+  Engine::Object* TopGame() const;
 };
 
 }  // namespace Project::Game

@@ -75,10 +75,8 @@ void GameOver::OnHomeButtonPressed() {
 
 void GameOver::OnReplayButtonPressed() {
   if (!Ready()) return;
+  // The restart closes this screen with the rest of the lost game.
   StackManager::Instance()->RestartGamePlay();
-  // The restart only takes this screen off the stack. Left in the scene it would lie under the new
-  // game and, as the registered game-over screen, make the next game's one remove itself.
-  object().Destroy();
 }
 
 bool GameOver::OnTop() const { return StackManager::Instance()->PeekWindow() == &object(); }

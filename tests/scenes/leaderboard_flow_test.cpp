@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
 #include "game/board/game_play.h"
@@ -35,6 +36,7 @@ TEST(LeaderBoardFlow, ReplayFromTheGameOverLeaderboardLeavesOnlyTheNewGame) {
   w.game.prefs.SetInt("BestScore_CLASSIC", 99999);  // no new-record popup over the game-over screen
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 10; ++c) w.Fill(r, c);
+  const Engine::Ref<Project::Game::GamePlay> lost = &w.play();
   w.play().OnGameOver();
   w.game.Seconds(3.5);
   ASSERT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
@@ -47,6 +49,10 @@ TEST(LeaderBoardFlow, ReplayFromTheGameOverLeaderboardLeavesOnlyTheNewGame) {
   w.game.Seconds(1.0);
   EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"});
   EXPECT_EQ(w.game.rt.FindObject("Canvas/LeaderBoard"), nullptr) << "the popup goes with the finished game";
+  EXPECT_EQ(w.game.rt.FindObject("Canvas/GameOver"), nullptr);
+  EXPECT_FALSE(lost) << "the finished game is gone";
+  EXPECT_FALSE(w.Cell(0, 0).isFilled) << "the new game's board is empty";
+  EXPECT_EQ(w.Place(0, 4, 4)["placed"], true) << "and takes a move";
   Shot(w, "flow_after_replay");
 }
 

@@ -25,7 +25,10 @@
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
 #include "scenes/ui_kit.h"
+#include "tests/engine/platform/temp_dir.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/game_process.h"
+#include "tests/support/state_fit.h"
 
 namespace Scenes {
 namespace {
@@ -215,6 +218,93 @@ TEST(FlowThroughTheDriver, AFreshStartReachesTheMenuAndPlayStartsAClassicGame) {
   EXPECT_EQ(answers[4]["state"]["stack"], nlohmann::json::parse(R"(["GamePlay"])"));
   EXPECT_EQ(answers[4]["state"]["mode"], "CLASSIC");
 }
+
+// The ranking at the end of a timed game and its restart, through the real program, with adverts filling
+// every request and with none: the next game is a new one that plays, and its pause restarts and leaves.
+class RankingRestartThroughTheDriver : public ::testing::TestWithParam<const char*> {
+ protected:
+  using Json = nlohmann::json;
+  Json State() { return game.Ask({{"cmd", "state"}})["state"]; }
+  // Steps seconds, closing every full-screen advert once its close button is offered.
+  void Play(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      const Json showing = game.Ask({{"cmd", "ads"}})["showing"];
+      if (!showing.is_null() && showing.value("closable", false) && game.Ask({{"cmd", "ad_close"}})["ok"] == true)
+        ++advertsClosed;
+      game.Ask({{"cmd", "step"}, {"seconds", 0.25}});
+    }
+  }
+  // Clicks the active object of that name on a screen (several screens share button names).
+  void Click(const std::string& screen, const std::string& name) {
+    std::string path;
+    const Json tree = game.Ask({{"cmd", "tree"}});
+    for (const Json& o : tree["objects"])
+      if (o["name"] == name && o["path"].get<std::string>().rfind("Canvas/" + screen + "/", 0) == 0) {
+        path = o["path"];
+        break;
+      }
+    ASSERT_FALSE(path.empty()) << screen << " shows no " << name;
+    const Json answer = game.Ask({{"cmd", "click"}, {"object", path}});
+    ASSERT_EQ(answer["ok"], true) << answer;
+    game.Ask({{"cmd", "step"}, {"frames", 2}});
+  }
+  // A new timed game: the stack holds it alone, empty board, no score, a full tray, a running clock,
+  // and a shape placed on it scores.
+  void ExpectANewPlayableGame() {
+    const Json state = State();
+    EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));
+    EXPECT_TRUE(state["gameOverReason"].is_null());
+    EXPECT_EQ(state["score"], 0);
+    EXPECT_GT(state["timeRemaining"].get<double>(), 50);
+    for (const Json& row : state["board"])
+      for (const Json& cell : row) EXPECT_EQ(cell, -1) << state["board"];
+    for (const Json& slot : state["tray"]) EXPECT_FALSE(slot.is_null());
+    const auto fit = TestSupport::FirstFit(state);
+    ASSERT_TRUE(fit);
+    const Json move = game.Ask({{"cmd", "place"}, {"slot", (*fit)[0]}, {"row", (*fit)[1]}, {"col", (*fit)[2]}});
+    EXPECT_EQ(move["placed"], true) << move;
+    EXPECT_GT(State()["score"].get<int>(), 0);
+  }
+  int advertsClosed = 0;
+  Engine::Testing::TempDir dir;
+  TestSupport::GameProcess game{BP_GAME_BINARY,
+                                {"--headless", "--automation", "--scene", "MainScene", "--mode", "TIMED", "--seed", "3",
+                                 "--prefs", dir.File("prefs.db"), "--ad-fill", GetParam()}};
+};
+
+TEST_P(RankingRestartThroughTheDriver, GivesANewGameThatPlays) {
+  game.Ask({{"cmd", "set_pref"}, {"key", "first_time"}, {"int", 1}});
+  game.Ask({{"cmd", "set_pref"}, {"key", "BestScore_TIMED"}, {"int", 99999}});  // no record popup
+  Play(1);
+  for (int move = 0; move < 3; ++move)
+    if (const auto fit = TestSupport::FirstFit(State()))
+      game.Ask({{"cmd", "place"}, {"slot", (*fit)[0]}, {"row", (*fit)[1]}, {"col", (*fit)[2]}});
+  ASSERT_GT(State()["score"].get<int>(), 0);
+  Play(65);  // the clock runs out; the sweep, the advert and the game-over screen
+  ASSERT_EQ(State()["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
+  EXPECT_EQ(advertsClosed > 0, std::string(GetParam()) == "1") << "the lost game's interstitial";
+  Click("GameOver", "btn-leaderboard");
+  Play(0.5);
+  ASSERT_EQ(State()["stack"], Json::parse(R"(["GamePlay","GameOver","LeaderBoard"])"));
+  Click("LeaderBoard", "btn-restart");
+  Play(4);
+  ExpectANewPlayableGame();
+
+  Click("GamePlay", "btn-pause");
+  Click("Paused", "btn-restart");
+  Play(4);  // with adverts, the restart of a running game shows one
+  ExpectANewPlayableGame();
+  Click("GamePlay", "btn-pause");
+  Click("Paused", "btn-home");
+  Play(0.5);
+  EXPECT_EQ(State()["scene"], "Main Menu");
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdFill, RankingRestartThroughTheDriver, ::testing::Values("0", "1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param[0] == '0' ? "NoAdverts" : "EveryAdvertFills");
+                         });
 #endif
 
 }  // namespace

@@ -98,16 +98,62 @@ TEST_F(StackRules, RestartFromThePauseRemovesThePauseAndTheOldGame) {
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Continue");
 }
 
-TEST_F(StackRules, RestartFromTheGameOverTakesItOffWithoutDestroyingIt) {
+TEST_F(StackRules, RestartFromTheGameOverClosesItWithTheOldGame) {
   Engine::Object* old = stack().PeekWindow();
-  Engine::Object* over = stack().SpawnUIScreen("GameOver", true);
-  const Engine::Ref<Engine::Object> overRef(over);
+  const Engine::Ref<Engine::Object> over(stack().SpawnUIScreen("GameOver", true));
   stack().RestartGamePlay();
   EXPECT_TRUE(old->IsDestroyed());
+  EXPECT_TRUE(stack().Names().empty());
   game.Seconds(0.25);
-  EXPECT_TRUE(overRef) << "only a pause popup is removed as an object";
+  EXPECT_FALSE(over) << "the game-over popup goes after its closing, not left under the new game";
   ASSERT_EQ(stack().Names(), Names{"GamePlay"});
-  EXPECT_GT(stack().PeekWindow()->SiblingIndex(), over->SiblingIndex()) << "the new game covers it";
+}
+
+TEST_F(StackRules, AScreenDestroyedWhileOnTheStackLeavesNoEntryAndTheBackKeyActsOnTheOneBelow) {
+  stack().OnBackButtonPressed();  // the pause popup
+  Engine::Object* paused = stack().PeekWindow();
+  stack().SpawnUIScreen("SelectMode", true);
+  paused->Destroy();  // as a screen that takes itself away does
+  game.rt.StepFrames(1);
+  EXPECT_EQ(stack().WindowStack.size(), 2u) << "its entry is dropped";
+  for (const auto& entry : stack().WindowStack) EXPECT_TRUE(entry);
+  stack().SpawnUIScreen("Quit-Confirm-Game", true)->Destroy();
+  ASSERT_NE(stack().PeekWindow(), nullptr);
+  EXPECT_EQ(stack().PeekWindow()->name(), "SelectMode") << "the top is the highest live screen";
+  PressEscape();
+  EXPECT_EQ(stack().Names(), Names{"GamePlay"}) << "the back key closed the screen the player saw";
+  PressEscape();
+  EXPECT_EQ(stack().Names(), (Names{"GamePlay", "Paused"}));
+}
+
+TEST_F(StackRules, ANewGameWindowTakesThePlaceOfAGameLeftOffTheStack) {
+  const Engine::Ref<GamePlay> old = GamePlay::FindExisting();
+  ASSERT_TRUE(old);
+  stack().PopWindow();
+  stack().SpawnUIScreen("Paused", true);
+  stack().SpawnUIScreen("GamePlay", true);
+  game.Seconds(0.3);
+  EXPECT_FALSE(old) << "the old game would keep the controller, and the new one give way to it";
+  ASSERT_EQ(stack().Names(), Names{"GamePlay"});
+  EXPECT_EQ(game.rt.FindObjectsOfType<GamePlay>().size(), 1u);
+  ASSERT_NE(stack().PeekWindow(), nullptr);
+  EXPECT_EQ(GamePlay::FindExisting(), stack().PeekWindow()->GetComponent<GamePlay>());
+  EXPECT_EQ(Screen("Paused"), nullptr);
+}
+
+TEST_F(StackRules, ContinueClosesEveryWindowOverTheGameAndNothingWithoutOne) {
+  Engine::Object* board = stack().PeekWindow();
+  stack().OnBackButtonPressed();  // a pause opened during the game's end
+  stack().SpawnUIScreen("GameOver", true);
+  stack().ContinueGameplay();
+  EXPECT_EQ(stack().Names(), Names{"GamePlay"});
+  EXPECT_EQ(stack().PeekWindow(), board);
+  stack().ContinueGameplay();
+  EXPECT_EQ(stack().Names(), Names{"GamePlay"}) << "the game itself stays";
+  stack().PopWindow();
+  stack().SpawnUIScreen("SelectMode", true);
+  stack().ContinueGameplay();
+  EXPECT_EQ(stack().Names(), Names{"SelectMode"}) << "no game to go back to: nothing closes";
 }
 
 TEST_F(StackRules, AScreenPushedTwiceIsOnTheStackOnce) {
