@@ -14,8 +14,10 @@ void Timer::ElapseTimer() {
 }
 
 std::string Timer::SecondsText(float remaining) {
-  // Rounded up, so the text reads 0 only when the time is out.
-  return remaining <= 0 ? "0" : std::to_string(static_cast<std::int64_t>(std::ceil(remaining)));
+  // Rounded up, so the text reads 0 only as the time runs out; the ticks' float drift (56.00006 after
+  // forty of them) is not a second more.
+  constexpr float kDrift = 0.01f;
+  return remaining <= kDrift ? "0" : std::to_string(static_cast<std::int64_t>(std::ceil(remaining - kDrift)));
 }
 
 void Timer::SetTimeSlider(float remaining) {

@@ -34,7 +34,8 @@ class Timer : public Engine::Component {
   /// At or below 0 reports the time-out (TIME_OVER); otherwise shows timeRemaining / MaxTimeCounter.
   /// The seconds text follows either way.
   void SetTimeSlider(float timeRemaining);
-  /// The text timeText shows for that many seconds left: whole seconds rounded up, "0" at the end.
+  /// The text timeText shows for that many seconds left: whole seconds rounded up (a hundredth over a whole
+  /// second counts as that second), "0" at the end.
   static std::string SecondsText(float timeRemaining);
   /// Adds seconds, keeping the time between 0 and MaxTimeCounter.
   void AddSeconds(std::int32_t secondsToAdd);

@@ -127,7 +127,8 @@ TEST(TimerText, WholeSecondsRoundedUpAndZeroOnlyAtTheEnd) {
   const struct {
     float left;
     const char* shown;
-  } cases[] = {{60, "60"}, {59.95f, "60"}, {59.0f, "59"}, {37.9f, "38"}, {0.05f, "1"}, {0, "0"}, {-0.1f, "0"}};
+  } cases[] = {{60, "60"},         {59.95f, "60"}, {59.0f, "59"}, {56.00006f, "56"}, {37.9f, "38"},
+               {0.05f, "1"},       {0, "0"},       {-0.1f, "0"}};
   for (const auto& c : cases) EXPECT_EQ(Timer::SecondsText(c.left), c.shown) << c.left;
 }
 
