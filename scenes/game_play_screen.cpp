@@ -53,7 +53,7 @@ Engine::Text& AddText(Engine::Object& o, const std::string& value, int size, Eng
 void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
   Engine::Object& bar = screen.AddChild("TopBar");
   bar.sizeDelta = {1080, 300};
-  bar.localPosition = {0, 760, 0};
+  bar.localPosition = {0, GamePlayScreen::kTopBarY, 0};
   Engine::Object& scoreText = bar.AddChild("ScoreText");
   scoreText.sizeDelta = {800, 140};
   scoreText.localPosition = {0, -30, 0};
@@ -145,6 +145,17 @@ void BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   alert.coinText = &label.amount;
 }
 
+// The name of the mode being played, in gold capitals at the left of the clock's row (alone in the
+// modes without a clock); the game's bar fills it in.
+void BuildModeName(Engine::Object& screen, GamePlayUI& ui) {
+  Engine::Object& name = screen.AddChild("ModeName");
+  name.sizeDelta = {220, 56};
+  name.localPosition = {-400, GamePlayScreen::kClockY, 0};
+  Engine::Text& text = AddText(name, "", 32, Engine::Color::Hex(0xf5c542));
+  text.alignment = Engine::TextAnchor::MiddleLeft;
+  ui.modeText = &text;
+}
+
 // The short message of a lost board, shown over the board for 1.5 s.
 void BuildAlert(Engine::Object& screen, GamePlayUI& ui) {
   Engine::Object& alert = screen.AddChild("AlertWindow");
@@ -160,7 +171,7 @@ void BuildAlert(Engine::Object& screen, GamePlayUI& ui) {
 
 GameBoardGenerator& BuildBoard(Engine::Object& screen) {
   Engine::Object& board = screen.AddChild("Board");
-  board.sizeDelta = {1040, 1040};
+  board.sizeDelta = {GamePlayScreen::kBoardSide, GamePlayScreen::kBoardSide};
   board.localPosition = {0, GamePlayScreen::kBoardY, 0};
   auto& frame = board.AddComponent<Engine::Image>();
   frame.sprite = Engine::SpriteLibrary::Find(SceneArt::kBoardFrame);
@@ -189,19 +200,19 @@ void BuildTray(Engine::Object& screen) {
   spawner.object().localPosition = {0, GamePlayScreen::kTrayY, 0};
 }
 
-// The mode clock between the score and the board: a clock face and a bar that empties as time runs out.
-// Hidden until the game set-up shows it in the clock modes.
+// The mode clock between the score and the board, right of the mode's name: a clock face, a bar that
+// empties as time runs out and the seconds left. Hidden until the game set-up shows it in the clock modes.
 Timer& BuildClock(Engine::Object& screen) {
   Engine::Object& clock = screen.AddChild("Clock");
   clock.sizeDelta = {1000, 56};
   clock.localPosition = {0, GamePlayScreen::kClockY, 0};
   Engine::Object& icon = clock.AddChild("ClockIcon");
   icon.sizeDelta = {52, 52};
-  icon.localPosition = {-474, 4, 0};
+  icon.localPosition = {-272, 4, 0};
   AddImage(icon, Engine::SpriteLibrary::Find(SceneArt::kClockIcon));
   Engine::Object& track = clock.AddChild("TimeTrack");
-  track.sizeDelta = {930, 32};
-  track.localPosition = {35, 0, 0};
+  track.sizeDelta = {SceneArt::kBarFillWidth + 8, 32};
+  track.localPosition = {78, 0, 0};
   AddImage(track, Engine::SpriteLibrary::Find(SceneArt::kBarTrack));
   Engine::Object& fill = track.AddChild("TimeProgress");
   fill.sizeDelta = {SceneArt::kBarFillWidth, SceneArt::kBarFillHeight};
@@ -211,6 +222,13 @@ Timer& BuildClock(Engine::Object& screen) {
   auto& timer = clock.AddComponent<Timer>();
   timer.imageProgress = &bar;
   bar.color = timer.normalColor;
+  // The seconds left, at the bar's right end.
+  Engine::Object& seconds = clock.AddChild("TimeText");
+  seconds.sizeDelta = {110, 56};
+  seconds.localPosition = {455, 0, 0};
+  Engine::Text& secondsText = AddText(seconds, std::to_string(timer.MaxTimeCounter), 44, Engine::Color::Hex(0xf2f4ff));
+  secondsText.alignment = Engine::TextAnchor::MiddleRight;
+  timer.timeText = &secondsText;
   clock.SetActive(false);
   return timer;
 }
@@ -360,6 +378,7 @@ Engine::Prefab GamePlayScreen::Template() {
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             BuildBarButtons(screen, ui);
+            BuildModeName(screen, ui);
           }};
 }
 

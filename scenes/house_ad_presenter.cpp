@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ads/house_ad_landing.h"
 #include "game/shapes/block_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
@@ -88,9 +89,8 @@ Services::AdScreenParts HouseAdPresenter::BuildScreen(Engine::Object& root, Serv
   Engine::Text& body = UiKit::Label(panel, "Body", ad.body, 42, UiKit::kTextDim, {0, -310}, false);
   body.object().sizeDelta = {760, 120};
   body.wrap = true;
-  UiKit::PrimaryButton(panel, "btn-ad-action", ad.callToAction, {600, 150}, {0, -480});
-
   Services::AdScreenParts parts;
+  parts.action = &UiKit::PrimaryButton(panel, "btn-ad-action", ad.callToAction, {600, 150}, {0, -480});
   const bool rewarded = format == Services::AdFormat::Rewarded;
   parts.countdown = &UiKit::Label(root, "Countdown", "", 52, rewarded ? UiKit::kGold : UiKit::kTextDim, {0, -780});
   parts.countdown->object().sizeDelta = {900, 90};
@@ -98,7 +98,7 @@ Services::AdScreenParts HouseAdPresenter::BuildScreen(Engine::Object& root, Serv
   return parts;
 }
 
-void HouseAdPresenter::BuildBanner(Engine::Object& strip, const Services::HouseAd& ad) {
+Engine::Button* HouseAdPresenter::BuildBanner(Engine::Object& strip, const Services::HouseAd& ad) {
   UiKit::RegisterArt();
   BlockArt::Register();
   const Engine::Vec2 size = strip.sizeDelta;
@@ -113,7 +113,7 @@ void HouseAdPresenter::BuildBanner(Engine::Object& strip, const Services::HouseA
   Engine::Text& line = UiKit::Label(strip, "Advertiser", ad.advertiser, 32, UiKit::kTextDim, {-40, -34}, false);
   line.object().sizeDelta = {520, 50};
   line.alignment = Engine::TextAnchor::MiddleLeft;
-  UiKit::PrimaryButton(strip, "btn-banner-action", ad.callToAction, {300, 100}, {size.x / 2 - 180, 0});
+  return &UiKit::PrimaryButton(strip, "btn-banner-action", ad.callToAction, {300, 100}, {size.x / 2 - 180, 0});
 }
 
 Services::NativeArt HouseAdPresenter::Art(const Services::HouseAd&) {
@@ -125,6 +125,10 @@ Services::NativeArt HouseAdPresenter::Art(const Services::HouseAd&) {
   if (!art.image) art.image = Engine::SpriteLibrary::AddPainted(kImageSprite, 512, 256, [](SDL_Surface* s) { PaintTiles(s, 8, 4); });
   art.adChoices = KitArt::IconSprite(Icon::Play);
   return art;
+}
+
+void HouseAdPresenter::Open(const Services::HouseAd& ad, Services::AdFormat format) {
+  Project::Game::HouseAdLanding::Open(ad.mode, format);
 }
 
 }  // namespace Scenes

@@ -15,7 +15,7 @@ class SceneArt {
   static constexpr const char* kReplayIcon = "scene_icon_replay"; ///< the replay arrow
   static constexpr const char* kBarTrack = "scene_bar_track";     ///< sunken rounded groove of a progress bar
   static constexpr const char* kBarFill = "scene_bar_fill";       ///< white rounded bar, tinted by its image
-  static constexpr int kBarFillWidth = 922;   ///< the bar is painted at its size on the canvas: a filled
+  static constexpr int kBarFillWidth = 632;   ///< the bar is painted at its size on the canvas: a filled
   static constexpr int kBarFillHeight = 24;   ///< image is cut, not sliced, so it must not be stretched
   static constexpr const char* kClockIcon = "scene_icon_clock";   ///< a small clock face
 

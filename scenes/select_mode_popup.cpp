@@ -15,16 +15,15 @@ using namespace Project::Game;
 struct ModeButton {
   GameMode mode;
   const char* label;
-  const char* hint;
   void (SelectMode::*action)();
 };
 
 constexpr ModeButton kModes[] = {
-    {GameMode::CLASSIC, "CLASSIC", "No clock, no hurry", &SelectMode::OnClassicButtonPressed},
-    {GameMode::TIMED, "TIMED", "Race the clock: each line adds 5 s", &SelectMode::OnTimedButtonPressed},
-    {GameMode::BLAST, "BLAST", "A board and best score of its own", &SelectMode::OnBlastButtonPressed},
-    {GameMode::ADVANCE, "ADVANCE", "A board and best score of its own", &SelectMode::OnAdvanceButtonPressed},
-    {GameMode::CHALLENGE, "CHALLENGE", "The clock, on a board of its own", &SelectMode::OnHexaButtonPressed},
+    {GameMode::CLASSIC, "CLASSIC", &SelectMode::OnClassicButtonPressed},
+    {GameMode::TIMED, "TIMED", &SelectMode::OnTimedButtonPressed},
+    {GameMode::BLAST, "BLAST", &SelectMode::OnBlastButtonPressed},
+    {GameMode::ADVANCE, "ADVANCE", &SelectMode::OnAdvanceButtonPressed},
+    {GameMode::CHALLENGE, "CHALLENGE", &SelectMode::OnHexaButtonPressed},
 };
 constexpr float kRowHeight = 200;
 }  // namespace
@@ -42,7 +41,9 @@ Engine::Prefab SelectModePopup::Template() {
               Engine::Button& button =
                   UiKit::PillButton(content, SelectMode::ButtonName(m.mode), m.label,
                                     current ? UiKit::Primary() : UiKit::Secondary(), {600, 130}, {0, y + 24});
-              UiKit::Label(button.object(), "Hint", m.hint, 32, UiKit::kTextDim, {0, -88}, false);
+              Engine::Text& hint =
+                  UiKit::Label(button.object(), "Hint", SelectMode::ModeHint(m.mode), 32, UiKit::kTextDim, {0, -88}, false);
+              hint.object().sizeDelta.x = 740;
               button.AddListener([ref = Engine::Ref<SelectMode>(&select), action = m.action] {
                 if (SelectMode* s = ref.get()) (s->*action)();
               });

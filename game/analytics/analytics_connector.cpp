@@ -88,8 +88,11 @@ void AnalyticsConnector::SpendForm(std::int32_t amount) {
 }
 
 void AnalyticsConnector::AdForm(const std::string& adName, const std::string& position) {
-  Analytics::TrackingAdStatus(adName, StoredText(PrefKeys::AdsId), position, GlobalInternet::EventStatusText(),
-                              Engine::Application::IsOnline());
+  AdForm(adName, position, GlobalInternet::EventStatusText());
+}
+
+void AnalyticsConnector::AdForm(const std::string& adName, const std::string& position, const std::string& result) {
+  Analytics::TrackingAdStatus(adName, StoredText(PrefKeys::AdsId), position, result, Engine::Application::IsOnline());
 }
 
 void AnalyticsConnector::Tracking_StartGame(DependencyStatus status) {
@@ -184,6 +187,11 @@ void AnalyticsConnector::Tracking_IntersAd(DependencyStatus status) {
 
 void AnalyticsConnector::Tracking_RewardAd(DependencyStatus status) {
   if (Ready(status)) AdForm("reward_ads", "all_screen");
+}
+
+void AnalyticsConnector::Tracking_AdClick(DependencyStatus status, const std::string& adName,
+                                          const std::string& position) {
+  if (Ready(status)) AdForm(adName, position, "click");
 }
 
 void AnalyticsConnector::Tracking_Rename(DependencyStatus status) {

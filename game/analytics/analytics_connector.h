@@ -47,6 +47,8 @@ class AnalyticsConnector {
   void Tracking_IntersAd(Services::DependencyStatus status);             ///< an interstitial finished
   void Tracking_RewardAd(Services::DependencyStatus status);             ///< a rewarded video's flow
   void Tracking_Rename(Services::DependencyStatus status);               ///< a completed rename
+  /// A followed advert: its ad form with the result "click" (not through Track: it names the advert).
+  void Tracking_AdClick(Services::DependencyStatus status, const std::string& adName, const std::string& position);
 
  private:
   AnalyticsConnector() = default;
@@ -55,6 +57,7 @@ class AnalyticsConnector {
   static void ButtonForm(const std::string& name, std::optional<bool> status);
   static void SpendForm(std::int32_t amount);
   static void AdForm(const std::string& adName, const std::string& position);
+  static void AdForm(const std::string& adName, const std::string& position, const std::string& result);
   // A counter incremented in the store; the new value.
   static std::int32_t AddToCounter(const char* key, std::int32_t amount);
 };

@@ -1,9 +1,12 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/screens/game_play_ui.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/platform/application.h"
+#include "game/board/game_info.h"
 #include "game/screens/application_status.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/timer_controller.h"
@@ -36,6 +39,16 @@ void GamePlayUI::OnStart() {
     }
   }
   SetCoinText();
+  if (Engine::Text* name = modeText.get()) name->text = ModeTitle(GameController::gameMode);
+}
+
+std::string GamePlayUI::ModeTitle(GameMode mode) {
+  const GameInfo* info = GameInfo::FindExisting();
+  const GameModesInfo* entry = info ? info->Find(mode) : nullptr;
+  std::string title = entry && !entry->modeName.empty() ? entry->modeName : GameModeName(mode);
+  std::transform(title.begin(), title.end(), title.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return title;
 }
 
 void GamePlayUI::SetCoinText() {

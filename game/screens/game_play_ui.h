@@ -3,11 +3,13 @@
 // countdown text, the short alert, the coin popup and the end-of-game routine that pauses the clock,
 // shows the alert and starts the game over.
 #include <optional>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 #include "game/coins/popup_coin.h"
 #include "game/foundation/singleton.h"
@@ -25,12 +27,16 @@ class GamePlayUI : public Singleton<GamePlayUI> {
   Engine::Ref<Engine::Object> alertWindow;   ///< the short message panel
   Engine::Ref<Engine::Object> textTime;      ///< the free-coin countdown text; may be unset
   Engine::Ref<Engine::Text> coinText;        ///< the coin balance
+  Engine::Ref<Engine::Text> modeText;        ///< the name of the mode being played (may be unset)
   Engine::Ref<PopupCoin> popupCoinScript;    ///< the coin reward popup
   /// Why the last game ended; empty while playing.
   std::optional<GameOverReason> currentGameOverReson;
 
-  /// Hands the countdown text to the gift countdown while online (else hides it); shows the coins.
+  /// Hands the countdown text to the gift countdown while online (else hides it); shows the coins and
+  /// the mode's name.
   void OnStart() override;
+  /// The name a mode is shown by: its entry of the game description, in capitals ("TIMED").
+  static std::string ModeTitle(GameMode mode);
   /// Shows the coin balance in coinText.
   void SetCoinText();
   /// Keeps the coin count on the stored balance, whoever changed it (a grant, a rescue, a spend).

@@ -21,6 +21,20 @@ std::vector<SelectMode::ModeEntry> SelectMode::ModeEntries() {
           {GameMode::ADVANCE, true}, {GameMode::CHALLENGE, true}};
 }
 
+// What sets the modes apart: the clock (TIMED, CHALLENGE: 60 s, 5 s more per cleared line), the tray
+// refilled slot by slot as shapes are placed (BLAST, CHALLENGE; otherwise after all three) and the
+// harder first shape list (ADVANCE, CHALLENGE: more five-block and odd shapes).
+std::string SelectMode::ModeHint(GameMode mode) {
+  switch (mode) {
+    case GameMode::CLASSIC: return "At your own pace: a new tray after three";
+    case GameMode::TIMED: return "Beat the clock: every line adds 5 s";
+    case GameMode::BLAST: return "Each shape you place is replaced at once";
+    case GameMode::ADVANCE: return "Bigger, trickier shapes from the start";
+    case GameMode::CHALLENGE: return "Clock, trickier shapes, refills at once";
+  }
+  return "";
+}
+
 void SelectMode::OnStart() { ShowModes(ModeEntries()); }
 
 void SelectMode::ShowModes(const std::vector<ModeEntry>& entries) {

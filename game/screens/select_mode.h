@@ -23,6 +23,8 @@ class SelectMode : public Engine::Component {
   static std::string ButtonName(GameMode mode);
   /// The modes on offer and whether each is active.
   static std::vector<ModeEntry> ModeEntries();
+  /// The line under a mode's button: how that mode plays, in a few words.
+  static std::string ModeHint(GameMode mode);
 
   /// Shows the buttons of the active modes (before the popup is first drawn).
   void OnStart() override;

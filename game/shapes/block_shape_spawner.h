@@ -27,7 +27,9 @@ class ShapeTemplate;
 class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
  public:
   static constexpr int kSlotCount = 3;                      ///< slots of the tray
-  static constexpr float kTrayScale = 0.9f;                 ///< scale of a shape resting in its slot
+  /// Scale of a shape resting in its slot: small enough that a standing five-block line stays clear of
+  /// the prop bar above the tray and the banner below it (a lifted shape keeps its own scale).
+  static constexpr float kTrayScale = 0.84f;
   static constexpr Engine::Vec3 kSlideStart{800.0f, 0, 0};  ///< where a new shape starts, right of its slot
   static constexpr float kSlideSeconds = 0.3f;              ///< length of the slide into the slot
   static constexpr float kNewFillSettleSeconds = 0.3f;      ///< a shape change's new shape is touchable after this

@@ -1,6 +1,7 @@
 #include "game/shapes/timer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/board/game_play.h"
 #include "game/screens/game_play_ui.h"
@@ -12,7 +13,18 @@ void Timer::ElapseTimer() {
   SetTimeSlider(timeRemaining);
 }
 
+std::string Timer::SecondsText(float remaining) {
+  // Rounded up, so the text reads 0 only as the time runs out; the ticks' float drift (56.00006 after
+  // forty of them) is not a second more.
+  constexpr float kDrift = 0.01f;
+  return remaining <= kDrift ? "0" : std::to_string(static_cast<std::int64_t>(std::ceil(remaining - kDrift)));
+}
+
 void Timer::SetTimeSlider(float remaining) {
+  if (Engine::Text* text = timeText.get()) {
+    std::string shown = SecondsText(remaining);
+    if (text->text != shown) text->text = std::move(shown);
+  }
   if (remaining <= 0) {
     // The game's bar pauses this clock at once, so the time-out is reported a single time.
     GamePlayUI::Instance()->ShowRescue(GameOverReason::TIME_OVER);
@@ -46,7 +58,11 @@ std::int32_t Timer::GetRemainingTime() const { return static_cast<std::int32_t>(
 
 void Timer::SetTime(std::int32_t timeSeconds) { timeRemaining = static_cast<float>(timeSeconds); }
 
-void Timer::OnStart() { ResumeTimer(); }
+void Timer::OnStart() {
+  // The first tick is 0.1 s away: a restored time shows from the first frame.
+  if (Engine::Text* text = timeText.get()) text->text = SecondsText(timeRemaining);
+  ResumeTimer();
+}
 
 void Timer::OnEnable() {
   if (running) ResumeTimer();

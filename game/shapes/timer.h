@@ -3,11 +3,13 @@
 // ticks every 0.1 s of game time from the moment its object is first shown; cleared lines and a rescue
 // add time, the saved game keeps whole seconds, and running out reports the time-out to the game's bar.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace Project::Game {
 
@@ -20,6 +22,7 @@ class Timer : public Engine::Component {
   std::int32_t MaxTimeCounter = 60;           ///< full time in seconds; the ceiling when time is added
   float timeRemaining = 60;                   ///< seconds left
   Engine::Ref<Engine::Image> imageProgress;   ///< the progress bar (its fill amount)
+  Engine::Ref<Engine::Text> timeText;         ///< the whole seconds left, rounded up (may be unset)
   float warningSeconds = 10;                  ///< at or below this many seconds the bar shows warningColor
   Engine::Color normalColor = Engine::Color::Hex(0x3d8bfd);   ///< the bar's colour with time to spare
   Engine::Color warningColor = Engine::Color::Hex(0xe0445a);  ///< the bar's colour in the last seconds
@@ -29,7 +32,11 @@ class Timer : public Engine::Component {
   /// One tick: 0.1 s less, then the bar (or the time-out).
   void ElapseTimer();
   /// At or below 0 reports the time-out (TIME_OVER); otherwise shows timeRemaining / MaxTimeCounter.
+  /// The seconds text follows either way.
   void SetTimeSlider(float timeRemaining);
+  /// The text timeText shows for that many seconds left: whole seconds rounded up (a hundredth over a whole
+  /// second counts as that second), "0" at the end.
+  static std::string SecondsText(float timeRemaining);
   /// Adds seconds, keeping the time between 0 and MaxTimeCounter.
   void AddSeconds(std::int32_t secondsToAdd);
   /// Stops the ticks if they run.

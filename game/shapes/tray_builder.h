@@ -15,8 +15,8 @@ class TrayBuilder {
  public:
   static constexpr float kSlotSpacing = 360.0f;  ///< canvas units between slot centres
   static constexpr float kSlotSize = 340.0f;     ///< side of a slot's square
-  /// Slot scale: a shape rests at 0.9 of it and is lifted to 1.5 of it, which then matches board cells
-  /// 96 units wide at a pitch of 102 (the shapes' own block pitch).
+  /// Slot scale: a shape rests at BlockShapeSpawner::kTrayScale of it and is lifted to 1.5 of it, which
+  /// then matches board cells 96 units wide at a pitch of 102 (the shapes' own block pitch).
   static constexpr float kSlotScale = 2.0f / 3.0f;
 
   /// Adds "Tray" under parent: the spawner with the catalogue's lists and three slots

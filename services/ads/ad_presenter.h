@@ -1,7 +1,8 @@
 #pragma once
 // AdPresenter: draws what the local ad network shows (the full-screen advert, the banner strip and the
-// native advert's pictures). The network keeps the timing and the notices; the game installs a presenter
-// in its own look, and a plain one serves until then.
+// native advert's pictures) and opens what a house advert advertises when the player follows it. The
+// network keeps the timing, the notices and the click count; the game installs a presenter in its own
+// look, and a plain one serves until then.
 #include <memory>
 
 #include "services/ads/ad_types.h"
@@ -20,6 +21,7 @@ namespace Services {
 struct AdScreenParts {
   Engine::Button* close = nullptr;    ///< the close button (hidden until the advert may be closed)
   Engine::Text* countdown = nullptr;  ///< the line that counts down (may be null)
+  Engine::Button* action = nullptr;   ///< the call to action (may be null): following the advert
 };
 
 /// The pictures of a native advert.
@@ -40,10 +42,13 @@ class AdPresenter {
 
   /// Fills root (the whole canvas) with a full-screen advert of format for ad.
   virtual AdScreenParts BuildScreen(Engine::Object& root, AdFormat format, const HouseAd& ad) = 0;
-  /// Fills strip (a banner-sized rectangle) with a banner for ad.
-  virtual void BuildBanner(Engine::Object& strip, const HouseAd& ad) = 0;
+  /// Fills strip (a banner-sized rectangle) with a banner for ad; returns its call to action (may be null).
+  virtual Engine::Button* BuildBanner(Engine::Object& strip, const HouseAd& ad) = 0;
   /// The pictures of a native advert for ad.
   virtual NativeArt Art(const HouseAd& ad) = 0;
+  /// Opens what ad advertises: the player followed it from an advert of that format (the network has
+  /// counted the click and closed a full-screen advert first).
+  virtual void Open(const HouseAd& ad, AdFormat format) = 0;
 };
 
 }  // namespace Services

@@ -15,7 +15,12 @@ void AdScreen::Begin() {
 }
 
 bool AdScreen::Close() {
-  if (closed_ || !Closable()) return false;
+  if (!Closable()) return false;
+  return Leave();
+}
+
+bool AdScreen::Leave() {
+  if (closed_) return false;
   closed_ = true;
   object().Destroy();
   if (onClose) onClose();

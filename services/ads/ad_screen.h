@@ -29,6 +29,8 @@ class AdScreen : public Engine::Component {
   double Elapsed() const { return elapsed_; }
   /// Closes as the close button does; false (and nothing happens) while it is not offered.
   bool Close();
+  /// Closes now, offered or not: the player followed the advert (a video not yet watched grants nothing).
+  bool Leave();
 
   /// Advances the countdown in real time (game time may be paused under the advert).
   void OnUpdate() override;

@@ -7,6 +7,9 @@
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "services/ads/ad_presenter.h"
 #include "services/ads/ad_screen.h"
 #include "services/ads/local_ad_host.h"
@@ -18,6 +21,7 @@ struct LocalAdNetwork::Core {
   std::mt19937 random;
   std::size_t nextHouseAd = 0;
   int rewardsGranted = 0;
+  int clicks = 0;
   bool initialized = false;
   std::vector<std::weak_ptr<LocalAdRecord>> records;
   Engine::Ref<AdScreen> showing;
@@ -27,6 +31,14 @@ struct LocalAdNetwork::Core {
     if (chance >= 1) return true;
     if (chance <= 0) return false;
     return std::uniform_real_distribution<double>(0, 1)(random) < chance;
+  }
+  // The player followed an advert: counted, then (on the main thread, after the notices already sent)
+  // the presenter opens what it advertises.
+  void Follow(LocalAdRecord& record, const HouseAd& ad, AdFormat format) {
+    record.clicks++;
+    clicks++;
+    Engine::LogInfo("Local ad network: the " + AdFormatName(format) + " advert for " + ad.mode + " was followed");
+    Engine::MainThreadDispatcher::Post([ad, format] { AdPresenter::Current().Open(ad, format); });
   }
   const HouseAd& NextHouseAd() { return settings.houseAds[nextHouseAd++ % settings.houseAds.size()]; }
   std::shared_ptr<LocalAdRecord> Record(AdFormat format, const std::string& unitId) {
@@ -48,9 +60,12 @@ void Later(double seconds, std::function<void()> action) {
 
 void Post(std::function<void()> action) { Engine::MainThreadDispatcher::Post(std::move(action)); }
 
-// The full-screen advert above everything; onClose runs when the player closes it.
-AdScreen* OpenScreen(Core& core, AdFormat format, const HouseAd& ad, std::function<void()> onGrant,
-                     std::function<void()> onClose) {
+// The full-screen advert above everything; onClose runs when the player closes it. Its call to action
+// runs onLeave (the format's notice of the player leaving), closes it and follows the advert.
+AdScreen* OpenScreen(const std::shared_ptr<Core>& corePtr, const std::shared_ptr<LocalAdRecord>& record,
+                     AdFormat format, const HouseAd& ad, std::function<void()> onGrant, std::function<void()> onClose,
+                     std::function<void()> onLeave = {}) {
+  Core& core = *corePtr;
   LocalAdHost* host = LocalAdHost::Get();
   if (!host) return nullptr;
   Engine::Object& root = host->Layer().AddChild("AdScreen");
@@ -65,6 +80,15 @@ AdScreen* OpenScreen(Core& core, AdFormat format, const HouseAd& ad, std::functi
   screen.onGrant = std::move(onGrant);
   screen.onClose = std::move(onClose);
   screen.parts = AdPresenter::Current().BuildScreen(root, format, ad);
+  if (Engine::Button* action = screen.parts.action) {
+    Engine::Ref<AdScreen> self = &screen;
+    action->AddListener([self, corePtr, record, format, ad, onLeave = std::move(onLeave)] {
+      AdScreen* s = self.get();
+      if (!s) return;
+      if (onLeave) onLeave();
+      if (s->Leave()) corePtr->Follow(*record, ad, format);
+    });
+  }
   screen.Begin();
   core.showing = &screen;
   return &screen;
@@ -133,7 +157,12 @@ class LocalBanner : public BannerView, public std::enable_shared_from_this<Local
       if (!host) return;
       Engine::Object& o = host->Layer().AddChild("AdBanner");
       o.sizeDelta = {size.width, size.height};
-      AdPresenter::Current().BuildBanner(o, ad);
+      if (Engine::Button* action = AdPresenter::Current().BuildBanner(o, ad)) {
+        std::weak_ptr<LocalBanner> weak = weak_from_this();
+        action->AddListener([weak] {
+          if (auto self = weak.lock()) self->core->Follow(*self->record, self->ad, AdFormat::Banner);
+        });
+      }
       strip = &o;
     }
     strip->SetActive(true);
@@ -172,10 +201,13 @@ class LocalInterstitial : public InterstitialAd, public std::enable_shared_from_
       return;
     }
     Post([self] { self->Notify(self->OnAdOpening); });
-    OpenScreen(*core, AdFormat::Interstitial, ad, {}, [self] {
-      self->record->status = "shown";
-      Post([self] { self->Notify(self->OnAdClosed); });
-    });
+    OpenScreen(
+        core, record, AdFormat::Interstitial, ad, {},
+        [self] {
+          self->record->status = "shown";
+          Post([self] { self->Notify(self->OnAdClosed); });
+        },
+        [self] { Post([self] { self->Notify(self->OnAdLeavingApplication); }); });
   }
   void Destroy() override { record->status = "destroyed"; }
   void Filled() { Notify(OnAdLoaded); }
@@ -212,7 +244,7 @@ class LocalRewarded : public RewardedAd, public std::enable_shared_from_this<Loc
       if (self->OnAdOpening) self->OnAdOpening();
     });
     OpenScreen(
-        *core, AdFormat::Rewarded, ad,
+        core, record, AdFormat::Rewarded, ad,
         [self] {
           self->core->rewardsGranted++;
           Post([self] {
@@ -241,9 +273,10 @@ class LocalRewarded : public RewardedAd, public std::enable_shared_from_this<Loc
   HouseAd ad;
 };
 
-class LocalNativeAd : public NativeAd {
+class LocalNativeAd : public NativeAd, public std::enable_shared_from_this<LocalNativeAd> {
  public:
-  LocalNativeAd(HouseAd a, NativeArt art) : ad_(std::move(a)), art_(art) {}
+  LocalNativeAd(HouseAd a, NativeArt art, std::shared_ptr<Core> core, std::shared_ptr<LocalAdRecord> record)
+      : ad_(std::move(a)), art_(art), core_(std::move(core)), record_(std::move(record)) {}
   const Engine::Sprite* GetIconTexture() const override { return art_.icon; }
   const Engine::Sprite* GetAdChoicesLogoTexture() const override { return art_.adChoices; }
   std::vector<const Engine::Sprite*> GetImageTextures() const override {
@@ -253,20 +286,33 @@ class LocalNativeAd : public NativeAd {
   std::string GetHeadlineText() const override { return ad_.headline; }
   std::string GetAdvertiserText() const override { return ad_.advertiser; }
   std::string GetCallToActionText() const override { return ad_.callToAction; }
-  bool RegisterAdChoicesLogoGameObject(Engine::Object& o) override { return Register(o); }
-  bool RegisterAdvertiserTextGameObject(Engine::Object& o) override { return Register(o); }
-  bool RegisterHeadlineTextGameObject(Engine::Object& o) override { return Register(o); }
-  bool RegisterIconImageGameObject(Engine::Object& o) override { return Register(o); }
-  bool RegisterCallToActionGameObject(Engine::Object& o) override { return Register(o); }
+  // The ad-choices logo is about the advert, not part of it: a tap there follows nothing.
+  bool RegisterAdChoicesLogoGameObject(Engine::Object& o) override { return Register(o, false); }
+  bool RegisterAdvertiserTextGameObject(Engine::Object& o) override { return Register(o, true); }
+  bool RegisterHeadlineTextGameObject(Engine::Object& o) override { return Register(o, true); }
+  bool RegisterIconImageGameObject(Engine::Object& o) override { return Register(o, true); }
+  bool RegisterCallToActionGameObject(Engine::Object& o) override { return Register(o, true); }
 
  private:
-  bool Register(Engine::Object& o) {
+  // A registered part of the advert takes taps, and a tap follows the advert.
+  bool Register(Engine::Object& o, bool follows) {
     registered_.emplace_back(&o);
+    if (!follows) return true;
+    if (auto* text = o.GetComponent<Engine::Text>()) text->raycastTarget = true;
+    if (auto* image = o.GetComponent<Engine::Image>()) image->raycastTarget = true;
+    Engine::Button* button = o.GetComponent<Engine::Button>();
+    if (!button) button = &o.AddComponent<Engine::Button>();
+    std::weak_ptr<LocalNativeAd> weak = weak_from_this();
+    button->AddListener([weak] {
+      if (auto self = weak.lock()) self->core_->Follow(*self->record_, self->ad_, AdFormat::Native);
+    });
     return true;
   }
   HouseAd ad_;
   NativeArt art_;
-  std::vector<Engine::Ref<Engine::Object>> registered_;  // where impressions and clicks would be counted
+  std::shared_ptr<Core> core_;
+  std::shared_ptr<LocalAdRecord> record_;
+  std::vector<Engine::Ref<Engine::Object>> registered_;  // the advert's parts on screen
 };
 
 class LocalNativeLoader : public NativeAdLoader, public std::enable_shared_from_this<LocalNativeLoader> {
@@ -277,7 +323,8 @@ class LocalNativeLoader : public NativeAdLoader, public std::enable_shared_from_
     StartLoad(shared_from_this(), AdFormat::Native);
   }
   void Filled() {
-    if (OnNativeAdLoaded) OnNativeAdLoaded(std::make_shared<LocalNativeAd>(ad, AdPresenter::Current().Art(ad)));
+    if (OnNativeAdLoaded)
+      OnNativeAdLoaded(std::make_shared<LocalNativeAd>(ad, AdPresenter::Current().Art(ad), core, record));
   }
   void Unfilled(const std::string& message) {
     if (OnAdFailedToLoad) OnAdFailedToLoad(message);
@@ -335,6 +382,8 @@ void LocalAdNetwork::SetFillRate(double rate) {
 
 int LocalAdNetwork::RewardsGranted() const { return core_->rewardsGranted; }
 
+int LocalAdNetwork::Clicks() const { return core_->clicks; }
+
 AdScreen* LocalAdNetwork::Showing() const { return core_->showing.get(); }
 
 bool LocalAdNetwork::CloseShowing() {
@@ -350,6 +399,7 @@ nlohmann::json LocalAdNetwork::Report() const {
     nlohmann::json item = {{"format", AdFormatName(r->format)}, {"unit", r->unitId}, {"status", r->status}};
     if (!r->headline.empty()) item["headline"] = r->headline;
     if (r->format == AdFormat::Banner) item["visible"] = r->visible;
+    if (r->clicks > 0) item["clicks"] = r->clicks;
     ads.push_back(item);
   }
   nlohmann::json showing = nullptr;
@@ -357,7 +407,7 @@ nlohmann::json LocalAdNetwork::Report() const {
     showing = {{"format", AdFormatName(s->format)}, {"seconds", s->Elapsed()}, {"closable", s->Closable()},
                {"granted", s->Granted()}};
   return {{"initialized", core_->initialized}, {"ads", ads}, {"showing", showing},
-          {"rewardsGranted", core_->rewardsGranted}};
+          {"rewardsGranted", core_->rewardsGranted}, {"clicks", core_->clicks}};
 }
 
 }  // namespace Services

@@ -2,7 +2,8 @@
 // LocalAdNetwork: our own ad network. Loads answer after the format's latency and fill or fail by its
 // fill rate (from a random stream of its own, seeded from settings, so a run repeats exactly); shown
 // adverts are house adverts for the game's other modes, drawn full-screen above everything. Every notice
-// reaches its listener through the main-thread dispatcher.
+// reaches its listener through the main-thread dispatcher. A tap on an advert's call to action counts a
+// click, closes a full-screen advert and has the presenter open the advertised mode.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct LocalAdRecord {
   std::string status = "new";          ///< new, loading, loaded, failed, showing, shown, destroyed
   std::string headline;                ///< the house advert it carries once loaded
   bool visible = false;                ///< a banner on screen
+  int clicks = 0;                      ///< times the player followed it (its call to action)
 };
 
 /// The local ad network.
@@ -53,6 +55,8 @@ class LocalAdNetwork : public AdNetwork {
   void SetFillRate(double rate);
   /// Number of rewards granted so far.
   int RewardsGranted() const;
+  /// Number of times a player followed an advert so far (every format).
+  int Clicks() const;
 
  /// The shared state of the network and the advert objects it made (they may outlive it).
   struct Core;

@@ -12,10 +12,10 @@ constexpr AdFormat kFormats[] = {AdFormat::Banner, AdFormat::Interstitial, AdFor
 
 std::vector<HouseAd> DefaultHouseAds() {
   return {
-      {"TIMED", "Race the clock", "Block Puzzle", "Every cleared line buys you more time.", "Play timed"},
-      {"BLAST", "Defuse the bombs", "Block Puzzle", "Clear a bomb's line before it counts down.", "Play blast"},
-      {"ADVANCE", "Go further in Advance", "Block Puzzle", "Bigger shapes, bigger scores.", "Play advance"},
-      {"CHALLENGE", "Take the challenge", "Block Puzzle", "A board that fights back.", "Play challenge"},
+      {"TIMED", "Race the clock", "Block Puzzle", "Every cleared line buys you 5 more seconds.", "Play timed"},
+      {"BLAST", "Never wait for shapes", "Block Puzzle", "Every shape you place is replaced at once.", "Play blast"},
+      {"ADVANCE", "Go further in Advance", "Block Puzzle", "Bigger, trickier shapes from the first move.", "Play advance"},
+      {"CHALLENGE", "Take the challenge", "Block Puzzle", "The clock, trickier shapes and instant refills.", "Play challenge"},
   };
 }
 

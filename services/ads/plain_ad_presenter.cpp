@@ -1,5 +1,6 @@
 #include "services/ads/plain_ad_presenter.h"
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -45,11 +46,17 @@ AdScreenParts PlainAdPresenter::BuildScreen(Engine::Object& root, AdFormat, cons
   return parts;
 }
 
-void PlainAdPresenter::BuildBanner(Engine::Object& strip, const HouseAd& ad) {
+Engine::Button* PlainAdPresenter::BuildBanner(Engine::Object& strip, const HouseAd& ad) {
   strip.AddComponent<Engine::Image>().color = Engine::Color::Hex(0x2b3160);
   Line(strip, "Headline", ad.headline, 48, {});
+  return nullptr;
 }
 
 NativeArt PlainAdPresenter::Art(const HouseAd&) { return {}; }
+
+void PlainAdPresenter::Open(const HouseAd& ad, AdFormat format) {
+  Engine::LogInfo("Local ad network: the " + AdFormatName(format) + " advert for " + ad.mode +
+                  " was followed; no game is there to open it");
+}
 
 }  // namespace Services

@@ -54,7 +54,7 @@ TEST(GamePlayMove, TheHeldShapeLiftsAndReturnsWhenReleasedOverNothing) {
   w.game.Seconds(0.2);
   EXPECT_EQ(w.spawner().ShapeInSlot(1), &shape);
   EXPECT_EQ(shape.object().localPosition, (Engine::Vec3{0, 0, 0}));  // slid back over 0.1 s
-  EXPECT_FLOAT_EQ(shape.object().localScale.x, 0.9f);
+  EXPECT_FLOAT_EQ(shape.object().localScale.x, Project::Game::BlockShapeSpawner::kTrayScale);  // back at rest
   EXPECT_FLOAT_EQ(shape.ShapeBlocks[0].block->localScale.x, 1.0f);
 }
 
