@@ -134,6 +134,7 @@ void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) 
                                          UiKit::kTextDim, {222.0f * (static_cast<float>(i) - 1.5f), -612}, false);
     caption.object().sizeDelta = {214, 76};
     caption.alignment = Engine::TextAnchor::UpperCenter;
+    caption.wrap = true;
   }
 }
 }  // namespace

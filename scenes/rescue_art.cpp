@@ -14,9 +14,9 @@ void RescueArt::Register() {
   Engine::SpriteLibrary::AddPainted(kVideoMark, KitArt::kIconSize, KitArt::kIconSize, [](SDL_Surface* s) {
     Engine::Painter p(s);
     p.Clear({0, 0, 0, 0});
-    p.StrokeRoundedRect({6, 22, 60, 52}, 10, KitArt::kStroke, {1, 1, 1, 1});  // the camera body
-    p.FillPolygon({{66, 48}, {92, 28}, {92, 68}}, {1, 1, 1, 1});              // its lens, widening out
-    p.FillPolygon({{27, 36}, {27, 60}, {47, 48}}, {1, 1, 1, 1});              // a play mark in the body
+    p.StrokeRoundedRect({4, 24, 58, 48}, 10, KitArt::kStroke, {1, 1, 1, 1});  // the camera body
+    p.FillPolygon({{62, 48}, {86, 30}, {86, 66}}, {1, 1, 1, 1});              // its lens, widening out
+    p.FillPolygon({{24, 37}, {24, 59}, {43, 48}}, {1, 1, 1, 1});              // a play mark in the body
   });
 }
 

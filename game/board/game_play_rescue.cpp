@@ -30,6 +30,15 @@ constexpr std::int32_t kTimeForLines = 5;     // clock seconds a cleared line gi
 
 std::int32_t Rows() { return GameBoardGenerator::Instance()->TotalRows; }
 std::int32_t Columns() { return GameBoardGenerator::Instance()->TotalColumns; }
+
+// Play goes on with no cell greyed: a cover still being unwound shows as a grey wedge on its cell.
+void LiftCover(const std::vector<Engine::Ref<Block>>& board) {
+  for (const auto& ref : board)
+    if (Block* cell = ref.get(); cell && cell->overBlock) {
+      Engine::Tweens::Kill(cell->overBlock->object());
+      cell->overBlock->fillAmount = 0.0f;
+    }
+}
 }  // namespace
 
 GamePlay::Line GamePlay::GetEntireRowForRescue(std::int32_t rowID) const {
@@ -59,13 +68,8 @@ void GamePlay::InstantRescueAt(std::int32_t a, std::int32_t b) {
     columns.push_back(GetEntireColumnForRescue(a + i));
     rows.push_back(GetEntireRowForRescue(b + i));
   }
-  // The grey cover goes too, at once: a board that still looks lost would not read as a game going on,
-  // and a cover being unwound shows as grey wedges on every cell.
-  for (const auto& ref : blockGrid)
-    if (Block* cell = ref.get(); cell && cell->overBlock) {
-      Engine::Tweens::Kill(cell->overBlock->object());
-      cell->overBlock->fillAmount = 0.0f;
-    }
+  // The grey cover goes too, at once: a board that still looks lost would not read as a game going on.
+  LiftCover(blockGrid);
   cloneGrid.clear();
   ResumeAfterRescue();
   BreakAllCompletedLines(rows, columns, 0);
@@ -92,6 +96,7 @@ void GamePlay::DestroyBlockRescue() {
     if (Block* cell = ref.get()) cell->ClearBlock();
   destroyBlock.clear();
   cloneGrid.clear();
+  LiftCover(blockGrid);  // the sweep's last diagonal may still be unwinding
   // A clock that ran out would end the game again at its next tick: it gets what the instant rescue's
   // six lines would give.
   const GamePlayUI* ui = GamePlayUI::FindExisting();

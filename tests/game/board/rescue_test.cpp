@@ -617,16 +617,20 @@ TEST(Rescue, APriceTheBalanceCannotPayIsDimmedWithItsReasonAndCannotBePressed) {
   }
 }
 
-TEST(Rescue, TheFirstFrameAfterTheInstantRescueShowsNoCoverOnAnyCell) {
-  PlayWorld w;
-  LoseToTheGameOverScreen(w);
-  EXPECT_FLOAT_EQ(w.Cell(5, 5).overBlock->fillAmount, 1.0f);  // the lost board is greyed
-  StackManager::Instance()->ContinueGameplay();
-  w.play().InstantRescue();
-  w.game.rt.StepFrames(1);
-  for (int r = 0; r < 10; ++r)
-    for (int c = 0; c < 10; ++c) EXPECT_FLOAT_EQ(w.Cell(r, c).overBlock->fillAmount, 0.0f) << r << "," << c;
-  w.game.Seconds(0.5);
-  for (int r = 0; r < 10; ++r)
-    for (int c = 0; c < 10; ++c) EXPECT_FLOAT_EQ(w.Cell(r, c).overBlock->fillAmount, 0.0f) << r << "," << c;
+TEST(Rescue, TheFirstFrameOfPlayAfterEitherRescueShowsNoCoverOnAnyCell) {
+  for (const bool cross : {false, true}) {
+    const char* what = cross ? "cross" : "instant";
+    PlayWorld w;
+    LoseToTheGameOverScreen(w);
+    EXPECT_FLOAT_EQ(w.Cell(5, 5).overBlock->fillAmount, 1.0f) << what;  // the lost board is greyed
+    StackManager::Instance()->ContinueGameplay();
+    if (cross) w.play().GameOverRescue();
+    else w.play().InstantRescue();
+    // Play goes on once the rescue has cleared its lines (at once, or after the cross rescue's sweep back).
+    for (int frame = 0; frame < 180 && w.play().gameOverRunning; ++frame) w.game.rt.StepFrames(1);
+    ASSERT_FALSE(w.play().gameOverRunning) << what;
+    w.game.rt.StepFrames(1);
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 10; ++c) EXPECT_FLOAT_EQ(w.Cell(r, c).overBlock->fillAmount, 0.0f) << what << " " << r << "," << c;
+  }
 }
