@@ -44,7 +44,7 @@ Engine::Prefab RescueScreen::Template() {
             rescue.txtRescueReason = &UiKit::Label(popup.body, "ReasonText", "No more moves", 48, UiKit::kText, {0, 270}, false);
             UiKit::Label(popup.body, "InfoText", "Clear the middle of the board", 38, UiKit::kTextDim, {0, 212}, false);
             BuildBalance(popup.body);
-            Engine::Button& pay = UiKit::PillButton(popup.body, "btn-pay-reward", "200", UiKit::Reward(), {560, 150}, {0, -70});
+            Engine::Button& pay = UiKit::PillButton(popup.body, "btn-pay-reward", "200", UiKit::Reward(), {560, 150}, {0, -60});
             if (Engine::Text* label = UiKit::ButtonLabel(pay); label && label->object().parent()) {
               label->object().localPosition.x += 34;
               UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
@@ -53,14 +53,14 @@ Engine::Prefab RescueScreen::Template() {
             pay.object().AddComponent<Engine::CanvasGroup>();  // fades the button when the balance is short
             UiKit::OnClick(pay, rescue, &Rescue::OnRescueUsingCoins);
             rescue.btnPay = &pay;
-            rescue.txtPayReason = &Notice(popup.body, "PayReason", {0, -180});
+            rescue.txtPayReason = &Notice(popup.body, "PayReason", {0, -165});
             Engine::Button& video = UiKit::SecondaryButton(popup.body, "btn-watch-video", "FREE RESCUE", {560, 140},
-                                                           {0, -285}, Icon::Play);
+                                                           {0, -265}, Icon::Play);
             // The mark says that the free rescue plays a video first.
             if (Engine::Image* mark = UiKit::ButtonIcon(video)) mark->sprite = RescueArt::VideoMark();
             UiKit::OnClick(video, rescue, &Rescue::OnRescueUsingWatchVideo);
             rescue.btnWatchVideo = &video;
-            rescue.txtVideoNotice = &Notice(popup.body, "VideoNotice", {0, -395});
+            rescue.txtVideoNotice = &Notice(popup.body, "VideoNotice", {0, -360});
           }};
 }
 

@@ -104,15 +104,6 @@ void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   RefreshPrices();
 }
 
-void GameOver::OpenRecordPopup() {
-  Engine::Runtime* rt = Engine::Runtime::Current();
-  Engine::Object* canvas = rt ? rt->FindObject("Canvas") : nullptr;
-  if (Engine::Object* popup = Engine::Prefabs::Instantiate(newRecordPopupObj, canvas))
-    ExtentionMethods::OnWindowLoad(popup);  // grows in over its dim
-  else
-    Engine::LogError("No new-record popup template '" + newRecordPopupObj + "'");
-}
-
 void GameOver::OnHomeButtonPressed() {
   if (Ready()) StackManager::Instance()->OnCloseButtonPressed();
 }
@@ -187,5 +178,14 @@ void GameOver::OnRescueRewardButtonPressed() {
 }
 
 void GameOver::Rate() { Engine::Application::OpenURL(rateURL.empty() ? AppSettings::Load().StoreDetailsUrl() : rateURL); }
+
+void GameOver::OpenRecordPopup() {
+  Engine::Runtime* rt = Engine::Runtime::Current();
+  Engine::Object* canvas = rt ? rt->FindObject("Canvas") : nullptr;
+  if (Engine::Object* popup = Engine::Prefabs::Instantiate(newRecordPopupObj, canvas))
+    ExtentionMethods::OnWindowLoad(popup);  // grows in over its dim
+  else
+    Engine::LogError("No new-record popup template '" + newRecordPopupObj + "'");
+}
 
 }  // namespace Project::Game
