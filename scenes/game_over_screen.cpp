@@ -10,13 +10,16 @@
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "game/leaderboard/leader_board.h"
 #include "game/shapes/game_over.h"
+#include "game/shapes/prop_bar.h"
 #include "game/shapes/review_board_controller.h"
 #include "game/shapes/score_art.h"
+#include "scenes/rescue_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 
@@ -25,6 +28,7 @@ namespace {
 using Project::Game::GameOver;
 constexpr const char* kBoardIcon = "gameover_icon_board";  // a small board of 3 x 3 cells
 constexpr const char* kStarIcon = "gameover_icon_star";    // the rating star
+constexpr float kPanelHeight = 1560;
 
 void RegisterBoardIcon() {
   if (Engine::SpriteLibrary::Find(kBoardIcon)) return;
@@ -57,11 +61,11 @@ void CoinOnButton(Engine::Button& button) {
 }
 
 void BuildNumbers(Engine::Object& body, GameOver& over) {
-  UiKit::Label(body, "ScoreLabel", "SCORE", 44, UiKit::kTextDim, {0, 510}, false);
-  over.txtScore = &UiKit::Label(body, "ScoreText", "0", 150, UiKit::kText, {0, 410});
+  UiKit::Label(body, "ScoreLabel", "SCORE", 44, UiKit::kTextDim, {0, 580}, false);
+  over.txtScore = &UiKit::Label(body, "ScoreText", "0", 150, UiKit::kText, {0, 480});
   over.txtScore->object().sizeDelta = {760, 170};
 
-  Engine::Object& best = UiKit::Node(body, "Best", {600, 80}, {0, 285});
+  Engine::Object& best = UiKit::Node(body, "Best", {600, 80}, {0, 355});
   UiKit::Picture(best, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {56, 49}, {-160, 4});
   UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0});
   Engine::Text& bestValue = UiKit::Label(best, "BestScoreText", "0", 56, UiKit::kGold, {150, 0});
@@ -69,35 +73,53 @@ void BuildNumbers(Engine::Object& body, GameOver& over) {
   bestValue.alignment = Engine::TextAnchor::MiddleLeft;
   over.txtBestScore = &bestValue;
 
-  over.txtCoinReward = &UiKit::CoinLabel(body, "Reward", 10, {0, 180}, 84).amount;
+  over.txtCoinReward = &UiKit::CoinLabel(body, "Reward", 10, {0, 250}, 84).amount;
+}
+
+// One paid rescue: its price button, the balance that pays it and, when that is short, why.
+Engine::Button& PaidRescue(Engine::Object& row, const std::string& name, const std::string& price,
+                           Engine::Ref<Engine::Text>& balance, Engine::Ref<Engine::Text>& reason) {
+  Engine::Object& item = UiKit::Node(row, name + "-item", {330, 190});
+  Engine::Button& button = UiKit::SecondaryButton(item, name, price, {300, 120}, {0, 35});
+  CoinOnButton(button);
+  button.object().AddComponent<Engine::CanvasGroup>();  // fades the whole button when it cannot be paid
+  Engine::Text& from = UiKit::Label(item, "Balance", "", 28, UiKit::kTextDim, {0, -50}, false);
+  from.object().sizeDelta = {330, 34};
+  balance = &from;
+  Engine::Text& why = UiKit::Label(item, "Reason", "", 26, Project::Game::PropBar::kPriceShort, {0, -82}, false);
+  why.object().sizeDelta = {330, 32};
+  reason = &why;
+  return button;
 }
 
 // The rescues stand in a column, so the caption and the paid row close up when continue is used.
 void BuildRescues(Engine::Object& body, GameOver& over) {
-  Engine::LinearLayout& column = UiKit::Column(body, "Rescues", 18, {0, -55});
+  Engine::LinearLayout& column = UiKit::Column(body, "Rescues", 14, {0, -21});
   Engine::Button& go = UiKit::PillButton(column.object(), "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {},
                                          Icon::Play);
+  // The mark says that the continue plays a video first.
+  if (Engine::Image* mark = UiKit::ButtonIcon(go)) mark->sprite = RescueArt::VideoMark();
   UiKit::OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
   over.btnContinue = &go;
   over.txtRescueCaption = &UiKit::Label(column.object(), "PaidCaption", "OR CLEAR THE MIDDLE FOR", 34, UiKit::kTextDim,
                                         {}, false);
-  over.txtRescueCaption->object().sizeDelta = {700, 44};
+  over.txtRescueCaption->object().sizeDelta = {760, 44};
   Engine::LinearLayout& paid = UiKit::Row(column.object(), "PaidRescues", 36);
-  paid.object().sizeDelta = {640, 120};
-  Engine::Button& coins = UiKit::SecondaryButton(paid.object(), "btn-rescue-coins", "100", {300, 120});
-  CoinOnButton(coins);
+  paid.object().sizeDelta = {700, 190};
+  over.paidRescues = &paid.object();
+  Engine::Button& coins = PaidRescue(paid.object(), "btn-rescue-coins", "100", over.txtCoinsBalance, over.txtCoinsReason);
   UiKit::OnClick(coins, over, &GameOver::OnRescueCoinsButtonPressed);
   over.btnRescueCoins = &coins;
-  Engine::Button& reward = UiKit::SecondaryButton(paid.object(), "btn-rescue-reward", "200", {300, 120});
-  CoinOnButton(reward);
+  Engine::Button& reward =
+      PaidRescue(paid.object(), "btn-rescue-reward", "200", over.txtRewardBalance, over.txtRewardReason);
   UiKit::OnClick(reward, over, &GameOver::OnRescueRewardButtonPressed);
   over.btnRescueReward = &reward;
 }
 
 void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) {
-  UiKit::OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -325}, Icon::Restart), over,
+  UiKit::OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -330}, Icon::Restart), over,
           &GameOver::OnReplayButtonPressed);
-  Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -480});
+  Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -495});
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);
   UiKit::IconButton(icons.object(), "btn-leaderboard", Icon::Trophy, 132).AddListener(&Project::Game::LeaderBoard::ShowAtGameEnd);
@@ -105,11 +127,15 @@ void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) 
   Engine::Button& review = UiKit::IconButton(icons.object(), "btn-review", Icon::Modes, 132);
   if (Engine::Image* icon = UiKit::ButtonIcon(review)) icon->sprite = Engine::SpriteLibrary::Find(kBoardIcon);
   review.object().AddComponent<Project::Game::ReviewBoardController>().backdrop = &backdrop;
-  // Four icons of 132 with gaps of 90: their centres are 222 apart.
-  const char* captions[] = {"HOME", "MODES", "RANKING", "HOLD: BOARD"};
-  for (int i = 0; i < 4; ++i)
-    UiKit::Label(body, std::string("IconCaption") + std::to_string(i), captions[i], 30, UiKit::kTextDim,
-                 {222.0f * (static_cast<float>(i) - 1.5f), -580}, false);
+  // Four icons of 132 with gaps of 90: their centres are 222 apart; the last caption takes two lines.
+  const char* captions[] = {"HOME", "MODES", "RANKING", "Hold to see the board"};
+  for (int i = 0; i < 4; ++i) {
+    Engine::Text& caption = UiKit::Label(body, std::string("IconCaption") + std::to_string(i), captions[i], 30,
+                                         UiKit::kTextDim, {222.0f * (static_cast<float>(i) - 1.5f), -612}, false);
+    caption.object().sizeDelta = {214, 76};
+    caption.alignment = Engine::TextAnchor::UpperCenter;
+    caption.wrap = true;
+  }
 }
 }  // namespace
 
@@ -120,13 +146,13 @@ Engine::Prefab GameOverScreen::Template() {
             UiKit::RegisterArt();
             RegisterBoardIcon();
             auto& over = screen.AddComponent<GameOver>();
-            UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME OVER", {880, 1420}, false);
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME OVER", {880, kPanelHeight}, false);
             over.gameOver = &popup.panel;
             BuildNumbers(popup.body, over);
             BuildRescues(popup.body, over);
             BuildWaysOn(popup.body, over, popup.backdrop);
             // The rating star sits where other popups have their close button.
-            Engine::Button& rate = UiKit::IconButton(popup.panel, "btn-rate", Icon::Trophy, 104, {880 / 2 - 34, 1420 / 2 - 30},
+            Engine::Button& rate = UiKit::IconButton(popup.panel, "btn-rate", Icon::Trophy, 104, {880 / 2 - 34, kPanelHeight / 2 - 30},
                                                      UiKit::Reward());
             if (Engine::Image* icon = UiKit::ButtonIcon(rate)) icon->sprite = Engine::SpriteLibrary::Find(kStarIcon);
             UiKit::OnClick(rate, over, &GameOver::Rate);

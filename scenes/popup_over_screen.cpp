@@ -5,7 +5,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/shapes/popup_over.h"
+#include "game/shapes/prop_bar.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 
@@ -30,9 +33,15 @@ Engine::Prefab PopupOverScreen::Template() {
               UiKit::Picture(*label->object().parent(), "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {72, 72},
                              {-62, 2});
             }
+            pay.object().AddComponent<Engine::CanvasGroup>();  // fades the button when the coins are short
             UiKit::OnClick(pay, popup, &PopupOver::RescueCoin);
+            popup.btnPay = &pay;
+            Engine::Text& reason = UiKit::Label(kit.body, "PayReason", "", 32, Project::Game::PropBar::kPriceShort,
+                                                {0, -215}, false);
+            reason.object().sizeDelta = {740, 40};
+            popup.txtPayReason = &reason;
             Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Engine::Color::Hex(0xff6b7d),
-                                                {0, -225});
+                                                {0, -275});
             popup.needCoin = &notice.object();
           }};
 }

@@ -194,6 +194,8 @@ class GamePlay : public Singleton<GamePlay> {
   bool isFreeRescueAvailable() const;
   /// A paid rescue is left in this game.
   bool isPaidRescueAvailable() const;
+  /// The game is lost and can still be rescued, whatever ended it (no moves, a bomb, the clock).
+  bool isGameLost() const;
   /// Counts the rescue (free or paid) and closes the rescue popup.
   void OnRescueDone(bool isFreeRescue);
   /// Closes the rescue popup and runs the game over (once per lost board).

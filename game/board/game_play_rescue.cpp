@@ -6,7 +6,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/core/tweens.h"
 #include "game/analytics/analytics_connector.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
@@ -26,11 +26,19 @@ namespace Project::Game {
 namespace {
 constexpr std::int32_t kRescueLines = 3;      // adjacent rows, and adjacent columns, of the instant rescue
 constexpr float kCheckDelay = 0.3f;           // seconds from the cross rescue's clearing to the board test
-constexpr float kCoverFade = 0.3f;            // seconds the instant rescue takes to lift the grey cover
 constexpr std::int32_t kTimeForLines = 5;     // clock seconds a cleared line gives
 
 std::int32_t Rows() { return GameBoardGenerator::Instance()->TotalRows; }
 std::int32_t Columns() { return GameBoardGenerator::Instance()->TotalColumns; }
+
+// Play goes on with no cell greyed: a cover still being unwound shows as a grey wedge on its cell.
+void LiftCover(const std::vector<Engine::Ref<Block>>& board) {
+  for (const auto& ref : board)
+    if (Block* cell = ref.get(); cell && cell->overBlock) {
+      Engine::Tweens::Kill(cell->overBlock->object());
+      cell->overBlock->fillAmount = 0.0f;
+    }
+}
 }  // namespace
 
 GamePlay::Line GamePlay::GetEntireRowForRescue(std::int32_t rowID) const {
@@ -60,10 +68,8 @@ void GamePlay::InstantRescueAt(std::int32_t a, std::int32_t b) {
     columns.push_back(GetEntireColumnForRescue(a + i));
     rows.push_back(GetEntireRowForRescue(b + i));
   }
-  // The grey cover goes too: a board that still looks lost would not read as a game going on.
-  for (const auto& ref : cloneGrid)
-    if (Block* cell = ref.get(); cell && cell->overBlock)
-      Engine::UiTweens::FillAmount(*cell->overBlock, 0.0f, kCoverFade).SetEase(Engine::Ease::Linear);
+  // The grey cover goes too, at once: a board that still looks lost would not read as a game going on.
+  LiftCover(blockGrid);
   cloneGrid.clear();
   ResumeAfterRescue();
   BreakAllCompletedLines(rows, columns, 0);
@@ -90,6 +96,7 @@ void GamePlay::DestroyBlockRescue() {
     if (Block* cell = ref.get()) cell->ClearBlock();
   destroyBlock.clear();
   cloneGrid.clear();
+  LiftCover(blockGrid);  // the sweep's last diagonal may still be unwinding
   // A clock that ran out would end the game again at its next tick: it gets what the instant rescue's
   // six lines would give.
   const GamePlayUI* ui = GamePlayUI::FindExisting();
@@ -137,6 +144,10 @@ bool GamePlay::isFreeRescueAvailable() const {
 bool GamePlay::isPaidRescueAvailable() const {
   return TotalRescueDone < MaxAllowedRescuePerGame || MaxAllowedRescuePerGame < 0;
 }
+
+// Out of moves and a bomb mark the board lost at once; a clock that runs out goes straight to the
+// game-over sequence. Either way the game-over screen's rescues are offered.
+bool GamePlay::isGameLost() const { return lostBoard || gameOverRunning; }
 
 void GamePlay::OnRescueDone(bool isFreeRescue) {
   if (isFreeRescue) ++TotalFreeRescueDone;

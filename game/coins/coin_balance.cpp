@@ -12,7 +12,8 @@ void CoinBalance::OnEnable() {
   subscription_ = CurrencyManager::OnCoinBalanceUpdated.Subscribe([self](std::int32_t balance) {
     if (CoinBalance* label = self.get()) label->CountTo(balance);
   });
-  CountTo(CurrencyManager::Instance()->GetCoinBalance());
+  // A label that comes into view shows the balance as it is; only a change while it is shown counts up.
+  if (Engine::Text* label = txtCoinBalance.get()) label->text = Format(CurrencyManager::Instance()->GetCoinBalance());
 }
 
 void CoinBalance::OnDisable() {

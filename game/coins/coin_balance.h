@@ -18,7 +18,7 @@ class CoinBalance : public Engine::Component {
 
   Engine::Ref<Engine::Text> txtCoinBalance;  ///< the label
 
-  /// Follows the balance and counts up to its current value.
+  /// Shows the current balance and follows it (each change counts up).
   void OnEnable() override;
   /// Stops following the balance.
   void OnDisable() override;

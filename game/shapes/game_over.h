@@ -24,24 +24,36 @@ class GameOver : public Singleton<GameOver> {
   Engine::Ref<Engine::Object> gameOver;     ///< the panel that the board-review control hides
   std::string newRecordPopupObj = kNewRecordPopup;  ///< template of the new-record popup
   std::string rateURL;                      ///< the game's store page; empty: the one in settings.json
-  Engine::Ref<Engine::Button> btnContinue;      ///< the free continue
+  Engine::Ref<Engine::Button> btnContinue;      ///< the free continue (behind a rewarded video)
   Engine::Ref<Engine::Button> btnRescueCoins;   ///< opens the coin rescue (PopupOver)
   Engine::Ref<Engine::Button> btnRescueReward;  ///< opens the reward-balance rescue (Rescue)
-  Engine::Ref<Engine::Text> txtRescueCaption;   ///< the line over the paid rescues: what is left
+  Engine::Ref<Engine::Object> paidRescues;      ///< the row of the two paid rescues with their captions
+  Engine::Ref<Engine::Text> txtRescueCaption;   ///< the line over the paid rescues: what is left, or why a video gave none
+  Engine::Ref<Engine::Text> txtCoinsBalance;    ///< under the coin rescue: the coin balance that pays it
+  Engine::Ref<Engine::Text> txtCoinsReason;     ///< under that: why it cannot be paid now
+  Engine::Ref<Engine::Text> txtRewardBalance;   ///< under the reward rescue: the reward balance that pays it
+  Engine::Ref<Engine::Text> txtRewardReason;    ///< under that: why it cannot be paid now
+
+  /// A record is a score above the best the mode had when the game began (0 when none was stored);
+  /// a resumed game that had passed its best before it was left (beatenBeforeResume) is one too.
+  /// A score of 0 never is.
+  static bool IsNewRecord(std::int32_t score, std::int32_t bestAtStart, bool beatenBeforeResume);
 
   /// The rescue buttons follow what is left of this game's rescues.
   void OnEnable() override;
-  /// Called once the screen is open: counts the game, keeps a new best (with its popup), shows the
-  /// numbers and credits the reward to the reward balance.
+  /// The paid rescues' prices follow the two balances.
+  void OnUpdate() override;
+  /// Called once the screen is open: counts the game, keeps a new best (with the record popup for a
+  /// record), shows the numbers and credits the reward to the reward balance.
   void SetLevelScore(std::int32_t score, std::int32_t coinReward);
   /// Home: closes the screen through the stack (a new classic game starts).
   void OnHomeButtonPressed();
   /// Starts a new game of the mode.
   void OnReplayButtonPressed();
-  /// The free continue: a rewarded video, and with its reward back to the game and the instant rescue
-  /// (once per game by default).
+  /// The free continue: a rewarded video, and once it has granted and closed, back to the game and the
+  /// instant rescue (once per game by default).
   void OnRewardedVideoButtonPressed();
-  /// The continue once the video's reward is earned (nothing when the screen is no longer on top).
+  /// The continue after a granted video (nothing when the screen is no longer on top).
   void ContinueAfterVideo();
   /// Opens "SelectMode" over the screen.
   void OnModesButtonPressed();
@@ -53,10 +65,14 @@ class GameOver : public Singleton<GameOver> {
   void Rate();
   /// Shows each rescue button only while that rescue is left.
   void RefreshRescueButtons();
+  /// Dims a paid rescue whose balance cannot pay it, with the reason.
+  void RefreshPrices();
 
  private:
   static bool Ready();
   bool OnTop() const;
+  void ShowVideoRefusal(const std::string& reason);
+  void OpenRecordPopup();
 };
 
 }  // namespace Project::Game

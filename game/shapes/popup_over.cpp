@@ -1,6 +1,7 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/shapes/popup_over.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/log.h"
@@ -15,6 +16,7 @@
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/game_over.h"
+#include "game/shapes/rescue_price.h"
 
 using namespace Project::Game;
 
@@ -29,11 +31,21 @@ void PopupOver::OnCreate() {
 
 void PopupOver::OnEnable() {
   if (Engine::Object* notice = needCoin.get()) notice->SetActive(false);
-  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
+  ShowBalance();
 }
 
 void PopupOver::OnUpdate() {
-  if (!GameOver::FindExisting()) object().SetActive(false);
+  if (!GameOver::FindExisting()) {
+    object().SetActive(false);
+    return;
+  }
+  ShowBalance();
+}
+
+void PopupOver::ShowBalance() {
+  const std::int32_t coins = CoinController::Instance()->GetCoin();
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(coins);
+  RescuePrice::Apply(RescuePrice::Coins(coins), btnPay.get(), nullptr, txtPayReason.get());
 }
 
 void PopupOver::RescueCoin() {
@@ -43,8 +55,8 @@ void PopupOver::RescueCoin() {
   CoinController* wallet = CoinController::Instance();
   Engine::LogInfo("Coin balance " + std::to_string(wallet->GetCoin()));
   GamePlay* play = GamePlay::FindExisting();
-  // Only a lost board is rescued, and only as often as the game allows.
-  if (!play || !play->lostBoard || !play->isPaidRescueAvailable()) return;
+  // Only a lost game is rescued, and only as often as the game allows.
+  if (!play || !play->isGameLost() || !play->isPaidRescueAvailable()) return;
   if (!wallet->TrySpendCoin(CoinPrices::CoinRescue)) {
     if (Engine::Object* notice = needCoin.get()) notice->SetActive(true);
     return;

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 /// The coin rescue popup (one per run).
@@ -20,13 +21,15 @@ class PopupOver : public Engine::Component {
 
   Engine::Ref<Engine::Object> needCoin;     ///< the notice that coins are short
   Engine::Ref<Engine::Object> gameOverObj;  ///< not read
-  Engine::Ref<Engine::Text> coinText;       ///< the coin balance, read each time the popup is shown
+  Engine::Ref<Engine::Text> coinText;       ///< the coin balance, kept current while shown
+  Engine::Ref<Engine::Button> btnPay;       ///< the 100-coin rescue
+  Engine::Ref<Engine::Text> txtPayReason;   ///< why the coin balance cannot pay it now
 
   /// Becomes the one live popup and survives scene loads, or gives way to an earlier one.
   void OnCreate() override;
   /// Hides the short-of-coins notice and shows the coin balance.
   void OnEnable() override;
-  /// Hides itself once the lost game it was opened for is gone.
+  /// Hides itself once the lost game it was opened for is gone; the pay button follows the coin balance.
   void OnUpdate() override;
   /// Pays 100 coins, back to the game and the cross rescue; shows the notice when coins are short.
   void RescueCoin();
@@ -40,4 +43,6 @@ class PopupOver : public Engine::Component {
  private:
   // Takes the popup off the stack and away (or only hides it when it is not on top).
   void Close();
+  // The coin balance and whether it pays the rescue.
+  void ShowBalance();
 };

@@ -7,8 +7,13 @@
 #include "game/screens/game_play_ui.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
+#include "game/shapes/rescue_price.h"
+#include "game/shapes/rescue_video.h"
 
 namespace Project::Game {
+namespace {
+constexpr const char* kRefusalNotice = "HideVideoRefusal";
+}  // namespace
 
 void Rescue::OnEnable() {
   const GamePlayUI* ui = GamePlayUI::FindExisting();
@@ -21,13 +26,20 @@ void Rescue::OnEnable() {
     const GamePlay* play = GamePlay::FindExisting();
     video->interactable = play && play->isFreeRescueAvailable();
   }
+  if (Engine::Text* notice = txtVideoNotice.get()) notice->text.clear();
+  OnUpdate();
+}
+
+void Rescue::OnUpdate() {
+  RescuePrice::Apply(RescuePrice::Reward(CurrencyManager::Instance()->GetCoinBalance()), btnPay.get(), nullptr,
+                     txtPayReason.get());
 }
 
 void Rescue::OnRescueUsingCoins() {
   if (!InputManager::isTouchAvailable) return;
   GamePlay* play = GamePlay::Instance();
-  // Only a lost board is rescued (a second press while the popup closes finds the game going on).
-  if (!play->lostBoard) return;
+  // Only a lost game is rescued (a second press while the popup closes finds the game going on).
+  if (!play->isGameLost()) return;
   if (!CurrencyManager::Instance()->deductBalance(CoinPrices::RewardRescue)) {
     play->OnRescueDiscarded();
     return;
@@ -47,13 +59,47 @@ void Rescue::OnRescueUsingWatchVideo() {
   if (!InputManager::isTouchAvailable) return;
   AudioManager::Instance()->PlayButtonClickSound();
   const GamePlay* play = GamePlay::FindExisting();
-  if (play && play->lostBoard && play->isFreeRescueAvailable()) OnWatchVideoSuccess(true);
+  if (!play || !play->isGameLost() || !play->isFreeRescueAvailable()) return;
+  Engine::Button* video = btnWatchVideo.get();
+  if (video) {
+    if (!video->interactable) return;  // a video is already on its way
+    video->interactable = false;
+  }
+  Engine::Ref<Rescue> self = this;
+  RescueVideo::Play(
+      [self] {
+        if (Rescue* popup = self.get()) popup->OnWatchVideoSuccess(true);
+      },
+      [self](RescueVideo::Refusal refusal) {
+        Rescue* popup = self.get();
+        if (!popup) return;
+        if (popup->btnWatchVideo) popup->btnWatchVideo->interactable = true;
+        popup->ShowVideoRefusal(RescueVideo::Reason(refusal));
+      });
 }
 
 void Rescue::OnWatchVideoSuccess(bool result) {
   if (!result) return;
-  GamePlay::Instance()->OnRescueDone(true);
+  GamePlay* play = GamePlay::FindExisting();
+  // The rescue closes the top window: it must be this popup, over the lost game.
+  if (!play || !OnTop() || !play->isGameLost() || !play->isFreeRescueAvailable()) return;
+  play->OnRescueDone(true);
   BackToPlay();
+}
+
+bool Rescue::OnTop() const {
+  const StackManager* stack = StackManager::FindExisting();
+  return stack && stack->PeekWindow() == &object();
+}
+
+void Rescue::ShowVideoRefusal(const std::string& reason) {
+  Engine::Text* notice = txtVideoNotice.get();
+  if (!notice) return;
+  notice->text = reason;
+  CancelInvoke(kRefusalNotice);
+  Invoke(kRefusalNotice, RescueVideo::kNoticeSeconds, [this] {
+    if (Engine::Text* text = txtVideoNotice.get()) text->text.clear();
+  });
 }
 
 // The popup has been closed by OnRescueDone; the rescue itself clears space on the board, or the

@@ -1,6 +1,8 @@
 #pragma once
-// Rescue: the popup that rescues a lost game for 200 coins of the reward balance, or for free while
-// this game's free rescue is left (the watch-video button; the video itself comes with the adverts).
+// Rescue: the popup that rescues a lost game for 200 coins of the reward balance, or for free behind a
+// rewarded video while this game's free rescue is left.
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
@@ -13,20 +15,27 @@ class Rescue : public Engine::Component {
  public:
   Engine::Ref<Engine::Button> btnWatchVideo;  ///< the free rescue
   Engine::Ref<Engine::Text> txtRescueReason;  ///< why the game was lost
+  Engine::Ref<Engine::Button> btnPay;         ///< the 200-coin rescue
+  Engine::Ref<Engine::Text> txtPayReason;     ///< why the reward balance cannot pay it now
+  Engine::Ref<Engine::Text> txtVideoNotice;   ///< why a video brought no rescue (for a few seconds)
 
   /// Sets the reason text and whether the free rescue can be taken.
   void OnEnable() override;
+  /// The pay button follows the reward balance.
+  void OnUpdate() override;
   /// Pays 200 from the reward balance and rescues, or discards the rescue when short.
   void OnRescueUsingCoins();
   /// Closes the popup and discards the rescue.
   void OnCloseButtonPressed();
-  /// The free rescue (until the adverts come, the video counts as watched at once).
+  /// The free rescue: a rewarded video, and once it has granted and closed, the rescue.
   void OnRescueUsingWatchVideo();
-  /// The video's result: a watched video rescues for free.
+  /// The video's result: a granted video rescues for free (nothing once the popup is not on top).
   void OnWatchVideoSuccess(bool result);
 
  private:
   static void BackToPlay();
+  bool OnTop() const;
+  void ShowVideoRefusal(const std::string& reason);
 };
 
 }  // namespace Project::Game

@@ -52,8 +52,9 @@ std::string ScoreManager::FormatScore(std::int32_t value) { return value == 0 ? 
 void ScoreManager::OnCreate() {
   Engine::Prefs& prefs = Engine::Prefs::Current();
   rankIndex = prefs.GetInt(PrefKeys::NewRank, PrefKeys::NewRankDefault);
-  if (Engine::Text* best = highScore.get())
-    best->text = std::to_string(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault));
+  // Read before a saved game is laid out and before any move: the score passes the stored best as it goes.
+  bestAtStart = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
+  if (Engine::Text* best = highScore.get()) best->text = std::to_string(bestAtStart);
 }
 
 void ScoreManager::OnStart() {

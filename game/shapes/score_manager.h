@@ -36,6 +36,7 @@ class ScoreManager : public Singleton<ScoreManager> {
   Engine::Ref<Engine::Text> txtAnimatedText;      ///< the text of the floating "+N"
   std::int32_t Score = 0;                         ///< the running score of the game
   bool newBestBool = false;                       ///< the best has been beaten in this game
+  std::int32_t bestAtStart = 0;                   ///< the mode's best when this game began (0: none stored)
   std::int32_t rankIndex = 1;                     ///< the next rank index to reach ("newRank")
 
   /// The only way the score changes: adds points, updates best score and rank, saves the game.

@@ -56,7 +56,7 @@ TEST_F(AdsDriverTest, ALostGameShowsAnInterstitialThatClosesAndContinueAfterAVid
   EXPECT_TRUE(closed["showing"].is_null());
   EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
 
-  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);  // the first game's record
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], false);  // no points: no record
   game.Ask({{"cmd", "step"}, {"frames", 2}});
   EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], true);
   ASSERT_EQ(WaitForAdvert(game, 3).value("format", ""), "rewarded");

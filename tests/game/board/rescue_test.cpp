@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/automation/automation_driver.h"
 #include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
@@ -22,6 +24,11 @@
 #include "game/shapes/timer.h"
 #include "scenes/scene_catalog.h"
 #include "game/ads/ad_manager.h"
+#include "game/screens/game_state_report.h"
+#include "game/shapes/rescue_video.h"
+#include "services/ads/ad_network.h"
+#include "services/ads/ad_screen.h"
+#include "services/ads/local_ad_network.h"
 #include "tests/support/ad_world.h"
 #include "tests/support/play_world.h"
 #include "tests/support/state_fit.h"
@@ -77,6 +84,57 @@ void LoseToTheGameOverScreen(PlayWorld& w) {
 }
 
 bool ButtonShown(const Engine::Ref<Engine::Button>& b) { return b && b->object().activeInHierarchy(); }
+
+// Rewarded videos that fill at this rate and fail to show at that one; no other advert covers the game.
+Services::LocalAdNetwork& Videos(double fill, double showFailure) {
+  using Services::AdFormat;
+  Services::LocalAdSettings settings = Services::LocalAdSettings::Parse("{}", "test");
+  settings.seed = 3;
+  for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Native}) {
+    settings.formats[f].fillRate = f == AdFormat::Rewarded ? fill : 0;
+    settings.formats[f].latency = 0.25;
+  }
+  settings.formats[AdFormat::Rewarded].showFailureRate = showFailure;
+  auto network = std::make_unique<Services::LocalAdNetwork>(settings);
+  Services::LocalAdNetwork& installed = *network;
+  Services::AdNetwork::Install(std::move(network));
+  AdManager::instance->RequestRewardedAd();
+  return installed;
+}
+
+// A timed game whose clock runs out, up to the open game-over screen (a game without points: no record).
+void RunOutTheClock(PlayWorld& w) {
+  w.play().timeSlider->SetTime(1);
+  w.game.Seconds(1.2 + 0.5 + 1.9 + 1.1);
+  ASSERT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
+  ASSERT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::TIME_OVER);
+  ASSERT_EQ(NewRecordPopup::FindExisting(), nullptr);
+}
+
+// The two free rescues: the game-over screen's continue and the Rescue popup's free rescue.
+enum class FreeRescue { Continue, Popup };
+
+// Presses a free rescue as its button would and answers the button.
+Engine::Button* PressFreeRescue(PlayWorld& w, FreeRescue which) {
+  GameOver* over = GameOver::Instance();
+  if (which == FreeRescue::Continue) {
+    over->OnRewardedVideoButtonPressed();
+    return over->btnContinue.get();
+  }
+  over->OnRescueRewardButtonPressed();
+  w.game.rt.StepFrames(1);
+  Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
+  if (!popup) return nullptr;
+  popup->OnRescueUsingWatchVideo();
+  return popup->btnWatchVideo.get();
+}
+
+// The line that says why a free rescue's video brought nothing.
+std::string RefusalShown(PlayWorld& w, FreeRescue which) {
+  if (which == FreeRescue::Continue) return GameOver::Instance()->txtRescueCaption->text;
+  Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
+  return popup ? popup->txtVideoNotice->text : "";
+}
 }  // namespace
 
 TEST(Rescue, TheInstantRescueClearsThreeColumnsAndThreeRowsAndScoresSixLines) {
@@ -188,9 +246,10 @@ TEST(Rescue, ContinueGoesBackToTheGameAndASecondLossRunsTheGameOverAgain) {
   over->OnRewardedVideoButtonPressed();  // a second press while the video comes changes nothing
   ASSERT_TRUE(AdWorld::WaitForScreen(w.game));
   EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"})) << "no rescue before the reward";
-  w.game.Seconds(5.1);
-  EXPECT_EQ(Stack(), (Names{"GamePlay"}));
+  w.game.Seconds(5.1);  // granted, and still on screen
+  EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"})) << "nothing rescues behind the video";
   EXPECT_TRUE(AdWorld::WatchAndClose(w.game, 0));
+  EXPECT_EQ(Stack(), (Names{"GamePlay"}));
   EXPECT_EQ(w.play().TotalFreeRescueDone, 1);
   w.play().MaxAllowedVideoWatchRescue = 1;
   EXPECT_FALSE(w.play().lostBoard);
@@ -390,4 +449,188 @@ TEST(Rescue, ThroughTheDriverALostGameContinuesOnAPartlyClearedBoardAndIsLostAga
   EXPECT_EQ(send({{"cmd", "get_pref"}, {"key", "reset_time"}})["int"], 2);
   EXPECT_EQ(send({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], false);  // one free rescue a game
   Engine::AutomationDriver::ResetRegistrations();
+}
+
+TEST(Rescue, BothFreeRescuesComeOnlyAfterAGrantedVideoHasClosed) {
+  enum class Video { Granted, NotFilled, FailsToShow, LeftEarly };
+  const struct {
+    FreeRescue which;
+    Video video;
+    const char* what;
+  } cases[] = {
+      {FreeRescue::Continue, Video::Granted, "continue, granted"},
+      {FreeRescue::Continue, Video::NotFilled, "continue, no video"},
+      {FreeRescue::Continue, Video::FailsToShow, "continue, failed show"},
+      {FreeRescue::Continue, Video::LeftEarly, "continue, left early"},
+      {FreeRescue::Popup, Video::Granted, "popup, granted"},
+      {FreeRescue::Popup, Video::NotFilled, "popup, no video"},
+      {FreeRescue::Popup, Video::FailsToShow, "popup, failed show"},
+      {FreeRescue::Popup, Video::LeftEarly, "popup, left early"},
+  };
+  for (const auto& c : cases) {
+    PlayWorld w;
+    Services::LocalAdNetwork& network = Videos(c.video == Video::NotFilled ? 0 : 1, c.video == Video::FailsToShow ? 1 : 0);
+    LoseToTheGameOverScreen(w);
+    w.game.Seconds(1.0);  // a load the game asked of the earlier network fails, and is asked again of this one
+    const Names lost = c.which == FreeRescue::Continue ? Names{"GamePlay", "GameOver"}
+                                                       : Names{"GamePlay", "GameOver", "Rescue"};
+    Engine::Button* button = PressFreeRescue(w, c.which);
+    ASSERT_NE(button, nullptr) << c.what;
+    EXPECT_EQ(Stack(), lost) << c.what;
+    if (c.video == Video::Granted) {
+      EXPECT_FALSE(button->interactable) << c.what;  // one video at a time
+      ASSERT_TRUE(AdWorld::WaitForScreen(w.game)) << c.what;
+      w.game.Seconds(5.1);
+      ASSERT_TRUE(network.Showing() && network.Showing()->Granted()) << c.what;
+      EXPECT_EQ(Stack(), lost) << c.what << ": nothing rescues behind the video";
+      EXPECT_EQ(EmptyCells(w).size(), 0u) << c.what;
+      EXPECT_TRUE(AdWorld::WatchAndClose(w.game, 0)) << c.what;
+      EXPECT_EQ(Stack(), (Names{"GamePlay"})) << c.what;
+      EXPECT_EQ(w.play().TotalFreeRescueDone, 1) << c.what;
+      w.game.Seconds(2.3);
+      EXPECT_EQ(EmptyCells(w).size(), c.which == FreeRescue::Continue ? 51u : 36u) << c.what;
+      continue;
+    }
+    RescueVideo::Refusal refusal = RescueVideo::Refusal::NoVideo;
+    if (c.video == Video::LeftEarly) {
+      // The network tells of a video closed before its reward, as it does when the player leaves it.
+      AdManager::Callback closed = std::move(AdManager::OnRewardAdClosed);
+      AdManager::OnRewardAdClosed = nullptr;
+      ASSERT_TRUE(closed) << c.what;
+      closed();
+      refusal = RescueVideo::Refusal::LeftEarly;
+    }
+    w.game.Seconds(1.2);
+    EXPECT_EQ(RefusalShown(w, c.which), RescueVideo::Reason(refusal)) << c.what;
+    EXPECT_TRUE(button->interactable) << c.what << ": the button is offered again";
+    // Whatever the network still does with the video changes nothing.
+    if (AdWorld::WaitForScreen(w.game, 1)) {
+      EXPECT_TRUE(AdWorld::WatchAndClose(w.game, 5.1)) << c.what;
+    }
+    w.game.Seconds(2.5);
+    EXPECT_EQ(Stack(), lost) << c.what;
+    EXPECT_EQ(w.play().TotalFreeRescueDone, 0) << c.what;
+    EXPECT_EQ(EmptyCells(w).size(), 0u) << c.what;
+    EXPECT_NE(RefusalShown(w, c.which), RescueVideo::Reason(refusal)) << c.what << ": the notice goes";
+  }
+}
+
+TEST(Rescue, APaidRescueAfterTheClockRanOutAddsThirtySecondsAndTheGameGoesOn) {
+  const struct {
+    GameMode mode;
+    bool coins;  // the coin rescue, else the reward-balance one
+  } cases[] = {{GameMode::TIMED, true}, {GameMode::TIMED, false}, {GameMode::CHALLENGE, true}, {GameMode::CHALLENGE, false}};
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.mode == GameMode::TIMED ? "TIMED" : "CHALLENGE") + (c.coins ? " coins" : " reward");
+    GameController::gameMode = c.mode;
+    PlayWorld w;
+    RunOutTheClock(w);
+    Engine::Prefs::Current().SetInt("Coin", 100);
+    CurrencyManager* bank = CurrencyManager::Instance();
+    bank->AddCoinBalance(200 - bank->GetCoinBalance());
+    GameOver* over = GameOver::Instance();
+    if (c.coins) {
+      over->OnRescueCoinsButtonPressed();
+      w.game.rt.StepFrames(1);
+      ASSERT_TRUE(PopupOver::Instance) << what;
+      PopupOver::Instance->RescueCoin();
+    } else {
+      over->OnRescueRewardButtonPressed();
+      w.game.rt.StepFrames(1);
+      Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
+      ASSERT_NE(popup, nullptr) << what;
+      popup->OnRescueUsingCoins();
+    }
+    w.game.rt.StepFrames(1);
+    EXPECT_EQ(Stack(), (Names{"GamePlay"})) << what;
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", -1), c.coins ? 0 : 100) << what;
+    EXPECT_EQ(bank->GetCoinBalance(), c.coins ? 200 : 0) << what;
+    EXPECT_EQ(w.play().TotalRescueDone, 1) << what;
+    w.game.Seconds(2.0);  // the cover is swept back and the middle cleared
+    Timer& clock = *w.play().timeSlider;
+    const float afterRescue = clock.timeRemaining;
+    EXPECT_GT(afterRescue, 29.0f) << what;
+    EXPECT_LE(afterRescue, 30.0f) << what;
+    EXPECT_TRUE(clock.running) << what;
+    w.game.Seconds(1.0);
+    EXPECT_NEAR(clock.timeRemaining, afterRescue - 1.0f, 0.15f) << what << ": the clock runs on";
+    EXPECT_FALSE(GamePlayUI::Instance()->currentGameOverReson.has_value()) << what;
+    const auto fit = TestSupport::FirstFit(GameStateReport::State());
+    ASSERT_TRUE(fit.has_value()) << what;
+    EXPECT_EQ(w.Place((*fit)[0], (*fit)[1], (*fit)[2])["placed"], true) << what << ": the game takes moves";
+    EXPECT_EQ(Stack(), (Names{"GamePlay"})) << what;
+  }
+}
+
+TEST(Rescue, APriceTheBalanceCannotPayIsDimmedWithItsReasonAndCannotBePressed) {
+  const struct {
+    int coins, reward;
+  } cases[] = {{99, 199}, {100, 200}, {99, 200}, {100, 199}};
+  for (const auto& c : cases) {
+    PlayWorld w;
+    LoseToTheGameOverScreen(w);
+    w.game.Seconds(0.5);  // grown in
+    Engine::Prefs::Current().SetInt("Coin", c.coins);
+    CurrencyManager* bank = CurrencyManager::Instance();
+    bank->AddCoinBalance(c.reward - bank->GetCoinBalance());
+    w.game.rt.StepFrames(1);
+    GameOver* over = GameOver::Instance();
+    const bool coinsOk = c.coins >= 100, rewardOk = c.reward >= 200;
+    const std::string what = std::to_string(c.coins) + "/" + std::to_string(c.reward);
+    auto alpha = [](const Engine::Button& b) { return Engine::CanvasGroup::AlphaAt(b.object()); };
+    EXPECT_EQ(over->btnRescueCoins->interactable, coinsOk) << what;
+    EXPECT_EQ(over->btnRescueReward->interactable, rewardOk) << what;
+    EXPECT_LT(alpha(*over->btnRescueCoins), coinsOk ? 1.01f : 0.5f) << what;
+    EXPECT_GT(alpha(*over->btnRescueCoins), coinsOk ? 0.99f : 0.0f) << what;
+    EXPECT_LT(alpha(*over->btnRescueReward), rewardOk ? 1.01f : 0.5f) << what;
+    EXPECT_EQ(over->txtCoinsBalance->text, "Coins: " + std::to_string(c.coins)) << what;
+    EXPECT_EQ(over->txtRewardBalance->text, "Reward coins: " + std::to_string(c.reward)) << what;
+    EXPECT_EQ(over->txtCoinsReason->text, coinsOk ? "" : "Needs 100 coins") << what;
+    EXPECT_EQ(over->txtRewardReason->text, rewardOk ? "" : "Needs 200 reward coins") << what;
+
+    // A finger on a dimmed price opens nothing; on a payable one, its popup, whose pay button agrees.
+    w.game.Tap(over->btnRescueCoins->object());
+    w.game.Seconds(0.5);
+    EXPECT_EQ(Stack(), (coinsOk ? Names{"GamePlay", "GameOver", "PopupOver"} : Names{"GamePlay", "GameOver"})) << what;
+    if (coinsOk) {
+      EXPECT_TRUE(PopupOver::Instance->btnPay->interactable) << what;
+      EXPECT_EQ(PopupOver::Instance->txtPayReason->text, "") << what;
+      StackManager::Instance()->OnBackButtonPressed();
+      w.game.Seconds(0.5);
+    }
+    w.game.Tap(over->btnRescueReward->object());
+    w.game.Seconds(0.5);
+    EXPECT_EQ(Stack(), (rewardOk ? Names{"GamePlay", "GameOver", "Rescue"} : Names{"GamePlay", "GameOver"})) << what;
+    if (rewardOk) {
+      Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
+      ASSERT_NE(popup, nullptr) << what;
+      EXPECT_TRUE(popup->btnPay->interactable) << what;
+      // The balance drops under the price while the popup is open: the pay button follows it.
+      bank->deductBalance(1);
+      w.game.rt.StepFrames(1);
+      EXPECT_FALSE(popup->btnPay->interactable) << what;
+      EXPECT_EQ(popup->txtPayReason->text, "Needs 200 reward coins") << what;
+      w.game.Tap(popup->btnPay->object());
+      w.game.Seconds(0.5);
+      EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver", "Rescue"})) << what << ": a dimmed price takes no press";
+    }
+  }
+}
+
+TEST(Rescue, TheFirstFrameOfPlayAfterEitherRescueShowsNoCoverOnAnyCell) {
+  for (const bool cross : {false, true}) {
+    const char* what = cross ? "cross" : "instant";
+    PlayWorld w;
+    LoseToTheGameOverScreen(w);
+    EXPECT_FLOAT_EQ(w.Cell(5, 5).overBlock->fillAmount, 1.0f) << what;  // the lost board is greyed
+    StackManager::Instance()->ContinueGameplay();
+    if (cross) w.play().GameOverRescue();
+    else w.play().InstantRescue();
+    // Play goes on once the rescue has cleared its lines (at once, or after the cross rescue's sweep back).
+    for (int frame = 0; frame < 180 && w.play().gameOverRunning; ++frame) w.game.rt.StepFrames(1);
+    ASSERT_FALSE(w.play().gameOverRunning) << what;
+    w.game.rt.StepFrames(1);
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 10; ++c) EXPECT_FLOAT_EQ(w.Cell(r, c).overBlock->fillAmount, 0.0f) << what << " " << r << "," << c;
+  }
 }

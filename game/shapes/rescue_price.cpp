@@ -1,0 +1,38 @@
+#include "game/shapes/rescue_price.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/coins/coin_prices.h"
+#include "game/shapes/prop_bar.h"
+
+namespace Project::Game {
+namespace {
+RescuePrice::Look LookFor(std::int32_t balance, std::int32_t price, const std::string& name, const std::string& unit) {
+  RescuePrice::Look look;
+  look.balance = name + ": " + std::to_string(balance);
+  look.affordable = balance >= price;
+  if (!look.affordable) look.reason = "Needs " + std::to_string(price) + " " + unit;
+  return look;
+}
+}  // namespace
+
+RescuePrice::Look RescuePrice::Coins(std::int32_t coins) { return LookFor(coins, CoinPrices::CoinRescue, "Coins", "coins"); }
+
+RescuePrice::Look RescuePrice::Reward(std::int32_t rewardBalance) {
+  return LookFor(rewardBalance, CoinPrices::RewardRescue, "Reward coins", "reward coins");
+}
+
+void RescuePrice::Apply(const Look& look, Engine::Button* button, Engine::Text* balance, Engine::Text* reason) {
+  if (button) {
+    button->interactable = look.affordable;
+    // The button's own disabled tint alone reads as "busy"; the prop buttons fade the whole button.
+    if (auto* group = button->object().GetComponent<Engine::CanvasGroup>())
+      group->alpha = look.affordable ? 1.0f : PropBar::kDimmedAlpha;
+  }
+  if (balance) balance->text = look.balance;
+  if (reason) reason->text = look.reason;
+}
+
+}  // namespace Project::Game
