@@ -60,8 +60,9 @@ class LostGame {
  public:
   LostGame() {
     GameController::gameMode = GameMode::CLASSIC;
-    // No record popup over the game-over screen: the best is out of reach.
+    // No record popup over the game-over screen: the best, stored and as this game began, is out of reach.
     w.game.prefs.SetInt("BestScore_CLASSIC", 99999);
+    w.score().bestAtStart = 99999;
   }
 
   StackManager& stack() { return *StackManager::Instance(); }
