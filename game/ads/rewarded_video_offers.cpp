@@ -1,5 +1,6 @@
 #include "game/ads/rewarded_video_offers.h"
 
+#include "engine/core/ref.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "game/ads/ad_manager.h"
@@ -35,7 +36,13 @@ void GrantCoins() { PopupCoin::Instance()->SetCoin("CountDown", RewardedVideoOff
 void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Callback failed,
            AdManager::Callback show, AdManager::Callback closed) {
   if (button) button->interactable = false;
-  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failed, show, closed, {});
+  // No video: the button is offered again (a screen that is gone took its button with it).
+  const Engine::Ref<Engine::Button> offered(button);
+  auto failedAndOfferAgain = [offered, failed] {
+    if (Engine::Button* b = offered.get()) b->interactable = true;
+    if (failed) failed();
+  };
+  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failedAndOfferAgain, show, closed, {});
 }
 }  // namespace
 

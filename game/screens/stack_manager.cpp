@@ -165,7 +165,7 @@ void StackManager::CloseGameplay() {
 }
 
 void StackManager::OnUpdate() {
-  if (Engine::Input::GetKeyDown("escape") && InputManager::isTouchAvailable) OnBackButtonPressed();
+  if (InputManager::BackKeyPressed()) OnBackButtonPressed();
 }
 
 std::vector<std::string> StackManager::Names() const {

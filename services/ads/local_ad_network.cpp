@@ -333,6 +333,10 @@ void LocalAdNetwork::SetFillRate(double rate) {
     core_->settings.formats[f].fillRate = rate;
 }
 
+void LocalAdNetwork::SetShowFailureRate(double rate) {
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) core_->settings.formats[f].showFailureRate = rate;
+}
+
 int LocalAdNetwork::RewardsGranted() const { return core_->rewardsGranted; }
 
 AdScreen* LocalAdNetwork::Showing() const { return core_->showing.get(); }

@@ -54,6 +54,7 @@ TEST_F(AdsDriverTest, ALostGameShowsAnInterstitialThatClosesAndContinueAfterAVid
   const Json closed = game.Ask({{"cmd", "ad_close"}});
   EXPECT_EQ(closed["ok"], true) << closed;
   EXPECT_TRUE(closed["showing"].is_null());
+  game.Ask({{"cmd", "step"}, {"seconds", 1.1}});  // the game-over screen's second, which stood still under the advert
   EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
 
   EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);  // the first game's record

@@ -101,16 +101,26 @@ TEST_F(AdManagerTest, ALoadedInterstitialShowsASecondAfterTheCoverAndFinishesOnl
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(AdManagerTest, AVideoNotReadyRunsNoSuccessOrCloseAndItsFailedLoadAnswersThroughTheFailure) {
-  Start({{AdFormat::Rewarded, 0}});
-  Calls calls;
-  ShowVideo(calls);
-  EXPECT_EQ(calls, (Calls{"not ready"}));
-  EXPECT_EQ(Logged("[AdManager] Rewarded ad is not ready yet"), 1);
-  game.Seconds(0.5);  // the new load fails
-  EXPECT_EQ(calls, (Calls{"not ready", "failed"}));
-  game.Seconds(6);  // retries keep failing; the slot was emptied when it ran
-  EXPECT_EQ(calls, (Calls{"not ready", "failed"}));
+TEST_F(AdManagerTest, AVideoNotReadyAnswersAtOnceThroughTheFailureAndTheNewLoadAnswersNothingMore) {
+  // Whether the new load then fails or fills, the caller has had its one answer: a button waiting for
+  // a video that loads later would otherwise never be offered again.
+  for (const double refill : {0.0, 1.0}) {
+    Start({{AdFormat::Rewarded, 0}});
+    game.Seconds(0.5);  // the first load has failed
+    network->SetFillRate(refill);
+    Engine::Log::Clear();
+    Calls calls;
+    ShowVideo(calls);
+    EXPECT_EQ(calls, (Calls{"not ready", "failed"})) << "refill " << refill;
+    EXPECT_EQ(Logged("[AdManager] Rewarded ad is not ready yet"), 1);
+    EXPECT_FALSE(panel->CoverOn());
+    game.Seconds(6);  // the new load fails and is retried, or fills
+    EXPECT_EQ(calls, (Calls{"not ready", "failed"})) << "refill " << refill;
+    EXPECT_EQ(manager->rewardedAd->IsLoaded(), refill > 0);
+    EXPECT_EQ(network->Showing(), nullptr);
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+  }
 }
 
 TEST_F(AdManagerTest, AVideoClosedBeforeItsRewardRunsOnlyTheClose) {
