@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_network_init.h"
@@ -168,6 +169,84 @@ TEST_F(AdManagerTest, AfterAWatchedVideoAFailedReloadRunsThatShowsFailureOnce) {
   game.Seconds(8);  // several failed reloads
   // The reload the reward asked for fails while the player still looks at the video.
   EXPECT_EQ(calls, (Calls{"show", "succeeded", "failed", "closed"}));
+}
+
+TEST_F(AdManagerTest, AVideoThatCannotBeShownTakesItsCoverDownAnswersOnceAndAsksForANewOne) {
+  // The network may refuse the show, or the loaded video may be replaced by a new request while the
+  // cover stands: either way no video comes.
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced under the cover" : "the show fails");
+    Start({}, 2.0);
+    game.Seconds(2.1);
+    ASSERT_TRUE(manager->rewardedAd->IsLoaded());
+    if (!replaced) network->SetShowFailureRate(1);
+    Calls calls;
+    ShowVideo(calls);
+    EXPECT_TRUE(panel->CoverOn());
+    if (replaced) manager->RequestRewardedAd();
+    game.Seconds(1.2);
+    EXPECT_FALSE(panel->CoverOn());
+    EXPECT_FALSE(AdManager::FullScreenAdUp());
+    EXPECT_FALSE(Engine::Time::held(AdManager::kAdvertHold));
+    EXPECT_EQ(network->Showing(), nullptr);
+    EXPECT_EQ(calls, replaced ? Calls{"failed"} : (Calls{"show", "failed"}));
+    EXPECT_EQ(Logged("HandleRewardedAdFailedToShow event received"), 1);
+    EXPECT_EQ(Loading(AdFormat::Rewarded), replaced ? 2 : 1) << "a new video is on its way (beside the replacement)";
+    game.Seconds(6);
+    EXPECT_EQ(calls.size(), replaced ? 1u : 2u) << "answered once";
+    // The next offer has its video.
+    network->SetShowFailureRate(0);
+    Calls next;
+    ShowVideo(next);
+    EXPECT_TRUE(AdWorld::WaitForScreen(game, 1.2));
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+    EXPECT_FALSE(Engine::Time::held(AdManager::kAdvertHold)) << "a manager that goes lets the game run";
+  }
+}
+
+TEST_F(AdManagerTest, GameTimeStandsStillFromTheCoverUntilTheAdvertHasGone) {
+  for (const bool video : {false, true}) {
+    SCOPED_TRACE(video ? "rewarded video" : "interstitial");
+    Start({});
+    game.Seconds(0.5);
+    Calls calls;
+    const double before = Engine::Time::time();
+    if (video)
+      ShowVideo(calls);
+    else
+      AdManager::ShowInterstitialAd(panel, [&calls] { calls.push_back("finished"); });
+    EXPECT_TRUE(AdManager::FullScreenAdUp());
+    ASSERT_TRUE(AdWorld::WaitForScreen(game, 1.2)) << "the cover's second passes in real time";
+    game.Seconds(video ? 5.1 : 2.1);  // a video has granted by now and is still up
+    EXPECT_TRUE(AdManager::FullScreenAdUp());
+    EXPECT_DOUBLE_EQ(Engine::Time::time(), before);
+    EXPECT_TRUE(AdWorld::WatchAndClose(game, 0));
+    EXPECT_FALSE(AdManager::FullScreenAdUp());
+    EXPECT_EQ(calls.back(), video ? "closed" : "finished");
+    game.Seconds(1);
+    EXPECT_NEAR(Engine::Time::time() - before, 1, 0.05);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+  }
+}
+
+TEST_F(AdManagerTest, WhileAnAdvertIsUpAnotherIsNotShownAndItsCallerIsAnsweredAtOnce) {
+  Start({});
+  game.Seconds(0.5);
+  Calls calls;
+  AdManager::ShowInterstitialAd(panel, [&calls] { calls.push_back("first finished"); });
+  game.Seconds(0.5);  // still on the cover
+  AdManager::ShowInterstitialAd(panel, [&calls] { calls.push_back("second finished"); });
+  AdManager::ShowRewardedAd(
+      panel, [&calls] { calls.push_back("video succeeded"); }, [&calls] { calls.push_back("video failed"); }, {},
+      [&calls] { calls.push_back("video closed"); }, [&calls] { calls.push_back("video not ready"); });
+  EXPECT_EQ(calls, (Calls{"second finished", "video not ready", "video failed"}));
+  ASSERT_TRUE(AdWorld::WaitForScreen(game, 1));
+  EXPECT_TRUE(AdWorld::WatchAndClose(game, 2.1));
+  EXPECT_EQ(calls.back(), "first finished") << "the advert on screen kept its callback";
+  EXPECT_FALSE(AdManager::FullScreenAdUp());
 }
 
 TEST_F(AdManagerTest, AFailedVideoLoadMarksTheVideoReadyAgainTwoAndAHalfSecondsLater) {
