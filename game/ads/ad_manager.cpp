@@ -303,7 +303,11 @@ void AdManager::HandleInterstitialAdLoaded() {
 
 void AdManager::HandleInterstitialAdFailedToLoad(const std::string& message) {
   CoverOff();
-  StartRoutine(DelayFunction(2.5f, [this] { RequestInterstitialAd(); }));
+  // A retry that comes due while an interstitial is up leaves it be (a new request would destroy the
+  // one on screen, whose close a network may then not report): that advert's close asks for the next.
+  StartRoutine(DelayFunction(2.5f, [this] {
+    if (fullScreen_ != FullScreen::Interstitial) RequestInterstitialAd();
+  }));
   Engine::LogInfo("[AdManager] HandleInterstitialAdFailedToLoad event received with message: " + message);
 }
 

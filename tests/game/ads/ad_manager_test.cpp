@@ -249,6 +249,29 @@ TEST_F(AdManagerTest, WhileAnAdvertIsUpAnotherIsNotShownAndItsCallerIsAnsweredAt
   EXPECT_FALSE(AdManager::FullScreenAdUp());
 }
 
+TEST_F(AdManagerTest, ALoadRetryThatComesDueWhileAnInterstitialIsUpLeavesItOnScreenToClose) {
+  Start({{AdFormat::Interstitial, 0}});
+  game.Seconds(1);  // the first load failed at 0.25 s: its retry is due at 2.75 s
+  network->SetFillRate(1);
+  int finished = 0;
+  AdManager::ShowInterstitialAd(panel, [&] { ++finished; });  // not ready: a new one is asked for
+  EXPECT_EQ(finished, 1);
+  game.Seconds(0.3);
+  ASSERT_TRUE(manager->interstitialAd->IsLoaded());
+  AdManager::ShowInterstitialAd(panel, [&] { ++finished; });
+  ASSERT_TRUE(AdWorld::WaitForScreen(game, 1.2));
+  game.Seconds(1.5);  // the retry's time has come and gone
+  int showing = 0;
+  const nlohmann::json report = network->Report();
+  for (const auto& ad : report["ads"]) showing += ad["format"] == "interstitial" && ad["status"] == "showing";
+  EXPECT_EQ(showing, 1) << "the advert on screen was not destroyed under the player";
+  EXPECT_TRUE(AdWorld::WatchAndClose(game, 0.5));
+  EXPECT_EQ(finished, 2) << "the advert's close was heard";
+  EXPECT_FALSE(AdManager::FullScreenAdUp());
+  EXPECT_FALSE(panel->CoverOn());
+  EXPECT_EQ(Loading(AdFormat::Interstitial), 1);
+}
+
 TEST_F(AdManagerTest, AFailedVideoLoadMarksTheVideoReadyAgainTwoAndAHalfSecondsLater) {
   Start({{AdFormat::Rewarded, 0}});
   game.Seconds(0.4);
