@@ -39,6 +39,7 @@ using Services::AdFormat;
 using TestSupport::AdWorld;
 using Names = std::vector<std::string>;
 
+// A routine on game time: one tick every tenth of a second.
 class Ticker : public Engine::Component {
  public:
   int ticks = 0;
@@ -96,7 +97,8 @@ class AdvertsInPlay : public ::testing::Test {
   // Closes the full-screen advert once it may be closed; false when none came.
   bool CloseAdvert() {
     if (!AdWorld::WaitForScreen(*game, 4)) return false;
-    while (!network->Showing()->Closable()) game->rt.StepFrames(1);
+    for (int frame = 0; frame < 600 && network->Showing() && !network->Showing()->Closable(); ++frame)
+      game->rt.StepFrames(1);
     return AdWorld::WatchAndClose(*game, 0);
   }
   // Loses the game and takes away what covers "GameOver": its interstitial and the record popup.
