@@ -105,11 +105,12 @@ void Runtime::AddSystem(Phase phase, std::function<void()> system) {
 
 double Runtime::SecondsUntilDue() const {
   constexpr double kNever = std::numeric_limits<double>::infinity();
-  if (sceneManager_.pending_ || tweens_->ActiveCount() > 0) return 0;
+  // Game-time waits and tweens last longer in real time when the game runs slowed down, and for ever
+  // when it stands still.
+  const double scale = time_.EffectiveScale();
+  if (sceneManager_.pending_ || tweens_->AnyMoving(scale > 0)) return 0;
   for (Component* c : components_)
     if (c && c->live_ && !c->started_) return 0;
-  // Game-time waits last longer in real time when the game runs slowed down, and for ever when paused.
-  const double scale = time_.timeScale;
   auto inGameTime = [&](double until) { return scale > 0 ? (until - time_.time) / scale : kNever; };
   double due = kNever;
   for (const auto& e : routines_) {
@@ -136,9 +137,10 @@ void Runtime::Step(double dt) {
   if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // game time never runs backwards or turns into NaN
   time_.frameCount++;
   time_.unscaledDeltaTime = static_cast<float>(dt);
-  time_.deltaTime = static_cast<float>(dt * time_.timeScale);
+  const double scale = time_.EffectiveScale();
+  time_.deltaTime = static_cast<float>(dt * scale);
   time_.unscaledTime += dt;
-  time_.time += dt * time_.timeScale;
+  time_.time += dt * scale;
 
   MainThreadDispatcher::Drain();
   for (auto& s : systems_[static_cast<int>(Phase::Input)]) s();

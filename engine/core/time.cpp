@@ -19,6 +19,16 @@ float Time::timeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) {
   if (Runtime* rt = Runtime::Current()) rt->time().timeScale = scale >= 0 ? scale : 0;  // NaN too
 }
+void Time::SetHold(const std::string& name, bool on) {
+  Runtime* rt = Runtime::Current();
+  if (!rt) return;
+  if (on)
+    rt->time().holds.insert(name);
+  else
+    rt->time().holds.erase(name);
+}
+bool Time::held(const std::string& name) { return State().holds.count(name) > 0; }
+float Time::effectiveTimeScale() { return static_cast<float>(State().EffectiveScale()); }
 std::uint64_t Time::frameCount() { return State().frameCount; }
 
 }  // namespace Engine

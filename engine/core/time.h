@@ -1,6 +1,10 @@
 #pragma once
-// Frame time: game time (scaled), unscaled time and the frame count, kept by the runtime.
+// Frame time: game time (scaled), unscaled time and the frame count, kept by the runtime. Game time can
+// also be held still by name (an app in the background, a full-screen advert): while any hold is on it
+// runs at scale 0, and the scale the game set comes back when the last hold goes.
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace Engine {
 
@@ -15,10 +19,16 @@ class Time {
   static float deltaTime();
   /// Unscaled duration of this frame.
   static float unscaledDeltaTime();
-  /// Multiplier of game time (0 pauses game time).
+  /// Multiplier of game time the game set (0 pauses game time); a hold does not change it.
   static float timeScale();
-  /// Sets the multiplier of game time.
+  /// Sets the multiplier of game time (it applies once no hold is on).
   static void SetTimeScale(float scale);
+  /// Puts on or takes off the hold of that name; game time stands still while any hold is on.
+  static void SetHold(const std::string& name, bool on);
+  /// True while the hold of that name is on.
+  static bool held(const std::string& name);
+  /// The scale game time runs at now: 0 while any hold is on, else timeScale().
+  static float effectiveTimeScale();
   /// Number of frames run so far (the first frame is 1).
   static std::uint64_t frameCount();
   /// The fixed step that headless runs advance by.
@@ -32,7 +42,11 @@ struct TimeState {
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;
+  std::set<std::string> holds;  // names of the holds that stop game time
   std::uint64_t frameCount = 0;
+
+  /// The scale game time runs at: 0 while held.
+  double EffectiveScale() const { return holds.empty() ? timeScale : 0.0; }
 };
 
 }  // namespace Engine

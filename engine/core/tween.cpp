@@ -255,6 +255,12 @@ std::size_t TweenManager::ActiveCount() const {
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t && t->IsActive(); }));
 }
 
+bool TweenManager::AnyMoving(bool gameTimeRuns) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [gameTimeRuns](auto& t) {
+    return t && t->IsActive() && !t->paused_ && (gameTimeRuns || t->unscaled_);
+  });
+}
+
 std::unique_ptr<Tween> TweenManager::Adopt(Tween& t) {
   auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](auto& p) { return p.get() == &t; });
   if (it == tweens_.end()) return nullptr;

@@ -137,6 +137,8 @@ class TweenManager {
   void KillAll();
   /// Number of running top-level tweens.
   std::size_t ActiveCount() const;
+  /// True when a running tween moves this frame: one on unscaled time, or any while game time runs.
+  bool AnyMoving(bool gameTimeRuns) const;
   /// Takes a top-level tween into a sequence.
   std::unique_ptr<Tween> Adopt(Tween& t);
 

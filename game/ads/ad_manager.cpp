@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_panel.h"
@@ -38,6 +39,10 @@ void AdManager::OnCreate() {
   instance = this;
   kept_ = true;
   object().DontDestroyOnLoad();
+}
+
+void AdManager::OnDestroy() {
+  if (kept_) EndFullScreen(fullScreen_);
 }
 
 void AdManager::OnStart() {
@@ -140,6 +145,22 @@ void AdManager::RequestNativeAd() {
 
 // ---- Show calls ----
 
+bool AdManager::FullScreenAdUp() {
+  const AdManager* self = instance.get();
+  return self && self->fullScreen_ != FullScreen::None;
+}
+
+void AdManager::BeginFullScreen(FullScreen kind) {
+  fullScreen_ = kind;
+  Engine::Time::SetHold(kAdvertHold, true);
+}
+
+void AdManager::EndFullScreen(FullScreen kind) {
+  if (kind == FullScreen::None || fullScreen_ != kind) return;
+  fullScreen_ = FullScreen::None;
+  Engine::Time::SetHold(kAdvertHold, false);
+}
+
 void AdManager::ShowBannerAd(const Callback& OnShow) {
   AdManager* self = instance.get();
   if (!self || !self->bannerView) return;
@@ -156,17 +177,34 @@ void AdManager::ShowInterstitialAd(AdsPanel* panel, const Callback& OnFinished) 
     Run(OnFinished);
     return;
   }
+  if (self->fullScreen_ != FullScreen::None) {
+    // One full-screen advert at a time: the one under way keeps its cover and its callbacks.
+    Engine::LogInfo("[AdManager] Interstitial not shown: an advert is on screen");
+    Run(OnFinished);
+    return;
+  }
   self->adsPanel = panel;
   if (self->interstitialAd && self->interstitialAd->IsLoaded()) {
+    self->BeginFullScreen(FullScreen::Interstitial);
     self->StartRoutine(self->Cover([self, OnFinished] {
+      // The advert may have gone during the cover (replaced by a new request): then it is not ready.
+      if (!self->interstitialAd || !self->interstitialAd->IsLoaded()) {
+        self->EndFullScreen(FullScreen::Interstitial);
+        self->InterstitialNotReady(OnFinished);
+        return;
+      }
       OnInterstitialAdFinished = OnFinished;
       self->interstitialAd->Show();
     }));
     return;
   }
-  self->CoverOff();
+  self->InterstitialNotReady(OnFinished);
+}
+
+void AdManager::InterstitialNotReady(const Callback& OnFinished) {
+  CoverOff();
   Engine::LogInfo("[AdManager] Interstitial is not ready yet");
-  self->RequestInterstitialAd();
+  RequestInterstitialAd();
   Run(OnFinished);
 }
 
@@ -180,12 +218,24 @@ void AdManager::ShowRewardedAd(AdsPanel* panel, const Callback& OnSucceeded, con
     Run(OnFailed);
     return;
   }
+  if (self->fullScreen_ != FullScreen::None) {
+    // The advert under way keeps its callbacks; this caller hears that there is no video now.
+    Engine::LogInfo("[AdManager] Rewarded ad not shown: an advert is on screen");
+    Run(OnNotReady);
+    Run(OnFailed);
+    return;
+  }
   self->adsPanel = panel;
   OnRewardedAdSucceeded = OnSucceeded;
   OnRewardedAdFailed = OnFailed;
   OnRewardAdClosed = OnClosed;
   if (self->rewardedAd && self->rewardedAd->IsLoaded()) {
+    self->BeginFullScreen(FullScreen::Rewarded);
     self->StartRoutine(self->Cover([self, OnShow] {
+      if (!self->rewardedAd || !self->rewardedAd->IsLoaded()) {
+        self->HandleRewardedAdFailedToShow("The video was replaced before it could be shown");
+        return;
+      }
       Run(OnShow);
       self->rewardedAd->Show();
     }));
@@ -194,6 +244,9 @@ void AdManager::ShowRewardedAd(AdsPanel* panel, const Callback& OnSucceeded, con
   Engine::LogInfo("[AdManager] Rewarded ad is not ready yet");
   self->CoverOff();
   Run(OnNotReady);
+  // The caller hears at once that no video comes, so its button is offered again (a new video that
+  // loads later would tell it nothing); the slot is empty, so a failed load does not answer twice.
+  RunOnce(OnRewardedAdFailed);
   self->RequestRewardedAd();
 }
 
@@ -229,14 +282,16 @@ void AdManager::CoverOff() const {
   if (const AdsPanel* panel = adsPanel.get()) panel->SetCover(false);
 }
 
+// The cover and the network's retries run in real time: game time stands still under an advert and
+// while the app is in the background.
 Engine::Routine AdManager::Cover(Callback action) {
   if (const AdsPanel* panel = adsPanel.get()) panel->SetCover(true);
-  co_await Engine::WaitForSeconds{1.0f};
+  co_await Engine::WaitForSecondsRealtime{1.0f};
   Run(action);
 }
 
 Engine::Routine AdManager::DelayFunction(float seconds, Callback action) {
-  co_await Engine::WaitForSeconds{seconds};
+  co_await Engine::WaitForSecondsRealtime{seconds};
   Run(action);
 }
 
@@ -248,7 +303,11 @@ void AdManager::HandleInterstitialAdLoaded() {
 
 void AdManager::HandleInterstitialAdFailedToLoad(const std::string& message) {
   CoverOff();
-  StartRoutine(DelayFunction(2.5f, [this] { RequestInterstitialAd(); }));
+  // A retry that comes due while an interstitial is up leaves it be (a new request would destroy the
+  // one on screen, whose close a network may then not report): that advert's close asks for the next.
+  StartRoutine(DelayFunction(2.5f, [this] {
+    if (fullScreen_ != FullScreen::Interstitial) RequestInterstitialAd();
+  }));
   Engine::LogInfo("[AdManager] HandleInterstitialAdFailedToLoad event received with message: " + message);
 }
 
@@ -258,6 +317,7 @@ void AdManager::HandleInterstitialAdOpened() {
 
 void AdManager::HandleInterstitialAdClosed() {
   Engine::LogInfo("[AdManager] HandleInterstitialAdClosed event received");
+  EndFullScreen(FullScreen::Interstitial);
   CoverOff();
   RequestInterstitialAd();
   RunOnce(OnInterstitialAdFinished);
@@ -292,7 +352,13 @@ void AdManager::HandleRewardedAdOpening() {
 
 void AdManager::HandleRewardedAdFailedToShow(const std::string& message) {
   Engine::LogInfo("[AdManager] HandleRewardedAdFailedToShow event received with message: " + message);
+  // No video comes: the cover goes, the game runs again, the caller hears of it (and offers its
+  // button again), and a new video is asked for in place of the spent one.
+  CoverOff();
+  EndFullScreen(FullScreen::Rewarded);
   RunOnce(OnRewardedAdFailed);
+  rewardAdLoaded = false;
+  RequestRewardedAd();
 }
 
 void AdManager::HandleUserEarnedReward(const Services::Reward& reward) {
@@ -307,6 +373,7 @@ void AdManager::HandleUserEarnedReward(const Services::Reward& reward) {
 
 void AdManager::HandleRewardedAdClosed() {
   Engine::LogInfo("[AdManager] HandleRewardedAdClosed event received");
+  EndFullScreen(FullScreen::Rewarded);
   CoverOff();
   RunOnce(OnRewardAdClosed);
   RequestRewardedAd();

@@ -2,7 +2,8 @@
 // AdManager: the only component that talks to the ad network. It owns one banner, one interstitial, one
 // rewarded video and one native ad, asks for all four when it starts and keeps them loaded (a new
 // interstitial or video after every show, a failed load again 2.5 s later). Screens use its static
-// operations; before a full-screen advert the scene's AdsPanel cover is on for a second.
+// operations; before a full-screen advert the scene's AdsPanel cover is on for a second. From that cover
+// until the advert has gone, game time stands still and the back key is the advert's, not the game's.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ class AdsPanel;
 class AdManager : public Engine::Component {
  public:
   using Callback = std::function<void()>;
+
+  /// The hold on game time from the cover of a full-screen advert until the advert has gone.
+  static constexpr const char* kAdvertHold = "full-screen advert";
 
   // ---- Settings ----
   std::string Android_Banner_ID;          ///< ad unit of the banner
@@ -60,6 +64,8 @@ class AdManager : public Engine::Component {
   /// Shows a rewarded video with its callbacks (each may be empty).
   static void ShowRewardedAd(AdsPanel* panel, const Callback& OnSucceeded, const Callback& OnFailed,
                              const Callback& OnShow, const Callback& OnClosed, const Callback& OnNotReady);
+  /// True from the cover of an interstitial or rewarded video until it has closed or failed to show.
+  static bool FullScreenAdUp();
   /// Fills a native-ad panel from the stored native ad and hands the ad to it.
   static void RetriveNativeAd(Engine::Image* adChoice, Engine::Image* adIcon, Engine::Image* largeImage,
                               Engine::Text* headLine, Engine::Text* advertiser, Engine::Text* callToAction);
@@ -77,13 +83,20 @@ class AdManager : public Engine::Component {
   void OnCreate() override;
   /// Initialises the network and asks for the four formats.
   void OnStart() override;
+  /// Game time runs again if an advert was up.
+  void OnDestroy() override;
 
   /// Logs the state of each adapter (shared with AdNetworkInit).
   static void LogAdapters(const Services::AdapterStatusMap& adapters);
 
  private:
+  enum class FullScreen { None, Interstitial, Rewarded };
+
   std::string UnitId(Services::AdFormat format) const;
+  void BeginFullScreen(FullScreen kind);
+  void EndFullScreen(FullScreen kind);
   void CoverOff() const;
+  void InterstitialNotReady(const Callback& OnFinished);
   Engine::Routine Cover(Callback action);
   Engine::Routine DelayFunction(float seconds, Callback action);
 
@@ -103,6 +116,7 @@ class AdManager : public Engine::Component {
 
   std::shared_ptr<Services::NativeAdLoader> nativeLoader_;  // kept so its notices can still arrive
   bool kept_ = false;                                        // false on a copy that removed itself
+  FullScreen fullScreen_ = FullScreen::None;                 // the advert being brought up or on screen
 };
 
 }  // namespace Project::Game

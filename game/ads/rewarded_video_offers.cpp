@@ -1,5 +1,7 @@
 #include "game/ads/rewarded_video_offers.h"
 
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "game/ads/ad_manager.h"
@@ -21,13 +23,23 @@ void SetFocus(bool on) {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = on;
 }
 
-void SetFocusLater(bool on) {
-  DelayFunctionHelper::Instance()->delayFunction([on] { SetFocus(on); }, kFocusDelay);
+// The video's own delays run in real time, as the advert does: game time stands still while it is up.
+Engine::Routine RealTimeLater(float seconds, std::function<void()> action) {
+  co_await Engine::WaitForSecondsRealtime{seconds};
+  action();
 }
 
-// The report waits on the shared helper, so it is sent even when the screen that asked is gone.
+// On the shared helper, so they run even when the screen that asked is gone.
+void Later(float seconds, std::function<void()> action) {
+  DelayFunctionHelper::Instance()->StartRoutine(RealTimeLater(seconds, std::move(action)));
+}
+
+void SetFocusLater(bool on) {
+  Later(kFocusDelay, [on] { SetFocus(on); });
+}
+
 void ReportLater(AnalyticsConnector::Operation report) {
-  DelayFunctionHelper::Instance()->delayFunction([report] { AnalyticsConnector::Track(report); }, kReportDelay);
+  Later(kReportDelay, [report] { AnalyticsConnector::Track(report); });
 }
 
 void GrantCoins() { PopupCoin::Instance()->SetCoin("CountDown", RewardedVideoOffers::kFreeCoins); }
@@ -35,7 +47,13 @@ void GrantCoins() { PopupCoin::Instance()->SetCoin("CountDown", RewardedVideoOff
 void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Callback failed,
            AdManager::Callback show, AdManager::Callback closed) {
   if (button) button->interactable = false;
-  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failed, show, closed, {});
+  // No video: the button is offered again (a screen that is gone took its button with it).
+  const Engine::Ref<Engine::Button> offered(button);
+  auto failedAndOfferAgain = [offered, failed] {
+    if (Engine::Button* b = offered.get()) b->interactable = true;
+    if (failed) failed();
+  };
+  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failedAndOfferAgain, show, closed, {});
 }
 }  // namespace
 

@@ -220,6 +220,8 @@ class GamePlay : public Singleton<GamePlay> {
   void SetUpStart();
   /// Stops listening to the chest countdowns.
   void OnDisable() override;
+  /// Takes this game's focus handler off: it goes with its game.
+  void OnDestroy() override;
   /// Offers the mode's help once (the help screens hook in here).
   void CheckForHelp();
 
@@ -243,6 +245,7 @@ class GamePlay : public Singleton<GamePlay> {
   bool previewShown_ = false;  // highlightingBlocks are preview cells (not placed ones)
   Engine::Event<bool>::Token countDownToken_ = 0;       // CheckButtonReward on endCountDown
   Engine::Event<bool>::Token countDownExtraToken_ = 0;  // CheckButtonReward on endCountDownExtra
+  Engine::Event<>::Token focusToken_ = 0;               // this game's advert on coming back to the app
 };
 
 }  // namespace Project::Game

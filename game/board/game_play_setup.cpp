@@ -92,9 +92,9 @@ void GamePlay::SetUpStart() {
   const Engine::Ref<GamePlay> self(this);
   SetFocusCall(true);
   ShowBanner(self);
-  // Every game adds its handler and none removes it: coming back to the app later still shows an advert.
+  // One handler per live game, taken off with it (OnDestroy): a return to the app shows one advert.
   if (ApplicationStatus* status = ApplicationStatus::instance.get())
-    status->focusCallback.Subscribe([self] {
+    focusToken_ = status->focusCallback.Subscribe([self] {
       AdManager::ShowInterstitialAd(AdsPanel::Instance(), [self] {
         SetFocusCall(true);
         // A controller that is gone has no game of its own left to save.
@@ -134,6 +134,11 @@ void GamePlay::OnDisable() {
     countdowns->endCountDownExtra.Unsubscribe(countDownExtraToken_);
   }
   countDownToken_ = countDownExtraToken_ = 0;
+}
+
+void GamePlay::OnDestroy() {
+  if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCallback.Unsubscribe(focusToken_);
+  focusToken_ = 0;
 }
 
 void GamePlay::CheckForHelp() {

@@ -23,7 +23,8 @@ void ApplicationStatus::OnStart() {
 
 void ApplicationStatus::OnUpdate() {
   if (internetApp) return;
-  timeRecheckNet -= Engine::Time::deltaTime();
+  // Real time: the network is the device's, and is looked at while game time stands still too.
+  timeRecheckNet -= Engine::Time::unscaledDeltaTime();
   if (timeRecheckNet <= 0) CheckInternet();
 }
 
@@ -40,6 +41,7 @@ void ApplicationStatus::CheckInternet() {
 
 void ApplicationStatus::OnApplicationFocus(bool focus) {
   Engine::LogInfo(std::string("focus call: ") + (focusCall ? "True" : "False"));
+  Engine::Time::SetHold(kUnfocusedHold, !focus);
   if (!focus) return;
   CheckInternet();
   if (focusCall) {
@@ -49,6 +51,7 @@ void ApplicationStatus::OnApplicationFocus(bool focus) {
 }
 
 void ApplicationStatus::OnApplicationPause(bool paused) {
+  Engine::Time::SetHold(kPausedHold, paused);
   if (paused && pauseCallback) pauseCallback();
 }
 

@@ -2,6 +2,8 @@
 // ApplicationStatus: watches connectivity, focus, pause and quit for the whole run. The first copy
 // survives scene loads; later copies remove themselves. Connectivity is read at the start, on every
 // focus gain and, while offline after a check, every 5 s; a lost connection is noticed only then.
+// While the app has no focus or is paused, game time stands still (the clock of a timed game too), as
+// a phone freezes an app that is not in front.
 #include <functional>
 
 #include "engine/core/component.h"
@@ -17,6 +19,10 @@ class ApplicationStatus : public Engine::Component {
   static constexpr float kRecheckSeconds = 5;
   /// The wait after an offline start: in effect no re-check until focus comes back.
   static constexpr float kOfflineStartWait = 9999999;
+  /// The hold on game time while the app has no focus.
+  static constexpr const char* kUnfocusedHold = "app unfocused";
+  /// The hold on game time while the app is paused.
+  static constexpr const char* kPausedHold = "app paused";
 
   /// The registered copy, or empty.
   static inline Engine::Ref<ApplicationStatus> instance;
@@ -37,11 +43,12 @@ class ApplicationStatus : public Engine::Component {
   void OnCreate() override;
   /// Reads connectivity once.
   void OnStart() override;
-  /// While offline: counts down to the next check.
+  /// While offline: counts down to the next check (in real time).
   void OnUpdate() override;
-  /// Focus gained: re-checks connectivity and, while focusCall is true, runs focusCallback.
+  /// Focus lost: game time stops. Focus gained: game time runs again, connectivity is re-checked and,
+  /// while focusCall is true, focusCallback runs.
   void OnApplicationFocus(bool focus) override;
-  /// Paused (not resumed): runs pauseCallback.
+  /// Paused: game time stops and pauseCallback runs; resumed: game time runs again.
   void OnApplicationPause(bool paused) override;
   /// Quitting: runs quitCallback.
   void OnApplicationQuit() override;

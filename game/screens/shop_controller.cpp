@@ -24,7 +24,7 @@ void ShopController::BackToMenu() {
 }
 
 void ShopController::OnUpdate() {
-  if (Engine::Input::GetKeyDown("escape") && InputManager::isTouchAvailable && !IsInvoking("BackToMenu")) BackToMenu();
+  if (InputManager::BackKeyPressed() && !IsInvoking("BackToMenu")) BackToMenu();
 }
 
 }  // namespace Project::Game

@@ -190,7 +190,7 @@ void StackManager::CloseGameplay() {
 
 void StackManager::OnUpdate() {
   DropDeadEntries();
-  if (Engine::Input::GetKeyDown("escape") && InputManager::isTouchAvailable) OnBackButtonPressed();
+  if (InputManager::BackKeyPressed()) OnBackButtonPressed();
 }
 
 std::vector<std::string> StackManager::Names() const {

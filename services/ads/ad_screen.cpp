@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 
 namespace Services {
@@ -35,6 +36,9 @@ void AdScreen::OnUpdate() {
     if (onGrant) onGrant();
   }
   Refresh();
+  // As on a phone, the back key is the advert's while it is up: it closes it once the close button is
+  // offered and does nothing before.
+  if (Engine::Input::GetKeyDown("escape")) Close();
 }
 
 void AdScreen::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 // AdScreen: the full-screen advert while it is up. An interstitial may be closed after its delay; a
 // rewarded video counts down, grants, and may be closed only then; closing it early grants nothing.
+// The back key closes it as its close button does.
 #include <functional>
 
 #include "engine/core/component.h"
@@ -32,7 +33,8 @@ class AdScreen : public Engine::Component {
   /// Closes now, offered or not: the player followed the advert (a video not yet watched grants nothing).
   bool Leave();
 
-  /// Advances the countdown in real time (game time may be paused under the advert).
+  /// Advances the countdown in real time (game time stands still under the advert); the back key closes
+  /// it once the close button is offered.
   void OnUpdate() override;
 
  private:

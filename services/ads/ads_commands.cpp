@@ -22,14 +22,21 @@ void Frames(int n) {
 
 LocalAdNetwork* Network() { return LocalAdNetwork::Installed(); }
 
+// An optional share from 0 to 1; false when the field is there and is not one.
+bool Share(const Json& r, const char* key) {
+  if (!r.contains(key)) return true;
+  const Json& v = r[key];
+  return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1;
+}
+
 Json Ads(const Json& r) {
   LocalAdNetwork* network = Network();
   if (!network) return Error("the installed ad network is not the local one");
-  if (r.contains("fillRate")) {
-    if (!r["fillRate"].is_number() || r["fillRate"].get<double>() < 0 || r["fillRate"].get<double>() > 1)
-      return Error("fillRate must be a number from 0 to 1");
-    network->SetFillRate(r["fillRate"].get<double>());
-  }
+  // Both are checked before either is applied, so a refused command changes nothing.
+  if (!Share(r, "fillRate")) return Error("fillRate must be a number from 0 to 1");
+  if (!Share(r, "showFailureRate")) return Error("showFailureRate must be a number from 0 to 1");
+  if (r.contains("fillRate")) network->SetFillRate(r["fillRate"].get<double>());
+  if (r.contains("showFailureRate")) network->SetShowFailureRate(r["showFailureRate"].get<double>());
   return network->Report();
 }
 

@@ -380,6 +380,10 @@ void LocalAdNetwork::SetFillRate(double rate) {
     core_->settings.formats[f].fillRate = rate;
 }
 
+void LocalAdNetwork::SetShowFailureRate(double rate) {
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) core_->settings.formats[f].showFailureRate = rate;
+}
+
 int LocalAdNetwork::RewardsGranted() const { return core_->rewardsGranted; }
 
 int LocalAdNetwork::Clicks() const { return core_->clicks; }

@@ -53,6 +53,8 @@ class LocalAdNetwork : public AdNetwork {
   nlohmann::json Report() const;
   /// Sets the fill rate of every format (0..1) from now on.
   void SetFillRate(double rate);
+  /// Sets the share (0..1) of interstitial and rewarded shows that fail, from now on.
+  void SetShowFailureRate(double rate);
   /// Number of rewards granted so far.
   int RewardsGranted() const;
   /// Number of times a player followed an advert so far (every format).

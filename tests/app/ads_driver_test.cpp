@@ -1,6 +1,6 @@
 // Adverts seen from outside, through the driver of the real program: a lost game shows an interstitial
-// that the player closes, continue is paid for with a rewarded video and rescues, and with nothing to
-// fill, no advert is shown and play goes on.
+// that the player closes, continue is paid for with a rewarded video and rescues, the back key under
+// either advert is the advert's, and with nothing to fill, no advert is shown and play goes on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +54,7 @@ TEST_F(AdsDriverTest, ALostGameShowsAnInterstitialThatClosesAndContinueAfterAVid
   const Json closed = game.Ask({{"cmd", "ad_close"}});
   EXPECT_EQ(closed["ok"], true) << closed;
   EXPECT_TRUE(closed["showing"].is_null());
+  game.Ask({{"cmd", "step"}, {"seconds", 1.1}});  // the game-over screen's second, which stood still under the advert
   EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
 
   EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], false);  // no points: no record
@@ -71,6 +72,53 @@ TEST_F(AdsDriverTest, ALostGameShowsAnInterstitialThatClosesAndContinueAfterAVid
   EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])"));
   EXPECT_TRUE(state["gameOverReason"].is_null());
   EXPECT_GT(state["timeRemaining"].get<double>(), 0) << "the rescued clock runs again";
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST_F(AdsDriverTest, TheBackKeyUnderEitherAdvertIsTheAdvertsAndAFailedVideoGivesTheButtonBack) {
+  auto session = Session("1");
+  TestSupport::GameProcess& game = *session;
+  auto back = [&game] { return game.Ask({{"cmd", "back"}})["ok"] == true; };
+  game.Ask({{"cmd", "step"}, {"seconds", 61}});  // the clock has run out; the sweep is on
+  const Json shown = WaitForAdvert(game, 6);
+  ASSERT_EQ(shown.value("format", ""), "interstitial");
+  ASSERT_EQ(shown["closable"], false);
+  ASSERT_TRUE(back());
+  EXPECT_EQ(game.Ask({{"cmd", "ads"}})["showing"].value("format", ""), "interstitial") << "no close button yet";
+  EXPECT_EQ(State(game)["gameOverReason"], "TIME_OVER") << "the lost game is still there";
+  game.Ask({{"cmd", "step"}, {"seconds", 2}});
+  ASSERT_TRUE(back());
+  EXPECT_TRUE(game.Ask({{"cmd", "ads"}})["showing"].is_null()) << "the back key closed it";
+  game.Ask({{"cmd", "step"}, {"seconds", 1.1}});
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
+  game.Ask({{"cmd", "click"}, {"object", "btn-close"}});
+  game.Ask({{"cmd", "step"}, {"frames", 2}});
+
+  // A video the network fails to show: no cover left, the button comes back.
+  EXPECT_EQ(game.Ask({{"cmd", "ads"}, {"showFailureRate", 2}})["ok"], false);
+  EXPECT_EQ(game.Ask({{"cmd", "ads"}, {"showFailureRate", 1}})["ok"], true);
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1.5}});
+  const Json tree = game.Ask({{"cmd", "tree"}})["objects"];
+  for (const Json& o : tree) EXPECT_NE(o["name"], "AdsPanel") << "the cover is down";
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
+  game.Ask({{"cmd", "ads"}, {"showFailureRate", 0}});
+  game.Ask({{"cmd", "step"}, {"seconds", 3}});  // a new video loads
+
+  EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-continue"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1.5}});
+  ASSERT_EQ(game.Ask({{"cmd", "ads"}})["showing"].value("format", ""), "rewarded");
+  ASSERT_TRUE(back());
+  EXPECT_EQ(State(game)["stack"], Json::parse(R"(["GamePlay","GameOver"])")) << "the game-over screen stays";
+  const Json granted = game.Ask({{"cmd", "ad_wait"}});
+  EXPECT_EQ(granted["ok"], true) << granted;
+  ASSERT_TRUE(back());
+  EXPECT_TRUE(game.Ask({{"cmd", "ads"}})["showing"].is_null());
+  game.Ask({{"cmd", "step"}, {"seconds", 1}});
+  const Json state = State(game);
+  EXPECT_EQ(state["stack"], Json::parse(R"(["GamePlay"])")) << "rescued";
+  EXPECT_EQ(state["mode"], "TIMED") << "the same game, not a new classic one";
+  EXPECT_GT(state["timeRemaining"].get<double>(), 0);
   EXPECT_EQ(game.Quit(), 0);
 }
 

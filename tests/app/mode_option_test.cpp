@@ -48,20 +48,25 @@ TEST(ModeOption, AnUnknownModeIsRefusedWithTheListOfModes) {
 }
 
 TEST(ModeOption, ATimedGameRunsItsClockToTheGameOverScreen) {
+  // With the settings' adverts: the lost game's interstitial comes up, and the game-over screen follows
+  // once it has been closed (game time stands still under it).
   const ProgramRun run = Program("--headless --automation --seed 4 --prefs :memory: --scene MainScene --mode TIMED",
                           {R"({"cmd":"step","seconds":1.1})", R"({"cmd":"state"})", R"({"cmd":"step","seconds":60})",
-                           R"({"cmd":"state"})", R"({"cmd":"step","seconds":4})", R"({"cmd":"state"})",
-                           R"({"cmd":"quit"})"});
+                           R"({"cmd":"state"})", R"({"cmd":"step","seconds":4})", R"({"cmd":"ads"})",
+                           R"({"cmd":"step","seconds":1})", R"({"cmd":"ad_close"})", R"({"cmd":"step","seconds":1.1})",
+                           R"({"cmd":"state"})", R"({"cmd":"quit"})"});
   ASSERT_EQ(run.code, 0) << run.out;
   const std::vector<Json> answers = Answers(run.out);
-  ASSERT_EQ(answers.size(), 7u) << run.out;
+  ASSERT_EQ(answers.size(), 11u) << run.out;
   const Json& early = answers[1]["state"];
   EXPECT_EQ(early["mode"], "TIMED");
   EXPECT_LT(early["timeRemaining"].get<double>(), 60.0);
   EXPECT_GT(early["timeRemaining"].get<double>(), 58.9);
   const Json& out = answers[3]["state"];
   EXPECT_EQ(out["gameOverReason"], "TIME_OVER");
-  EXPECT_EQ(answers[5]["state"]["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
+  EXPECT_EQ(answers[5]["showing"].value("format", ""), "interstitial") << answers[5];
+  EXPECT_EQ(answers[7]["ok"], true) << answers[7];
+  EXPECT_EQ(answers[9]["state"]["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
 }
 
 }  // namespace

@@ -55,6 +55,27 @@ TEST(SecondsUntilDue, SaysWhenTheNextWaitEndsAndNowForWhatNeedsEveryFrame) {
       {"a routine waiting for the end of the frame", 1, [](Fixture& f) { f.host.StartRoutine(WaitEnd()); }, 0},
       {"a routine waiting for a condition", 1, [](Fixture& f) { f.host.StartRoutine(WaitCondition()); }, 0},
       {"a running tween", 1, [](Fixture& f) { Tweens::Scale(f.host.object(), 2.0f, 10); }, 0},
+      {"a tween while paused", 0, [](Fixture& f) { Tweens::Scale(f.host.object(), 2.0f, 10); }, kNever},
+      {"an unscaled tween while paused", 0,
+       [](Fixture& f) { Tweens::Scale(f.host.object(), 2.0f, 10).SetUnscaled(true); }, 0},
+      {"a game-time wait under a hold", 1,
+       [](Fixture& f) {
+         f.host.StartRoutine(WaitGame(2));
+         Time::SetHold("test", true);
+       },
+       kNever},
+      {"a tween under a hold", 1,
+       [](Fixture& f) {
+         Tweens::Scale(f.host.object(), 2.0f, 10);
+         Time::SetHold("test", true);
+       },
+       kNever},
+      {"a real-time wait under a hold", 1,
+       [](Fixture& f) {
+         f.host.StartRoutine(WaitReal(1.5));
+         Time::SetHold("test", true);
+       },
+       1.5},
       {"a component before its first frame", 1, [](Fixture& f) { f.rt.ActiveScene().CreateObject("new").AddComponent<Host>(); }, 0},
       {"a scene load asked for", 1,
        [](Fixture& f) {

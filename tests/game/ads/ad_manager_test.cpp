@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_network_init.h"
@@ -101,16 +102,26 @@ TEST_F(AdManagerTest, ALoadedInterstitialShowsASecondAfterTheCoverAndFinishesOnl
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(AdManagerTest, AVideoNotReadyRunsNoSuccessOrCloseAndItsFailedLoadAnswersThroughTheFailure) {
-  Start({{AdFormat::Rewarded, 0}});
-  Calls calls;
-  ShowVideo(calls);
-  EXPECT_EQ(calls, (Calls{"not ready"}));
-  EXPECT_EQ(Logged("[AdManager] Rewarded ad is not ready yet"), 1);
-  game.Seconds(0.5);  // the new load fails
-  EXPECT_EQ(calls, (Calls{"not ready", "failed"}));
-  game.Seconds(6);  // retries keep failing; the slot was emptied when it ran
-  EXPECT_EQ(calls, (Calls{"not ready", "failed"}));
+TEST_F(AdManagerTest, AVideoNotReadyAnswersAtOnceThroughTheFailureAndTheNewLoadAnswersNothingMore) {
+  // Whether the new load then fails or fills, the caller has had its one answer: a button waiting for
+  // a video that loads later would otherwise never be offered again.
+  for (const double refill : {0.0, 1.0}) {
+    Start({{AdFormat::Rewarded, 0}});
+    game.Seconds(0.5);  // the first load has failed
+    network->SetFillRate(refill);
+    Engine::Log::Clear();
+    Calls calls;
+    ShowVideo(calls);
+    EXPECT_EQ(calls, (Calls{"not ready", "failed"})) << "refill " << refill;
+    EXPECT_EQ(Logged("[AdManager] Rewarded ad is not ready yet"), 1);
+    EXPECT_FALSE(panel->CoverOn());
+    game.Seconds(6);  // the new load fails and is retried, or fills
+    EXPECT_EQ(calls, (Calls{"not ready", "failed"})) << "refill " << refill;
+    EXPECT_EQ(manager->rewardedAd->IsLoaded(), refill > 0);
+    EXPECT_EQ(network->Showing(), nullptr);
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+  }
 }
 
 TEST_F(AdManagerTest, AVideoClosedBeforeItsRewardRunsOnlyTheClose) {
@@ -158,6 +169,107 @@ TEST_F(AdManagerTest, AfterAWatchedVideoAFailedReloadRunsThatShowsFailureOnce) {
   game.Seconds(8);  // several failed reloads
   // The reload the reward asked for fails while the player still looks at the video.
   EXPECT_EQ(calls, (Calls{"show", "succeeded", "failed", "closed"}));
+}
+
+TEST_F(AdManagerTest, AVideoThatCannotBeShownTakesItsCoverDownAnswersOnceAndAsksForANewOne) {
+  // The network may refuse the show, or the loaded video may be replaced by a new request while the
+  // cover stands: either way no video comes.
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced under the cover" : "the show fails");
+    Start({}, 2.0);
+    game.Seconds(2.1);
+    ASSERT_TRUE(manager->rewardedAd->IsLoaded());
+    if (!replaced) network->SetShowFailureRate(1);
+    Calls calls;
+    ShowVideo(calls);
+    EXPECT_TRUE(panel->CoverOn());
+    if (replaced) manager->RequestRewardedAd();
+    game.Seconds(1.2);
+    EXPECT_FALSE(panel->CoverOn());
+    EXPECT_FALSE(AdManager::FullScreenAdUp());
+    EXPECT_FALSE(Engine::Time::held(AdManager::kAdvertHold));
+    EXPECT_EQ(network->Showing(), nullptr);
+    EXPECT_EQ(calls, replaced ? Calls{"failed"} : (Calls{"show", "failed"}));
+    EXPECT_EQ(Logged("HandleRewardedAdFailedToShow event received"), 1);
+    EXPECT_EQ(Loading(AdFormat::Rewarded), replaced ? 2 : 1) << "a new video is on its way (beside the replacement)";
+    game.Seconds(6);
+    EXPECT_EQ(calls.size(), replaced ? 1u : 2u) << "answered once";
+    // The next offer has its video.
+    network->SetShowFailureRate(0);
+    Calls next;
+    ShowVideo(next);
+    EXPECT_TRUE(AdWorld::WaitForScreen(game, 1.2));
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+    EXPECT_FALSE(Engine::Time::held(AdManager::kAdvertHold)) << "a manager that goes lets the game run";
+  }
+}
+
+TEST_F(AdManagerTest, GameTimeStandsStillFromTheCoverUntilTheAdvertHasGone) {
+  for (const bool video : {false, true}) {
+    SCOPED_TRACE(video ? "rewarded video" : "interstitial");
+    Start({});
+    game.Seconds(0.5);
+    Calls calls;
+    const double before = Engine::Time::time();
+    if (video)
+      ShowVideo(calls);
+    else
+      AdManager::ShowInterstitialAd(panel, [&calls] { calls.push_back("finished"); });
+    EXPECT_TRUE(AdManager::FullScreenAdUp());
+    ASSERT_TRUE(AdWorld::WaitForScreen(game, 1.2)) << "the cover's second passes in real time";
+    game.Seconds(video ? 5.1 : 2.1);  // a video has granted by now and is still up
+    EXPECT_TRUE(AdManager::FullScreenAdUp());
+    EXPECT_DOUBLE_EQ(Engine::Time::time(), before);
+    EXPECT_TRUE(AdWorld::WatchAndClose(game, 0));
+    EXPECT_FALSE(AdManager::FullScreenAdUp());
+    EXPECT_EQ(calls.back(), video ? "closed" : "finished");
+    game.Seconds(1);
+    EXPECT_NEAR(Engine::Time::time() - before, 1, 0.05);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1);
+    manager->object().Destroy();
+    game.rt.StepFrames(1);
+  }
+}
+
+TEST_F(AdManagerTest, WhileAnAdvertIsUpAnotherIsNotShownAndItsCallerIsAnsweredAtOnce) {
+  Start({});
+  game.Seconds(0.5);
+  Calls calls;
+  AdManager::ShowInterstitialAd(panel, [&calls] { calls.push_back("first finished"); });
+  game.Seconds(0.5);  // still on the cover
+  AdManager::ShowInterstitialAd(panel, [&calls] { calls.push_back("second finished"); });
+  AdManager::ShowRewardedAd(
+      panel, [&calls] { calls.push_back("video succeeded"); }, [&calls] { calls.push_back("video failed"); }, {},
+      [&calls] { calls.push_back("video closed"); }, [&calls] { calls.push_back("video not ready"); });
+  EXPECT_EQ(calls, (Calls{"second finished", "video not ready", "video failed"}));
+  ASSERT_TRUE(AdWorld::WaitForScreen(game, 1));
+  EXPECT_TRUE(AdWorld::WatchAndClose(game, 2.1));
+  EXPECT_EQ(calls.back(), "first finished") << "the advert on screen kept its callback";
+  EXPECT_FALSE(AdManager::FullScreenAdUp());
+}
+
+TEST_F(AdManagerTest, ALoadRetryThatComesDueWhileAnInterstitialIsUpLeavesItOnScreenToClose) {
+  Start({{AdFormat::Interstitial, 0}});
+  game.Seconds(1);  // the first load failed at 0.25 s: its retry is due at 2.75 s
+  network->SetFillRate(1);
+  int finished = 0;
+  AdManager::ShowInterstitialAd(panel, [&] { ++finished; });  // not ready: a new one is asked for
+  EXPECT_EQ(finished, 1);
+  game.Seconds(0.3);
+  ASSERT_TRUE(manager->interstitialAd->IsLoaded());
+  AdManager::ShowInterstitialAd(panel, [&] { ++finished; });
+  ASSERT_TRUE(AdWorld::WaitForScreen(game, 1.2));
+  game.Seconds(1.5);  // the retry's time has come and gone
+  int showing = 0;
+  const nlohmann::json report = network->Report();
+  for (const auto& ad : report["ads"]) showing += ad["format"] == "interstitial" && ad["status"] == "showing";
+  EXPECT_EQ(showing, 1) << "the advert on screen was not destroyed under the player";
+  EXPECT_TRUE(AdWorld::WatchAndClose(game, 0.5));
+  EXPECT_EQ(finished, 2) << "the advert's close was heard";
+  EXPECT_FALSE(AdManager::FullScreenAdUp());
+  EXPECT_FALSE(panel->CoverOn());
+  EXPECT_EQ(Loading(AdFormat::Interstitial), 1);
 }
 
 TEST_F(AdManagerTest, AFailedVideoLoadMarksTheVideoReadyAgainTwoAndAHalfSecondsLater) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/ui/input.h"
 #include "services/ads/ad_screen.h"
 #include "services/ads/local_ad_settings.h"
 #include "tests/support/ad_world.h"
@@ -135,6 +136,49 @@ TEST(LocalAdNetwork, AFailedShowAnswersAndAnInterstitialThatCannotShowStillClose
   game.rt.StepFrames(2);
   EXPECT_EQ(notices, (std::vector<std::string>{"video failed to show", "interstitial closed"}));
   EXPECT_EQ(Services::LocalAdNetwork::Installed()->Showing(), nullptr);
+}
+
+void PressBack(TestSupport::GameFixture& game) {
+  Engine::Input::SetKey("escape", true);
+  game.rt.StepFrames(1);
+  Engine::Input::SetKey("escape", false);
+  game.rt.StepFrames(1);
+}
+
+TEST(LocalAdNetwork, TheBackKeyClosesAFullScreenAdvertOnlyOnceItsCloseButtonIsOffered) {
+  struct Case {
+    AdFormat format;
+    double firstPress;  // seconds up: no close button yet
+    double closable;    // seconds up by which the close button is offered
+  } cases[] = {{AdFormat::Interstitial, 1, 2.1}, {AdFormat::Rewarded, 4, 5.1}};
+  for (const Case& c : cases) {
+    TestSupport::GameFixture game;
+    game.Load("Empty");
+    Services::LocalAdNetwork& network = AdWorld::Install({}, 0.1);
+    std::vector<std::string> notices;
+    std::shared_ptr<Services::InterstitialAd> inter;
+    std::shared_ptr<Services::RewardedAd> video;
+    if (c.format == AdFormat::Interstitial) {
+      inter = network.CreateInterstitial("i");
+      inter->OnAdClosed = [&] { notices.push_back("closed"); };
+      inter->LoadAd({});
+    } else {
+      video = network.CreateRewarded("v");
+      video->OnAdClosed = [&] { notices.push_back("closed"); };
+      video->LoadAd({});
+    }
+    game.Seconds(0.2);
+    if (inter) inter->Show();
+    if (video) video->Show();
+    game.Seconds(c.firstPress);
+    PressBack(game);
+    ASSERT_NE(network.Showing(), nullptr) << AdFormatName(c.format) << ": the back key does nothing before";
+    game.Seconds(c.closable - c.firstPress);
+    PressBack(game);
+    game.rt.StepFrames(1);
+    EXPECT_EQ(network.Showing(), nullptr) << AdFormatName(c.format);
+    EXPECT_EQ(notices, (std::vector<std::string>{"closed"})) << AdFormatName(c.format);
+  }
 }
 
 }  // namespace
