@@ -376,3 +376,25 @@ TEST(Drop, RandomDropsOverFreeCellsLandExactlyThereAndOthersSnapOneCellOrReturn)
   }
   EXPECT_GT(exact, 3) << "enough of the random drops fall over free cells to say something";
 }
+
+TEST(Drop, OnABoardWithSmallerCellsTheLiftAndTheLandingFollowTheCells) {
+  // Another screen gives the board other cells: here the whole board is drawn at 0.8 of its size.
+  PlayWorld w;
+  Engine::Object& board = *w.Cell(0, 0).object().parent()->parent();
+  board.localScale = {0.8f, 0.8f, 1};
+  FillFixture(w);
+  const Case cases[] = {
+      {"exactly over free cells", kHook, 6, 5, {{6, 5}, {7, 3}, {7, 4}, {7, 5}}},
+      {"0.45 of a cell off", kSquare, 7.45, 2.45, {{7, 2}, {7, 3}, {8, 2}, {8, 3}}},
+      {"a filled cell aimed at, a free one 0.7 away", kSingle, 0, 0.3, {{0, 1}}},
+  };
+  for (const Case& c : cases) {
+    Drag d(w, c.id);
+    d.Aim(c.row, c.column, kManyResting);
+    d.Rest();
+    EXPECT_EQ(Preview(w), c.lands) << c.what;
+    ExpectDrawnAtBoardSizeAboveTheFinger(w, d, c.what);
+    d.Release(false);
+    EXPECT_EQ(Outcome(w, d), c.lands) << c.what;
+  }
+}
