@@ -21,7 +21,7 @@ Engine::Vec2 CentreOf(const Block& cell) { return cell.object().CanvasPosition()
 Engine::Vec2 InShape(const Engine::Object& block, const Engine::Object& shape) {
   Engine::Vec2 p{block.localPosition.x, block.localPosition.y};
   for (const Engine::Object* o = block.parent(); o && o != &shape; o = o->parent())
-    p = Engine::Vec2{p.x * o->localScale.x, p.y * o->localScale.y} + Engine::Vec2{o->localPosition.x, o->localPosition.y};
+    p = Engine::Vec2{p.x * o->localScale.x + o->localPosition.x, p.y * o->localScale.y + o->localPosition.y};
   return p;
 }
 

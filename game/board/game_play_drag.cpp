@@ -143,7 +143,8 @@ void GamePlay::UpdateLanding() {
   }
   const Block* hit = hittingBlock ? hittingBlock->GetComponent<Block>() : nullptr;
   std::optional<DropTarget::Cell> shown;
-  if (previewShown_ && hit) shown = DropTarget::Cell{hit->rowID + shape->startOffsetX, hit->columnID - shape->startOffsetY};
+  if (previewShown_ && hit)
+    shown = DropTarget::Cell{hit->rowID + shape->startOffsetX, hit->columnID - shape->startOffsetY};
   // The cells under the preview are free for this test: they only count as filled for the line preview.
   const auto fits = [this, shape](DropTarget::Cell base) {
     for (const ShapeBlock& b : shape->ShapeBlocks) {
@@ -160,7 +161,8 @@ void GamePlay::UpdateLanding() {
     return;
   }
   // The fit rule counts from the anchor cell: the one under the anchor block of this landing.
-  Block* anchor = CellAt(std::int64_t{landing->row} - shape->startOffsetX, std::int64_t{landing->column} + shape->startOffsetY);
+  Block* anchor = CellAt(std::int64_t{landing->row} - shape->startOffsetX,
+                         std::int64_t{landing->column} + shape->startOffsetY);
   Engine::Object* anchorCell = anchor ? &anchor->object() : nullptr;
   const bool placeable = isPlayed ? CanPlaceShape(anchorCell) : CanPlaceShapeTutorial(anchorCell);
   hittingBlock = placeable ? anchorCell : nullptr;

@@ -347,31 +347,23 @@ TEST(Drop, RandomDropsOverFreeCellsLandExactlyThereAndOthersSnapOneCellOrReturn)
       EXPECT_TRUE(landed.empty()) << what << ": a shape drawn off the board lands nowhere";
       continue;
     }
-    // Otherwise the nearest shift of at most one cell each way that fits, or nothing when none does.
-    std::optional<std::pair<int, int>> nearest;
-    double best = 1e9;
+    // Otherwise the nearest shift of at most one cell each way that fits (ties either way), or nothing.
     const Grid g = GridOf(w);
-    const Engine::Vec2 p = drawnFirst;
-    const double fr = (g.first.y - p.y) / g.pitch - under.front().first, fc = (p.x - g.first.x) / g.pitch - under.front().second;
+    const double fr = (g.first.y - drawnFirst.y) / g.pitch - under.front().first;
+    const double fc = (drawnFirst.x - g.first.x) / g.pitch - under.front().second;
+    std::optional<double> nearest, landedAt;
     for (int dr = -1; dr <= 1; ++dr)
       for (int dc = -1; dc <= 1; ++dc) {
         if (!FitsOnFixture(under, dr, dc)) continue;
-        const double dist = (dr - fr) * (dr - fr) + (dc - fc) * (dc - fc);
-        if (landed == Shifted(under, dr, dc)) {
-          EXPECT_LE(dist, best + 1e-3) << what << ": a nearer fitting place came before it";
-        }
-        if (dist < best - 1e-3) best = dist, nearest = std::pair{dr, dc};
+        const double distance = (dr - fr) * (dr - fr) + (dc - fc) * (dc - fc);
+        nearest = std::min(nearest.value_or(distance), distance);
+        if (landed == Shifted(under, dr, dc)) landedAt = distance;
       }
     if (!nearest) {
       EXPECT_TRUE(landed.empty()) << what << ": nothing fits within one cell";
     } else {
-      const auto [dr, dc] = *nearest;
-      double landedDist = -1;
-      for (int r2 = -1; r2 <= 1; ++r2)
-        for (int c2 = -1; c2 <= 1; ++c2)
-          if (landed == Shifted(under, r2, c2) && FitsOnFixture(under, r2, c2))
-            landedDist = (r2 - fr) * (r2 - fr) + (c2 - fc) * (c2 - fc);
-      EXPECT_NEAR(landedDist, best, 1e-3) << what << ": snapped to the nearest place that fits (" << dr << ", " << dc << ")";
+      ASSERT_TRUE(landedAt.has_value()) << what << ": it lands one cell aside at most, where it fits";
+      EXPECT_NEAR(*landedAt, *nearest, 1e-3) << what << ": on the nearest such place";
     }
   }
   EXPECT_GT(exact, 3) << "enough of the random drops fall over free cells to say something";
