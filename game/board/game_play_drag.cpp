@@ -130,6 +130,9 @@ void GamePlay::FollowFinger(Engine::Vec2 screen, float seconds) {
   if (!shape || !lifted_) return;
   const auto target = DropTarget::For(*shape, blockGrid);
   MoveShapeTo(target ? CanvasToWorld(target->ShapeCentreFor(screen)) : FingerWorld(screen), seconds);
+  // The move stops the lift's flight before it could give the lifted look; with no preview (which
+  // manages the look over lines) the blocks take it here.
+  if (!previewShown_) ResetCurrentShape();
   UpdateLanding();
 }
 

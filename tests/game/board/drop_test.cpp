@@ -390,3 +390,13 @@ TEST(Drop, OnABoardWithSmallerCellsTheLiftAndTheLandingFollowTheCells) {
     EXPECT_EQ(Outcome(w, d), c.lands) << c.what;
   }
 }
+
+TEST(Drop, ADraggedShapeShowsItsLiftedLookBeforeAnyPreview) {
+  // The first move stops the lift's flight early; the blocks still take the lifted look at once.
+  PlayWorld w;
+  Drag d(w, kLine5Down);
+  ASSERT_NE(d.shape().blockImage, d.shape().originShapes[kSlot]) << "the test needs two different looks";
+  EXPECT_TRUE(Preview(w).empty());
+  for (const auto& image : d.shape().shapeImageList) EXPECT_EQ(image->sprite, d.shape().blockImage);
+  d.Release(false);
+}
