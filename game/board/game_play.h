@@ -47,7 +47,7 @@ class GamePlay : public Singleton<GamePlay> {
 
   std::vector<Engine::Ref<Block>> blockGrid;           ///< the board, row by row from the top
   Engine::Ref<ShapeInfo> currentShape;                 ///< the shape being held, or empty
-  Engine::Ref<Engine::Object> hittingBlock;            ///< the cell under the held anchor at the last drag step
+  Engine::Ref<Engine::Object> hittingBlock;            ///< the cell the shown preview puts the held anchor on
   std::vector<Engine::Ref<Block>> highlightingBlocks;  ///< cells under the drag preview; then the placed cells
   std::shared_ptr<Engine::AudioClip> blockPlaceSound;      ///< a shape is placed
   std::shared_ptr<Engine::AudioClip> touchShape;           ///< a shape is lifted
@@ -97,13 +97,13 @@ class GamePlay : public Singleton<GamePlay> {
   void OnPointerDown(Engine::PointerEventData& data) override;
   /// Drag start: lifts a rotate-mode shape, or moves the held shape to the finger.
   void OnBeginDrag(Engine::PointerEventData& data) override;
-  /// Drag step: the shape follows the finger 2 units above it; the preview follows the anchor.
+  /// Drag step: the shape follows the finger, drawn 1.5 cells above it at the board's cell size.
   void OnDrag(Engine::PointerEventData& data) override;
-  /// Release: places the held shape where it is previewed, or sends it back.
+  /// Release: places the held shape where the release point lands it, or sends it back.
   void OnPointerUp(Engine::PointerEventData& data) override;
-  /// The hold timer of a rotate-mode shape.
+  /// The hold timer of a rotate-mode shape; the landing of a lifted shape, decided again every frame.
   void OnUpdate() override;
-  /// Lifts currentShape: it grows and flies 2 units above the press.
+  /// Lifts currentShape: it takes the board's cell size and flies above the finger.
   void ShapeUp();
   /// The fit test under the finger: fills highlightingBlocks and shows the preview when it fits.
   bool CanPlaceShape(Engine::Object* hitCell);
@@ -238,11 +238,14 @@ class GamePlay : public Singleton<GamePlay> {
  private:
   class PreviewLift;
   void MoveShapeTo(Engine::Vec3 world, float seconds);
-  Engine::Object* AnchorBlock() const;
+  void FollowFinger(Engine::Vec2 screen, float seconds);
+  void UpdateLanding();
   void RecordMove(std::int32_t points, std::int32_t lines);
   Engine::Routine CheckAtEndOfFrame();
 
   bool previewShown_ = false;  // highlightingBlocks are preview cells (not placed ones)
+  bool lifted_ = false;        // the held shape is lifted and follows the finger
+  Engine::Vec2 finger_{};      // the finger's last position (screen form)
   Engine::Event<bool>::Token countDownToken_ = 0;       // CheckButtonReward on endCountDown
   Engine::Event<bool>::Token countDownExtraToken_ = 0;  // CheckButtonReward on endCountDownExtra
   Engine::Event<>::Token focusToken_ = 0;               // this game's advert on coming back to the app

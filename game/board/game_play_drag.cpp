@@ -4,7 +4,7 @@
 #include "engine/core/canvas_space.h"
 #include "engine/core/time.h"
 #include "engine/core/tweens.h"
-#include "engine/physics/physics_2d.h"
+#include "game/board/drop_target.h"
 #include "game/board/game_play.h"
 #include "game/screens/audio_manager.h"
 #include "game/shapes/block_shape_spawner.h"
@@ -14,15 +14,16 @@
 
 namespace Project::Game {
 namespace {
-constexpr float kLift = 2.0f;           // world units between the finger and the held shape
-constexpr float kClampX = 2.8f;         // the held shape's x stays within this, so it stays on screen
-constexpr float kLiftedScale = 1.5f;    // the held shape's scale
-constexpr float kLiftedBlock = 0.9f;    // its blocks' scale, leaving a gap between them
 constexpr float kHoldSeconds = 0.5f;    // a rotate-mode shape lifts after this long a press
+constexpr float kLiftSeconds = 0.15f;   // the flight from the tray to above the finger
 constexpr float kFollowSeconds = 0.02f; // each drag step's move
-constexpr const char* kIgnoredByProbe = "Shape-4-Temp";
 
 Engine::Vec3 FingerWorld(Engine::Vec2 screen) { return Engine::CanvasSpace::ScreenToWorld(screen); }
+
+Engine::Vec3 CanvasToWorld(Engine::Vec2 canvas) {
+  const float k = Engine::CanvasSpace::UnitsPerWorld();
+  return {canvas.x / k, canvas.y / k, 0};
+}
 
 void PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip) { AudioManager::Instance()->PlayOnShot(clip); }
 
@@ -41,13 +42,6 @@ bool HasRef(const std::vector<Engine::Ref<Block>>& list, const Block* cell) {
 }
 }  // namespace
 
-Engine::Object* GamePlay::AnchorBlock() const {
-  const ShapeInfo* shape = currentShape.get();
-  if (!shape) return nullptr;
-  if (shape->firstBlock && shape->firstBlock->block) return shape->firstBlock->block.get();
-  return shape->ShapeBlocks.empty() ? nullptr : shape->ShapeBlocks.front().block.get();
-}
-
 void GamePlay::MoveShapeTo(Engine::Vec3 world, float seconds) {
   ShapeInfo* shape = currentShape.get();
   if (!shape) return;
@@ -58,6 +52,8 @@ void GamePlay::MoveShapeTo(Engine::Vec3 world, float seconds) {
 void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
   if (currentShape) return;
   pressPos = data.pressPosition;
+  finger_ = data.position;
+  lifted_ = false;
   ResetBlockGrid();
   Engine::Object* under = data.pointerEnter.get();
   ShapeInfo* shape = under ? under->GetComponent<ShapeInfo>() : nullptr;
@@ -75,67 +71,104 @@ void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
 }
 
 void GamePlay::OnUpdate() {
-  if (!holdingHand) return;
-  hold_Duration += Engine::Time::deltaTime();
-  if (hold_Duration >= kHoldSeconds && currentShape) {
-    holdingHand = false;
-    hold_Duration = 0;
-    ShapeUp();
+  if (holdingHand) {
+    hold_Duration += Engine::Time::deltaTime();
+    if (hold_Duration >= kHoldSeconds && currentShape) {
+      holdingHand = false;
+      hold_Duration = 0;
+      ShapeUp();
+    }
   }
+  // A finger that stops sends no more moves: the landing is decided here too, from where it rests.
+  UpdateLanding();
 }
 
 void GamePlay::ShapeUp() {
   ShapeInfo* shape = currentShape.get();
   if (!shape || !shape->canPlace) return;
   PlayOnce(touchShape);
-  Engine::Vec3 target = FingerWorld(pressPos) + Engine::Vec3{0, kLift, 0};
-  target.z = 0;
   Engine::Object& o = shape->object();
   Engine::Tweens::Kill(o);
   Engine::Tweens::LocalMove(o, {0, 0, 0}, 0.01f);
-  o.localScale = {kLiftedScale, kLiftedScale, kLiftedScale};
-  ScaleBlocks(*shape, kLiftedBlock);
+  const auto target = DropTarget::For(*shape, blockGrid);
+  const float scale = target ? target->shapeScale() : 1.0f;
+  o.localScale = {scale, scale, scale};
+  ScaleBlocks(*shape, target ? target->blockScale() : 1.0f);
+  const Engine::Vec3 to = target ? CanvasToWorld(target->ShapeCentreFor(finger_)) : FingerWorld(finger_);
   Engine::Ref<ShapeInfo> lifted(shape);
-  Engine::Tweens::Move(o, target, 0.15f).OnComplete([lifted] {
+  Engine::Tweens::Move(o, {to.x, to.y, 0}, kLiftSeconds).OnComplete([lifted] {
     if (ShapeInfo* s = lifted.get()) BlockShapeSpawner::Instance()->SetImageBlock(s);
   });
+  lifted_ = true;
   pressPos = {0, 0};
+  UpdateLanding();
 }
 
 void GamePlay::OnBeginDrag(Engine::PointerEventData& data) {
   ShapeInfo* shape = currentShape.get();
   if (!shape || !shape->canPlace) return;
+  finger_ = data.position;
   if (shape->rotateMode) {
     holdingHand = false;
     hold_Duration = 0;
     ShapeUp();
     return;
   }
-  const Engine::Vec3 finger = FingerWorld(data.position);
-  MoveShapeTo({finger.x, finger.y, shape->object().localPosition.z}, kFollowSeconds);
+  FollowFinger(data.position, kFollowSeconds);
 }
 
 void GamePlay::OnDrag(Engine::PointerEventData& data) {
   ShapeInfo* shape = currentShape.get();
   if (!shape || !shape->canPlace) return;
   pressPos = data.position;
-  const Engine::Vec3 finger = FingerWorld(data.position);
-  MoveShapeTo({std::clamp(finger.x, -kClampX, kClampX), finger.y + kLift, 0}, kFollowSeconds);
-  // The probe reads where the anchor is now, so the preview trails the finger by one move.
-  Engine::Object* anchor = AnchorBlock();
-  Engine::Object* hit = anchor ? Engine::Physics2D::OverlapPoint(anchor->WorldPosition()) : nullptr;
-  if (!hit) {
-    ResetBlockGrid();
+  FollowFinger(data.position, kFollowSeconds);
+}
+
+void GamePlay::FollowFinger(Engine::Vec2 screen, float seconds) {
+  finger_ = screen;
+  ShapeInfo* shape = currentShape.get();
+  if (!shape || !lifted_) return;
+  const auto target = DropTarget::For(*shape, blockGrid);
+  MoveShapeTo(target ? CanvasToWorld(target->ShapeCentreFor(screen)) : FingerWorld(screen), seconds);
+  // The move stops the lift's flight before it could give the lifted look; with no preview (which
+  // manages the look over lines) the blocks take it here.
+  if (!previewShown_) ResetCurrentShape();
+  UpdateLanding();
+}
+
+// The landing comes from where the shape will be drawn for the finger (not from where its short
+// follow move has got to), so the preview never trails the finger and a stopped finger needs no move.
+void GamePlay::UpdateLanding() {
+  ShapeInfo* shape = currentShape.get();
+  if (!shape || !lifted_ || !shape->canPlace) {
+    if (previewShown_) StopHighlighting();  // a shape that cannot be placed shows no preview
+    return;
+  }
+  const Block* hit = hittingBlock ? hittingBlock->GetComponent<Block>() : nullptr;
+  std::optional<DropTarget::Cell> shown;
+  if (previewShown_ && hit)
+    shown = DropTarget::Cell{hit->rowID + shape->startOffsetX, hit->columnID - shape->startOffsetY};
+  // The cells under the preview are free for this test: they only count as filled for the line preview.
+  const auto fits = [this, shape](DropTarget::Cell base) {
+    for (const ShapeBlock& b : shape->ShapeBlocks) {
+      const Block* cell = CellAt(std::int64_t{base.row} + b.rowID, std::int64_t{base.column} + b.columnID);
+      if (!cell || (cell->isFilled && !(previewShown_ && HasRef(highlightingBlocks, cell)))) return false;
+    }
+    return true;
+  };
+  const auto target = DropTarget::For(*shape, blockGrid);
+  const std::optional<DropTarget::Cell> landing = target ? target->Landing(finger_, fits, shown) : std::nullopt;
+  if (landing == shown && (landing || !previewShown_)) return;
+  if (!landing) {
     StopHighlighting();
     return;
   }
-  if (hit->name() == kIgnoredByProbe) return;
-  if (hittingBlock.get() == hit) return;
-  hittingBlock = hit;
-  if (isPlayed)
-    CanPlaceShape(hit);
-  else
-    CanPlaceShapeTutorial(hit);
+  // The fit rule counts from the anchor cell: the one under the anchor block of this landing.
+  Block* anchor = CellAt(std::int64_t{landing->row} - shape->startOffsetX,
+                         std::int64_t{landing->column} + shape->startOffsetY);
+  Engine::Object* anchorCell = anchor ? &anchor->object() : nullptr;
+  const bool placeable = isPlayed ? CanPlaceShape(anchorCell) : CanPlaceShapeTutorial(anchorCell);
+  hittingBlock = placeable ? anchorCell : nullptr;
 }
 
 bool GamePlay::CanPlaceShape(Engine::Object* hitCell) {
@@ -252,11 +285,13 @@ void GamePlay::CheckCurrentShape(const std::vector<Line>& rows, const std::vecto
     for (const Block* cell : line) AddOnce(rowIds, cell->rowID);
   for (const Line& line : columns)
     for (const Block* cell : line) AddOnce(columnIds, cell->columnID);
-  for (const auto& image : shape->shapeImageList) {
-    if (!image) continue;
-    Engine::Object* hit = Engine::Physics2D::OverlapPoint(image->object().WorldPosition());
-    const Block* cell = hit ? hit->GetComponent<Block>() : nullptr;
-    if (!cell) continue;
+  // The preview holds block i's cell at position i (the blocks have distinct offsets), so each block
+  // is marked by the cell it lands on, wherever its picture is on its way.
+  const std::size_t n = std::min({shape->ShapeBlocks.size(), shape->shapeImageList.size(), highlightingBlocks.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    Engine::Image* image = shape->shapeImageList[i].get();
+    const Block* cell = highlightingBlocks[i].get();
+    if (!image || !cell) continue;
     const bool onRow = std::find(rowIds.begin(), rowIds.end(), cell->rowID) != rowIds.end();
     const bool onColumn = std::find(columnIds.begin(), columnIds.end(), cell->columnID) != columnIds.end();
     if (onRow || onColumn) image->sprite = shape->brokenShape;
@@ -277,16 +312,22 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   hold_Duration = 0;
   holdingHand = false;
   if (pressPos == data.pressPosition && shape->rotateMode) RotateShapeController::Instance()->RotateShape(shape);
+  // The release point decides, so what is placed is what the preview shows for it.
+  if (lifted_) {
+    finger_ = data.position;
+    UpdateLanding();
+  }
   RotateShapeController* rotate = RotateShapeController::Instance();
   // A turned shape pays before it is put down; one the balance cannot pay for loses its preview and
   // goes back like a miss.
-  if (!highlightingBlocks.empty() && !rotate->PayToPlace(*shape)) StopHighlighting();
-  if (highlightingBlocks.empty()) {
+  if (!highlightingBlocks.empty() && previewShown_ && !rotate->PayToPlace(*shape)) StopHighlighting();
+  if (highlightingBlocks.empty() || !previewShown_) {
     ReturnShapeNormal();
     BlockShapeSpawner::Instance()->FillShapeContainer();
     return;
   }
   SetImageToPlacingBlocks();
+  lifted_ = false;
   rotate->TurnOffRotateShape(false, shape->shapeIndex);
   Engine::Tweens::Kill(shape->object());
   shape->object().Destroy();
@@ -317,6 +358,7 @@ void GamePlay::ReturnShapeNormal() {
   Engine::Tweens::LocalMove(o, {0, 0, 0}, 0.1f);
   o.localScale = {BlockShapeSpawner::kTrayScale, BlockShapeSpawner::kTrayScale, BlockShapeSpawner::kTrayScale};
   currentShape = nullptr;
+  lifted_ = false;
   PlayOnce(blockNotPlacedSound);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
+#include "game/board/drop_target.h"
 #include "game/board/game_play.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/shape_info.h"
@@ -19,8 +20,6 @@ using Json = nlohmann::json;
 constexpr int kRestFrames = 180;     // longest wait for a slot's shape to come to rest
 constexpr int kScoreFrames = 90;     // longest wait for the move to be scored (it takes 0.5 s with lines)
 constexpr int kDragSteps = 8;        // moves from the press to the target
-constexpr int kSettleSteps = 3;      // moves at the target, so the shape and its preview settle there
-constexpr float kLift = 2.0f;        // the held shape rides this far above the finger (world units)
 
 Json Error(const std::string& message) { return {{"ok", false}, {"error", message}}; }
 
@@ -63,14 +62,10 @@ Json Answer(bool placed, const GamePlay::MoveResult& move, const std::string& re
 }  // namespace
 
 Engine::Vec2 PlaceCommand::FingerFor(const ShapeInfo& lifted, const Block& cell) {
-  const Engine::Object* anchor = nullptr;
-  if (lifted.firstBlock && lifted.firstBlock->block)
-    anchor = lifted.firstBlock->block.get();
-  else if (!lifted.ShapeBlocks.empty())
-    anchor = lifted.ShapeBlocks.front().block.get();
-  // The anchor's place inside the lifted shape, so that the shape is steered by its anchor.
-  const Engine::Vec3 offset = anchor ? anchor->WorldPosition() - lifted.object().WorldPosition() : Engine::Vec3{};
-  return Engine::CanvasSpace::WorldToScreen(cell.object().WorldPosition() - offset - Engine::Vec3{0, kLift, 0});
+  const GamePlay* play = GamePlay::FindExisting();
+  const auto target = play ? DropTarget::For(lifted, play->blockGrid) : std::nullopt;
+  if (!target) return Centre(cell.object());
+  return target->FingerFor({cell.rowID, cell.columnID});
 }
 
 Json PlaceCommand::Place(const Json& r) {
@@ -102,10 +97,6 @@ Json PlaceCommand::Place(const Json& r) {
   const Engine::Vec2 from = finger;
   for (int i = 1; i <= kDragSteps; ++i) {
     events->PointerMove(from + (target - from) * (static_cast<float>(i) / kDragSteps));
-    Frames(1);
-  }
-  for (int i = 0; i < kSettleSteps; ++i) {
-    events->PointerMove(target);
     Frames(1);
   }
   events->PointerUp(target);

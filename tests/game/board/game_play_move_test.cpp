@@ -46,9 +46,13 @@ TEST(GamePlayMove, TheHeldShapeLiftsAndReturnsWhenReleasedOverNothing) {
   PlayWorld w;
   ShapeInfo& shape = w.Put(1, kLine3);
   w.Hold(1, 5, 5);
-  EXPECT_FLOAT_EQ(shape.object().localScale.x, 1.5f);
-  EXPECT_FLOAT_EQ(shape.ShapeBlocks[0].block->localScale.x, 0.9f);
-  w.DragTo({540, 1850});  // below the board: nothing under the anchor
+  // Lifted, it is drawn as the board draws placed blocks: the same pitch and the same block size.
+  const Engine::Object& first = *shape.ShapeBlocks[0].block;
+  const Engine::Object& second = *shape.ShapeBlocks[1].block;
+  const float pitch = w.Cell(5, 6).object().CanvasPosition().x - w.Cell(5, 5).object().CanvasPosition().x;
+  EXPECT_NEAR(second.CanvasPosition().x - first.CanvasPosition().x, pitch, 0.01f);
+  EXPECT_NEAR(first.ScreenRect().w, w.Cell(5, 5).blockImage->object().ScreenRect().w, 0.01f);
+  w.DragTo({540, 1850});  // below the board: nothing under the shape
   EXPECT_TRUE(w.play().highlightingBlocks.empty());
   w.Release();
   w.game.Seconds(0.2);
@@ -68,10 +72,13 @@ TEST(GamePlayMove, TheFitUnderTheFingerFollowsTheAnchorTheEdgesAndFilledCells) {
     std::vector<std::pair<int, int>> preview;  // empty: does not fit
   } cases[] = {
       {"fits from the anchor", 3, 4, {}, {{3, 4}, {4, 2}, {4, 3}, {4, 4}}},
-      {"off the left edge", 3, 1, {}, {}},
-      {"off the bottom edge", 9, 4, {}, {}},
-      {"the hit cell is filled", 3, 4, {{3, 4}}, {}},
-      {"a landing cell is filled", 3, 4, {{4, 2}}, {}},
+      // A near miss snaps to the nearest place one cell away where the shape fits.
+      {"a column off the left edge: one column right", 3, 1, {}, {{3, 2}, {4, 0}, {4, 1}, {4, 2}}},
+      {"a row off the bottom edge: one row up", 9, 4, {}, {{8, 4}, {9, 2}, {9, 3}, {9, 4}}},
+      {"the anchor's cell is filled: one column left", 3, 4, {{3, 4}}, {{3, 3}, {4, 1}, {4, 2}, {4, 3}}},
+      {"another block's cell is filled: one row up", 3, 4, {{4, 2}}, {{2, 4}, {3, 2}, {3, 3}, {3, 4}}},
+      {"two columns off the left edge", 3, 0, {}, {}},
+      {"no place within one cell", 3, 4, {{2, 3}, {3, 4}, {4, 2}, {4, 5}, {5, 3}}, {}},
   };
   for (const auto& c : cases) {
     PlayWorld w;
@@ -102,7 +109,7 @@ TEST(GamePlayMove, ThePreviewAndTheBrokenLookComeAndGo) {
   EXPECT_EQ(w.Cell(5, 3).blockImage->sprite, nullptr);  // other lines keep their look
   EXPECT_EQ(shape.shapeImageList[0]->sprite, shape.brokenShape);  // the held block lies over the row
 
-  w.DragTo(Engine::CanvasSpace::WorldToScreen(w.Cell(1, 1).object().WorldPosition() - Engine::Vec3{0, 2, 0}));
+  w.DragTo(Project::Game::PlaceCommand::FingerFor(shape, w.Cell(1, 1)));
   const Block& left = w.Cell(6, 3);
   EXPECT_FALSE(left.isFilled);
   EXPECT_FLOAT_EQ(left.blockImage->color.a, 0.0f);
@@ -219,7 +226,8 @@ TEST(GamePlayMove, OneEmptyCellIsLostOnlyWithoutAOneBlockShape) {
 
 TEST(GamePlayMove, ThePlaceCommandSaysWhyAMoveWasNotMade) {
   PlayWorld w;
-  w.Fill(5, 5);
+  for (int r = 4; r <= 6; ++r)
+    for (int c = 4; c <= 6; ++c) w.Fill(r, c);  // no free cell within one of (5, 5)
   w.Put(0, kSingle);
   const std::uint64_t frame = Engine::Time::frameCount();
   const nlohmann::json empty = w.Place(2, 0, 0);
@@ -234,5 +242,5 @@ TEST(GamePlayMove, ThePlaceCommandSaysWhyAMoveWasNotMade) {
                                     nlohmann::json{{"slot", 0}, {"row", 10}, {"col", 0}},
                                     nlohmann::json{{"slot", 0}, {"row", "a"}, {"col", 0}}})
     EXPECT_EQ(Project::Game::PlaceCommand::Place(bad)["ok"], false) << bad;
-  EXPECT_EQ(w.Place(0, 5, 6)["placed"], true) << "the returned shape can still be played";
+  EXPECT_EQ(w.Place(0, 5, 7)["placed"], true) << "the returned shape can still be played";
 }
