@@ -88,6 +88,9 @@ void BuildUserInfo(Engine::Object& body, LeaderBoard& board) {
   ok.object().SetActive(false);
   UiKit::OnClick(ok, board, &LeaderBoard::OnButtonOkayPressed);
   board.okBtn = &ok;
+  Engine::Text& message = UiKit::Label(body, "RenameMessage", "", 30, UiKit::kGold, {0, y - 68}, false);
+  message.object().sizeDelta = {kRowWidth, 40};
+  board.renameMessage = &message;
 }
 
 void BuildNoConnection(Engine::Object& body, LeaderBoard& board) {

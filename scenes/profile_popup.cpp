@@ -140,6 +140,9 @@ void BuildName(Engine::Object& body, LoadDataUser& data, UserPopup& popup) {
   if (Engine::Image* icon = UiKit::ButtonIcon(confirm)) icon->sprite = Sprite(ProfileArt::kCheck);
   UiKit::OnClick(confirm, data, &LoadDataUser::ChangeName);
   popup.confirmNameButton = &confirm;
+  Engine::Text& message = UiKit::Label(body, "RenameMessage", "", 30, UiKit::kGold, {0, -612}, false);
+  message.object().sizeDelta = {820, 40};
+  data.renameMessage = &message;
 }
 
 void BuildVersion(Engine::Object& body) {

@@ -56,6 +56,7 @@ void LoadDataUser::OnStart() {
 
 void LoadDataUser::LoadData() {
   MovingFlash();
+  SetText(renameMessage, "");
   // Reading the name needs no manager of its own: the stored value under the default key will do.
   const UserProfileManager* profile = UserProfileManager::FindExisting();
   SetText(userNamePopup, SetScoreLeaderBoard::DisplayName(
@@ -154,7 +155,15 @@ void LoadDataUser::MovingFlash() {
 void LoadDataUser::ChangeName() {
   const std::string name = inputField ? inputField->text : std::string();
   SetText(userNamePopup, SetScoreLeaderBoard::DisplayName(name));
-  UserProfileManager::Instance()->RenameCurrentUserFunction(name);
+  SetText(renameMessage, "");
+  // The answer comes back to this popup only while it lives; then the name shown follows the outcome.
+  UserProfileManager::Instance()->RenameCurrentUserFunction(name, [self = Engine::Ref<LoadDataUser>(this)](RenameOutcome outcome) {
+    LoadDataUser* popup = self.get();
+    if (!popup || outcome == RenameOutcome::Accepted) return;
+    const UserProfileManager* profile = UserProfileManager::FindExisting();
+    SetText(popup->userNamePopup, SetScoreLeaderBoard::DisplayName(profile ? profile->GetUserName() : std::string()));
+    SetText(popup->renameMessage, SetScoreLeaderBoard::RefusalText(outcome));
+  });
 }
 
 void LoadDataUser::ChangeAvatar(const Engine::Sprite* sprite) {

@@ -23,6 +23,15 @@ std::string SetScoreLeaderBoard::DisplayName(const std::string& name) {
   return name;
 }
 
+std::string SetScoreLeaderBoard::RefusalText(RenameOutcome outcome) {
+  switch (outcome) {
+    case RenameOutcome::Accepted: return "";
+    case RenameOutcome::Refused: return "That name was not accepted. Try another.";
+    case RenameOutcome::NotReached: return "No connection: the name was not changed.";
+  }
+  return "";
+}
+
 void SetScoreLeaderBoard::StatusGameObject(bool shown) { object().SetActive(shown); }
 
 void SetScoreLeaderBoard::SetBackground(const Engine::Sprite* sprite) {

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
+#include "game/leaderboard/leaderboard_wire.h"
 
 namespace Engine {
 class Image;
@@ -30,6 +31,9 @@ class SetScoreLeaderBoard : public Engine::Component {
 
   /// The name as a row shows it: a longer one is cut to fit its place and ends in an ellipsis.
   static std::string DisplayName(const std::string& name);
+
+  /// What the player reads when a rename did not go through.
+  static std::string RefusalText(RenameOutcome outcome);
 
   /// Shows or hides the row.
   void StatusGameObject(bool shown);
