@@ -45,12 +45,15 @@ SetScoreLeaderBoard& Row(Engine::Object& parent, const std::string& name, float 
   rank.object().sizeDelta = {84, height};
   row.userRank = &rank;
   row.userAvatar = &UiKit::Picture(root, "Avatar", nullptr, {height - 8, height - 8}, {left + 118, 0});
-  Engine::Text& who = UiKit::Label(root, "Name", "", std::min(font, 36), UiKit::kText, {left + 160 + 235, 0}, false);
-  who.object().sizeDelta = {470, height};
+  // The name ends where the score's rectangle begins, less a gap: a narrower row has a narrower name.
+  const float scoreWidth = 190, scoreRight = width / 2 - 24;
+  const float nameWidth = std::min(470.0f, scoreRight - scoreWidth - SetScoreLeaderBoard::kNameScoreGap - (left + 160));
+  Engine::Text& who = UiKit::Label(root, "Name", "", std::min(font, 36), UiKit::kText, {left + 160 + nameWidth / 2, 0}, false);
+  who.object().sizeDelta = {nameWidth, height};
   who.alignment = Engine::TextAnchor::MiddleLeft;
   row.userName = &who;
-  Engine::Text& score = UiKit::Label(root, "Score", "", font, UiKit::kGold, {width / 2 - 24 - 95, 0});
-  score.object().sizeDelta = {190, height};
+  Engine::Text& score = UiKit::Label(root, "Score", "", font, UiKit::kGold, {scoreRight - scoreWidth / 2, 0});
+  score.object().sizeDelta = {scoreWidth, height};
   score.alignment = Engine::TextAnchor::MiddleRight;
   row.userScore = &score;
   return row;

@@ -201,8 +201,7 @@ void LeaderBoard::OnButtonOkayPressed() {
 }
 
 void LeaderBoard::ShowOwnName(const std::string& name) {
-  if (SetScoreLeaderBoard* own = player.get())
-    if (Engine::Text* text = own->userName.get()) text->text = SetScoreLeaderBoard::DisplayName(name);
+  if (SetScoreLeaderBoard* own = player.get()) own->ShowName(name);
   const GetFromDatabase* client = GetFromDatabase::instance.get();
   const std::int32_t id = Engine::Prefs::Current().GetInt(PlayerIdKey(), 0);
   if (!client || id <= 0) return;
@@ -210,8 +209,7 @@ void LeaderBoard::ShowOwnName(const std::string& name) {
   const std::int32_t rank = data.player.id == id ? data.player.rank : 0;
   if (rank < 1 || rank > static_cast<std::int32_t>(kRows)) return;
   SetScoreLeaderBoard* row = userOnBoard[static_cast<std::size_t>(rank - 1)].get();
-  if (row && row->object().activeSelf())
-    if (Engine::Text* text = row->userName.get()) text->text = SetScoreLeaderBoard::DisplayName(name);
+  if (row && row->object().activeSelf()) row->ShowName(name);
 }
 
 void LeaderBoard::OnCloseButtonPressed() {
