@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -264,6 +265,39 @@ TEST_F(LeaderBoardScreen, ARenameShowsAtOnceInTheListAndTheOwnRowAndARefusalKeep
     EXPECT_EQ(board.renameMessage->text, c.message);
     StackManager::Instance()->OnBackButtonPressed();
     game.Seconds(0.3);
+  }
+}
+
+TEST_F(LeaderBoardScreen, ALongNameEndsAGapBeforeTheScoreInEveryRowAndTheOwnRow) {
+  const std::string wide(24, 'W');
+  const std::string digits(24, '8');
+  for (const std::string& name : {wide, digits, std::string("Player-407")}) {
+    for (const std::int32_t score : {0, 2147483647}) {
+      SCOPED_TRACE(name + " " + std::to_string(score));
+      game.prefs.SetInt("playerID", 900);
+      Fetched(5, Player(9, 900, name, score, 0));
+      for (User& u : client->leaderBoardData.users) {
+        u.name = name;
+        u.score = score;
+      }
+      LeaderBoard& board = Open();
+      std::vector<const SetScoreLeaderBoard*> rows{board.player.get()};
+      for (std::size_t i = 0; i < 5; ++i) rows.push_back(board.userOnBoard[i].get());
+      for (const SetScoreLeaderBoard* row : rows) {
+        const Engine::Text& who = *row->userName;
+        const Engine::Text& points = *row->userScore;
+        const float nameRight = who.object().localPosition.x - who.object().sizeDelta.x / 2 +
+                                Engine::TextMetrics::Width(who.text, who.fontSize, who.bold);
+        const float scoreLeft = points.object().localPosition.x + points.object().sizeDelta.x / 2 -
+                                Engine::TextMetrics::Width(points.text, points.fontSize, points.bold);
+        EXPECT_LE(nameRight + SetScoreLeaderBoard::kNameScoreGap * 0.9f, scoreLeft) << who.text << " | " << points.text;
+        EXPECT_EQ(points.text, std::to_string(score));
+        EXPECT_EQ(who.text == name, name.size() < 12) << who.text;
+      }
+      if (name == wide && score > 0) Shot("leaderboard_long_name");
+      StackManager::Instance()->OnBackButtonPressed();
+      game.Seconds(0.3);
+    }
   }
 }
 
