@@ -137,14 +137,15 @@ Engine::Routine GetFromDatabase::SendUnsentBest() {
     if (!LeaderboardWire::MayRetry(*request)) {
       // Asked again it would answer the same: the registration or the next best carries the score instead.
       Engine::LogError("Leaderboard: the service refused the best score " + std::to_string(*score) + "; not sent again");
-      if (UnsentBest().value_or(0) <= *score) Store().DeleteKey(unsentBestKey);
+      // Without an id the refusal says only that: the registration takes the kept best along.
+      if (Store().HasKey(playerIdKey) && UnsentBest().value_or(0) <= *score) Store().DeleteKey(unsentBestKey);
       break;
     }
     double wait = retryWait_;
     if (const std::optional<double> asked = request->retryAfterSeconds())
       wait = std::max(wait, std::min(*asked, kLongestRetryAfterSeconds));
     retryWait_ = std::min(retryWait_ * 2, kLongestRetrySeconds);
-    Engine::LogInfo("Leaderboard: best score " + std::to_string(*score) + " kept; sent again in " +
+    Engine::LogInfo("Leaderboard: the unsent best " + std::to_string(*score) + " goes again in " +
                     std::to_string(static_cast<int>(std::ceil(wait))) + " s");
     Engine::WaitForSecondsRealtime pause{wait};
     co_await pause;

@@ -191,10 +191,6 @@ void LeaderBoard::OnButtonOkayPressed() {
   StartRoutine(client->RenameCurrentUser(id, typed, [self = Engine::Ref<LeaderBoard>(this)](RenameOutcome outcome) {
     LeaderBoard* board = self.get();
     if (!board) return;
-    if (outcome == RenameOutcome::Accepted) {
-      board->ShowOwnName(Engine::Prefs::Current().GetString(PlayerNameKey(), ""));
-      return;
-    }
     board->ShowOwnName(Engine::Prefs::Current().GetString(PlayerNameKey(), ""));
     if (Engine::Text* message = board->renameMessage.get()) message->text = SetScoreLeaderBoard::RefusalText(outcome);
   }));

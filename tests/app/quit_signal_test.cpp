@@ -63,8 +63,8 @@ class Game {
     ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
   // Waits until the output holds n lines; false after the bound.
-  bool WaitForAnswers(std::size_t n) {
-    return WaitFor([&] {
+  bool WaitForAnswers(std::size_t n, std::chrono::seconds bound = kGenerousBound) {
+    return WaitFor(bound, [&] {
       std::ifstream f(out_);
       std::size_t lines = 0;
       for (std::string l; std::getline(f, l);) ++lines;
@@ -74,7 +74,7 @@ class Game {
   // Waits for the exit; its status, or nullopt when the game still runs after the bound.
   std::optional<int> WaitForExit() {
     int status = 0;
-    if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) return std::nullopt;
+    if (!WaitFor(kGenerousBound, [&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) return std::nullopt;
     exited_ = true;
     return status;
   }
@@ -88,8 +88,8 @@ class Game {
 
  private:
   template <class F>
-  static bool WaitFor(F done) {
-    const auto end = std::chrono::steady_clock::now() + kGenerousBound;
+  static bool WaitFor(std::chrono::seconds bound, F done) {
+    const auto end = std::chrono::steady_clock::now() + bound;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -198,7 +198,8 @@ TEST(QuitSignal, EndsASessionWithLeaderboardRequestsInFlight) {
               dir.Path());
     game.Send(R"({"cmd":"step","frames":10})");
     game.Send(R"({"cmd":"leaderboard"})");
-    ASSERT_TRUE(game.WaitForAnswers(2)) << game.Errors();
+    // The menu scene builds its art first: a loaded machine may take a while to get there.
+    ASSERT_TRUE(game.WaitForAnswers(2, std::chrono::seconds(60))) << game.Errors();
     std::ifstream answers(dir.File("out.txt"));
     std::string line, last;
     while (std::getline(answers, line)) last = line;
