@@ -135,6 +135,9 @@ TEST_F(Profile, ALongNameStaysInsideItsTextAndTheFieldWhichShowsACaretWhileTypin
     Engine::Object& fieldRoot = Find("Canvas/Profile/WindowContent/Body/NameField");
     Engine::InputField& field = *fieldRoot.GetComponent<Engine::InputField>();
     Engine::Object& caret = Find("Canvas/Profile/WindowContent/Body/NameField/Caret");
+    if (name == wide) {
+      EXPECT_EQ(field.text, wide) << "editing starts from the whole name, not the one cut to fit";
+    }
     Tap(fieldRoot);
     ASSERT_TRUE(field.isFocused()) << "the field takes a tap, at every opening of the popup";
     field.SetText("");
