@@ -45,12 +45,15 @@ SetScoreLeaderBoard& Row(Engine::Object& parent, const std::string& name, float 
   rank.object().sizeDelta = {84, height};
   row.userRank = &rank;
   row.userAvatar = &UiKit::Picture(root, "Avatar", nullptr, {height - 8, height - 8}, {left + 118, 0});
-  Engine::Text& who = UiKit::Label(root, "Name", "", std::min(font, 36), UiKit::kText, {left + 160 + 235, 0}, false);
-  who.object().sizeDelta = {470, height};
+  // The name ends where the score's rectangle begins, less a gap: a narrower row has a narrower name.
+  const float scoreWidth = 190, scoreRight = width / 2 - 24;
+  const float nameWidth = std::min(470.0f, scoreRight - scoreWidth - SetScoreLeaderBoard::kNameScoreGap - (left + 160));
+  Engine::Text& who = UiKit::Label(root, "Name", "", std::min(font, 36), UiKit::kText, {left + 160 + nameWidth / 2, 0}, false);
+  who.object().sizeDelta = {nameWidth, height};
   who.alignment = Engine::TextAnchor::MiddleLeft;
   row.userName = &who;
-  Engine::Text& score = UiKit::Label(root, "Score", "", font, UiKit::kGold, {width / 2 - 24 - 95, 0});
-  score.object().sizeDelta = {190, height};
+  Engine::Text& score = UiKit::Label(root, "Score", "", font, UiKit::kGold, {scoreRight - scoreWidth / 2, 0});
+  score.object().sizeDelta = {scoreWidth, height};
   score.alignment = Engine::TextAnchor::MiddleRight;
   row.userScore = &score;
   return row;
@@ -88,6 +91,9 @@ void BuildUserInfo(Engine::Object& body, LeaderBoard& board) {
   ok.object().SetActive(false);
   UiKit::OnClick(ok, board, &LeaderBoard::OnButtonOkayPressed);
   board.okBtn = &ok;
+  Engine::Text& message = UiKit::Label(body, "RenameMessage", "", 30, UiKit::kGold, {0, y - 68}, false);
+  message.object().sizeDelta = {kRowWidth, 40};
+  board.renameMessage = &message;
 }
 
 void BuildNoConnection(Engine::Object& body, LeaderBoard& board) {

@@ -140,6 +140,9 @@ void BuildName(Engine::Object& body, LoadDataUser& data, UserPopup& popup) {
   if (Engine::Image* icon = UiKit::ButtonIcon(confirm)) icon->sprite = Sprite(ProfileArt::kCheck);
   UiKit::OnClick(confirm, data, &LoadDataUser::ChangeName);
   popup.confirmNameButton = &confirm;
+  Engine::Text& message = UiKit::Label(body, "RenameMessage", "", 30, UiKit::kGold, {0, -612}, false);
+  message.object().sizeDelta = {820, 40};
+  data.renameMessage = &message;
 }
 
 void BuildVersion(Engine::Object& body) {
@@ -164,9 +167,13 @@ Engine::InputField& ProfilePopup::NameField(Engine::Object& parent, const char* 
   Engine::Text& hint = UiKit::Label(root, "Placeholder", "Type a new name", 42, Color::Hex(0x6b7091), {}, false);
   hint.object().sizeDelta = {width - 60, 80};
   hint.alignment = Engine::TextAnchor::MiddleLeft;
+  // The text cursor: a thin bar after the last character while the field is being typed in.
+  Engine::Image& caret = UiKit::Picture(root, "Caret", nullptr, {4, 56}, {-(width - 60) / 2, 0}, UiKit::kText);
+  caret.object().SetActive(false);
   auto& field = root.AddComponent<Engine::InputField>();
   field.textComponent = &text;
   field.placeholder = &hint;
+  field.caret = &caret.object();
   field.characterLimit = 20;
   return field;
 }

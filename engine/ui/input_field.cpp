@@ -3,8 +3,12 @@
 #include <cstddef>
 #include <utility>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas_group.h"
 
 namespace Engine {
@@ -98,9 +102,44 @@ void InputField::OnDisable() {
   if (isFocused()) FocusSlot() = nullptr;
 }
 
+void InputField::OnUpdate() {
+  Show();
+  PlaceCaret();
+}
+
 void InputField::Show() {
-  if (Text* t = textComponent.get(); t && t->text != text) t->text = text;
+  if (Text* t = textComponent.get()) {
+    const bool focused = isFocused();
+    const std::string key = std::string(focused ? "1" : "0") + text;
+    if (key != shownFor_) {
+      const float width = t->object().sizeDelta.x;
+      std::string shown = text;
+      // Typing happens at the end, so that is what a focused field keeps in view.
+      if (width > 0)
+        shown = focused ? TextMetrics::FitTail(text, t->fontSize, t->bold, width)
+                        : TextMetrics::FitWithEllipsis(text, t->fontSize, t->bold, width);
+      shownWidth_ = TextMetrics::Width(shown, t->fontSize, t->bold);
+      shownFor_ = key;
+      t->text = std::move(shown);
+    }
+  }
   if (Text* p = placeholder.get(); p && p->enabled() != text.empty()) p->SetEnabled(text.empty());
+}
+
+void InputField::PlaceCaret() {
+  Object* bar = caret.get();
+  if (!bar) return;
+  const bool on = isFocused() && std::fmod(Time::unscaledTime(), 2 * kCaretBlink) < kCaretBlink;
+  if (bar->activeSelf() != on) bar->SetActive(on);
+  const Text* t = textComponent.get();
+  if (!on || !t) return;
+  // After the last character, for the text's alignment in its rectangle.
+  const Object& box = t->object();
+  const int column = static_cast<int>(t->alignment) % 3;
+  const float left = box.localPosition.x - box.sizeDelta.x / 2;
+  const float start = column == 0 ? left : column == 1 ? box.localPosition.x - shownWidth_ / 2
+                                                       : left + box.sizeDelta.x - shownWidth_;
+  bar->localPosition.x = start + shownWidth_ + bar->sizeDelta.x;
 }
 
 void InputField::Type(const std::string& utf8) {

@@ -2,7 +2,9 @@
 // InputField: a one-line text field. A click focuses it; while focused it receives typed text through
 // InjectText (the window passes on the platform's text input, the automation driver types directly)
 // and editing keys through InjectKey. Enter, a touch elsewhere or another field taking focus ends the
-// edit. The window starts and stops the platform keyboard by watching Focused().
+// edit. The window starts and stops the platform keyboard by watching Focused(). A text wider than its
+// rectangle shows its end while typing (its start otherwise), cut at a character with an ellipsis, and a
+// caret, when given, blinks after the last character while the field has the focus.
 #include <string>
 
 #include "engine/core/component.h"
@@ -17,6 +19,7 @@ class InputField : public Component {
  public:
   Ref<Text> textComponent;              ///< shows the text
   Ref<Text> placeholder;                ///< shown (enabled) only while the text is empty
+  Ref<Object> caret;                    ///< the text cursor: shown, blinking, after the text while focused
   std::string text;                     ///< the content, UTF-8; setting it directly shows it next frame
   int characterLimit = 0;               ///< most characters (code points) typing may reach; 0 = no limit
   bool interactable = true;             ///< false: a click does not focus it
@@ -45,15 +48,21 @@ class InputField : public Component {
   void OnPointerClick(PointerEventData&) override;
   /// Shows the current text.
   void OnStart() override { Show(); }
-  /// Shows text assigned directly since the last frame.
-  void OnUpdate() override { Show(); }
+  /// Shows text assigned directly since the last frame, and blinks the caret.
+  void OnUpdate() override;
+  /// Seconds the caret shows, then hides, while blinking.
+  static constexpr double kCaretBlink = 0.53;
   /// A hidden field loses the focus without ending the edit.
   void OnDisable() override;
 
  private:
   void Show();
+  void PlaceCaret();
   void Type(const std::string& utf8);
   void Backspace();
+
+  std::string shownFor_;  // the text and focus the shown text was fitted for
+  float shownWidth_ = 0;  // width of the shown text, canvas units
 };
 
 }  // namespace Engine

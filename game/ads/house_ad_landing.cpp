@@ -34,8 +34,8 @@ void HouseAdLanding::Open(const std::string& mode, Services::AdFormat format) {
   }
   const auto [adName, position] = AdReportName(format);
   Services::AnalyticsService::Current().CheckAndFixDependenciesAsync(
-      [adName, position](Services::DependencyStatus status) {
-        AnalyticsConnector::Instance()->Tracking_AdClick(status, adName, position);
+      [adName, position, values = TrackedValues::Now()](Services::DependencyStatus status) {
+        AnalyticsConnector::Instance()->Tracking_AdClick(status, adName, position, values);
       });
   SaveGameInPlay();
   Engine::Runtime* rt = Engine::Runtime::Current();

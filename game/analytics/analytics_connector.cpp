@@ -38,7 +38,6 @@ constexpr std::array<std::pair<std::int32_t, const char*>, 10> kRanks{{
     {270000, "Supreme Champion"},
 }};
 
-std::string StoredText(const char* key) { return Engine::Prefs::Current().GetString(key, ""); }
 }  // namespace
 
 AnalyticsConnector* AnalyticsConnector::Instance() {
@@ -46,9 +45,25 @@ AnalyticsConnector* AnalyticsConnector::Instance() {
   return &connector;
 }
 
+TrackedValues TrackedValues::Now() {
+  const Engine::Prefs& prefs = Engine::Prefs::Current();
+  TrackedValues v;
+  v.propsType = prefs.GetString(PrefKeys::PropsType, "");
+  v.rewardType = prefs.GetString(PrefKeys::RewardType, "");
+  v.goldEarn = prefs.GetInt(PrefKeys::GoldEarn, 0);
+  v.rankName = prefs.GetString(PrefKeys::RankName, "");
+  v.adsId = prefs.GetString(PrefKeys::AdsId, "");
+  v.avatarId = UserProfileManager::GetUserAvatarId();
+  v.score = GlobalInternet::score;
+  v.rename = GlobalInternet::rename;
+  v.adResult = GlobalInternet::EventStatusText();
+  v.online = Engine::Application::IsOnline();
+  return v;
+}
+
 void AnalyticsConnector::Track(Operation operation) {
   Services::AnalyticsService::Current().CheckAndFixDependenciesAsync(
-      [operation](DependencyStatus status) { (Instance()->*operation)(status); });
+      [operation, values = TrackedValues::Now()](DependencyStatus status) { (Instance()->*operation)(status, values); });
 }
 
 std::string AnalyticsConnector::RankNameForScore(std::int32_t score) {
@@ -77,125 +92,126 @@ std::int32_t AnalyticsConnector::AddToCounter(const char* key, std::int32_t amou
   return value;
 }
 
-void AnalyticsConnector::ButtonForm(const std::string& name, std::optional<bool> status) {
+void AnalyticsConnector::ButtonForm(const std::string& name, std::optional<bool> status, const TrackedValues& values) {
   const std::int32_t totalReset = AddToCounter(PrefKeys::TotalReset, 1);
-  Analytics::TrackingButton(name, 1, status, UserProfileManager::GetUserAvatarId(), totalReset);
+  Analytics::TrackingButton(name, 1, status, values.avatarId, totalReset);
 }
 
-void AnalyticsConnector::SpendForm(std::int32_t amount) {
+void AnalyticsConnector::SpendForm(std::int32_t amount, const TrackedValues& values) {
   const std::int32_t total = AddToCounter(PrefKeys::TotalGoldSpend, amount);
-  Analytics::Tracking_spend_virtual_currency(StoredText(PrefKeys::PropsType), amount, std::nullopt, total);
+  Analytics::Tracking_spend_virtual_currency(values.propsType, amount, std::nullopt, total);
 }
 
-void AnalyticsConnector::AdForm(const std::string& adName, const std::string& position) {
-  AdForm(adName, position, GlobalInternet::EventStatusText());
+void AnalyticsConnector::AdForm(const std::string& adName, const std::string& position, const TrackedValues& values) {
+  AdForm(adName, position, values.adResult, values);
 }
 
-void AnalyticsConnector::AdForm(const std::string& adName, const std::string& position, const std::string& result) {
-  Analytics::TrackingAdStatus(adName, StoredText(PrefKeys::AdsId), position, result, Engine::Application::IsOnline());
+void AnalyticsConnector::AdForm(const std::string& adName, const std::string& position, const std::string& result,
+                                const TrackedValues& values) {
+  Analytics::TrackingAdStatus(adName, values.adsId, position, result, values.online);
 }
 
-void AnalyticsConnector::Tracking_StartGame(DependencyStatus status) {
+void AnalyticsConnector::Tracking_StartGame(DependencyStatus status, const TrackedValues&) {
   if (Ready(status)) Analytics::TrackingStartGame();
 }
 
-void AnalyticsConnector::Tracking_LevelStart(DependencyStatus status) {
-  if (Ready(status)) Analytics::TrackingLevelStart(GlobalInternet::score);
+void AnalyticsConnector::Tracking_LevelStart(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) Analytics::TrackingLevelStart(values.score);
 }
 
-void AnalyticsConnector::Tracking_LevelEnd(DependencyStatus status) {
+void AnalyticsConnector::Tracking_LevelEnd(DependencyStatus status, const TrackedValues& values) {
   if (!Ready(status)) return;
-  const std::int32_t score = GlobalInternet::score;
+  const std::int32_t score = values.score;
   // The achievement report runs on its own check and is not waited for.
-  if (StoredText(PrefKeys::RankName) != RankNameForScore(score)) Track(&AnalyticsConnector::Tracking_Unlock_Achievement);
+  if (values.rankName != RankNameForScore(score)) Track(&AnalyticsConnector::Tracking_Unlock_Achievement);
   const std::int32_t completed = AddToCounter(PrefKeys::TotalLevelCompleted, 1);
   Analytics::TrackingSetLevelEnd(score, completed);
 }
 
-void AnalyticsConnector::Tracking_Unlock_Achievement(DependencyStatus status) {
-  if (Ready(status)) Analytics::Tracking_unlock_achievement(StoredText(PrefKeys::RankName));
+void AnalyticsConnector::Tracking_Unlock_Achievement(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) Analytics::Tracking_unlock_achievement(values.rankName);
 }
 
-void AnalyticsConnector::Tracking_ResumeGame(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_RESUME, std::nullopt);
+void AnalyticsConnector::Tracking_ResumeGame(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_RESUME, std::nullopt, values);
 }
 
-void AnalyticsConnector::Tracking_PauseGame(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_PAUSE, std::nullopt);
+void AnalyticsConnector::Tracking_PauseGame(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_PAUSE, std::nullopt, values);
 }
 
-void AnalyticsConnector::Tracking_Reset(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_RESET, std::nullopt);
+void AnalyticsConnector::Tracking_Reset(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_RESET, std::nullopt, values);
 }
 
-void AnalyticsConnector::Tracking_Home(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_HOME, std::nullopt);
+void AnalyticsConnector::Tracking_Home(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_HOME, std::nullopt, values);
 }
 
-void AnalyticsConnector::Tracking_Leaderboard(DependencyStatus status) {
-  if (Ready(status)) ButtonForm("Leaderboard", std::nullopt);
+void AnalyticsConnector::Tracking_Leaderboard(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm("Leaderboard", std::nullopt, values);
 }
 
-void AnalyticsConnector::Tracking_Avatar(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_AVATAR, std::nullopt);
+void AnalyticsConnector::Tracking_Avatar(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_AVATAR, std::nullopt, values);
 }
 
-void AnalyticsConnector::Tracking_SoundOn(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_SOUND, true);
+void AnalyticsConnector::Tracking_SoundOn(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_SOUND, true, values);
 }
 
-void AnalyticsConnector::Tracking_SoundOff(DependencyStatus status) {
-  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_SOUND, false);
+void AnalyticsConnector::Tracking_SoundOff(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) ButtonForm(Analytics::VALUE_BTN_SOUND, false, values);
 }
 
-void AnalyticsConnector::Tracking_Spend_Currency(DependencyStatus status) {
-  if (Ready(status)) SpendForm(StoredText(PrefKeys::PropsType) == kPropsRotate ? kRotateSpend : kOtherPropSpend);
+void AnalyticsConnector::Tracking_Spend_Currency(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) SpendForm(values.propsType == kPropsRotate ? kRotateSpend : kOtherPropSpend, values);
 }
 
-void AnalyticsConnector::Tracking_Rescue_Spend_Currency(DependencyStatus status) {
-  if (Ready(status)) SpendForm(kRescueSpend);
+void AnalyticsConnector::Tracking_Rescue_Spend_Currency(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) SpendForm(kRescueSpend, values);
 }
 
-void AnalyticsConnector::Tracking_No_MoveCoin(DependencyStatus status) {
+void AnalyticsConnector::Tracking_No_MoveCoin(DependencyStatus status, const TrackedValues&) {
   if (Ready(status))
     Analytics::TrackingNoMove("coin", Engine::Prefs::Current().GetInt(PrefKeys::TotalOfNoMove, 0), std::nullopt);
 }
 
-void AnalyticsConnector::Tracking_No_MoveReWard(DependencyStatus status) {
+void AnalyticsConnector::Tracking_No_MoveReWard(DependencyStatus status, const TrackedValues&) {
   if (Ready(status)) Analytics::TrackingNoMove("reward", AddToCounter(PrefKeys::TotalOfNoMove, 1), std::nullopt);
 }
 
-void AnalyticsConnector::Tracking_Removed_Block(DependencyStatus status) {
+void AnalyticsConnector::Tracking_Removed_Block(DependencyStatus status, const TrackedValues&) {
   if (Ready(status)) Analytics::Tracking_REMOVE_BLOCK(1, std::nullopt, AddToCounter(PrefKeys::TotalBlockRemoved, 1));
 }
 
-void AnalyticsConnector::Tracking_Earn_Currency(DependencyStatus status) {
+void AnalyticsConnector::Tracking_Earn_Currency(DependencyStatus status, const TrackedValues& values) {
   if (!Ready(status)) return;
-  const std::string rewardType = StoredText(PrefKeys::RewardType);
-  const std::int32_t amount = rewardType == kGoldChest ? kGoldChestEarn : Engine::Prefs::Current().GetInt(PrefKeys::GoldEarn, 0);
+  const std::string& rewardType = values.rewardType;
+  const std::int32_t amount = rewardType == kGoldChest ? kGoldChestEarn : values.goldEarn;
   const std::int32_t total = AddToCounter(PrefKeys::TotalGoldEarned, amount);
   Analytics::Tracking_earn_vitural_currency(rewardType, amount, std::nullopt, total);
 }
 
-void AnalyticsConnector::Tracking_BannerAd(DependencyStatus status) {
-  if (Ready(status)) AdForm(Analytics::VALUE_BANNER_ADS, Analytics::VALUE_POS_BOTTOM);
+void AnalyticsConnector::Tracking_BannerAd(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) AdForm(Analytics::VALUE_BANNER_ADS, Analytics::VALUE_POS_BOTTOM, values);
 }
 
-void AnalyticsConnector::Tracking_IntersAd(DependencyStatus status) {
-  if (Ready(status)) AdForm(Analytics::VALUE_INTERS_ADS, "all_screen");
+void AnalyticsConnector::Tracking_IntersAd(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) AdForm(Analytics::VALUE_INTERS_ADS, "all_screen", values);
 }
 
-void AnalyticsConnector::Tracking_RewardAd(DependencyStatus status) {
-  if (Ready(status)) AdForm("reward_ads", "all_screen");
+void AnalyticsConnector::Tracking_RewardAd(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) AdForm("reward_ads", "all_screen", values);
 }
 
 void AnalyticsConnector::Tracking_AdClick(DependencyStatus status, const std::string& adName,
-                                          const std::string& position) {
-  if (Ready(status)) AdForm(adName, position, "click");
+                                          const std::string& position, const TrackedValues& values) {
+  if (Ready(status)) AdForm(adName, position, "click", values);
 }
 
-void AnalyticsConnector::Tracking_Rename(DependencyStatus status) {
-  if (Ready(status)) Analytics::TrackingEvtRename(GlobalInternet::rename);
+void AnalyticsConnector::Tracking_Rename(DependencyStatus status, const TrackedValues& values) {
+  if (Ready(status)) Analytics::TrackingEvtRename(values.rename);
 }
 
 }  // namespace Project::Game

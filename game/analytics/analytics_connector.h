@@ -12,11 +12,29 @@
 
 namespace Project::Game {
 
+/// The values a report reads that are not its own counters, taken when the action happens: the
+/// readiness check answers later, by when another action may have changed them.
+struct TrackedValues {
+  std::string propsType;        ///< the stored "Props_type"
+  std::string rewardType;       ///< the stored "reward_type"
+  std::int32_t goldEarn = 0;    ///< the stored "gold_earn"
+  std::string rankName;         ///< the stored "rank_name"
+  std::string adsId;            ///< the stored "ads_id"
+  std::int32_t avatarId = 0;    ///< the player's avatar number
+  std::int32_t score = 0;       ///< GlobalInternet's score
+  bool rename = false;          ///< GlobalInternet's rename flag
+  std::string adResult;         ///< the result text of GlobalInternet's rewarded-video outcome
+  bool online = false;          ///< the device's network reachability
+
+  /// The values as they are now.
+  static TrackedValues Now();
+};
+
 /// The tracking operations (one stateless object).
 class AnalyticsConnector {
  public:
-  /// A tracking operation.
-  using Operation = void (AnalyticsConnector::*)(Services::DependencyStatus);
+  /// A tracking operation, with the values taken when it was started (Now() when called directly).
+  using Operation = void (AnalyticsConnector::*)(Services::DependencyStatus, const TrackedValues&);
 
   /// The single connector, made on first use.
   static AnalyticsConnector* Instance();
@@ -25,39 +43,41 @@ class AnalyticsConnector {
   /// The rank name the level-end report compares with the stored "rank_name".
   static std::string RankNameForScore(std::int32_t score);
 
-  void Tracking_StartGame(Services::DependencyStatus status);            ///< the menu's play button
-  void Tracking_LevelStart(Services::DependencyStatus status);           ///< a game began (score of GlobalInternet)
-  void Tracking_LevelEnd(Services::DependencyStatus status);             ///< a counted game ended
-  void Tracking_Unlock_Achievement(Services::DependencyStatus status);   ///< the stored rank name
-  void Tracking_ResumeGame(Services::DependencyStatus status);           ///< button "resume"
-  void Tracking_PauseGame(Services::DependencyStatus status);            ///< button "pause"
-  void Tracking_Reset(Services::DependencyStatus status);                ///< button "reset"
-  void Tracking_Home(Services::DependencyStatus status);                 ///< button "home"
-  void Tracking_Leaderboard(Services::DependencyStatus status);          ///< button "Leaderboard"
-  void Tracking_Avatar(Services::DependencyStatus status);               ///< button "avatar"
-  void Tracking_SoundOn(Services::DependencyStatus status);              ///< button "sound", status "True"
-  void Tracking_SoundOff(Services::DependencyStatus status);             ///< button "sound", status "False"
-  void Tracking_Spend_Currency(Services::DependencyStatus status);       ///< a paid prop: 10 or 12
-  void Tracking_Rescue_Spend_Currency(Services::DependencyStatus status);///< the coin rescue: 100
-  void Tracking_No_MoveCoin(Services::DependencyStatus status);          ///< the coin rescue pressed
-  void Tracking_No_MoveReWard(Services::DependencyStatus status);        ///< a rescue carried out
-  void Tracking_Removed_Block(Services::DependencyStatus status);        ///< an erase
-  void Tracking_Earn_Currency(Services::DependencyStatus status);        ///< the shop's free coins
-  void Tracking_BannerAd(Services::DependencyStatus status);             ///< a banner shown
-  void Tracking_IntersAd(Services::DependencyStatus status);             ///< an interstitial finished
-  void Tracking_RewardAd(Services::DependencyStatus status);             ///< a rewarded video's flow
-  void Tracking_Rename(Services::DependencyStatus status);               ///< a completed rename
+  void Tracking_StartGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());            ///< the menu's play button
+  void Tracking_LevelStart(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());           ///< a game began (score of GlobalInternet)
+  void Tracking_LevelEnd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a counted game ended
+  void Tracking_Unlock_Achievement(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());   ///< the stored rank name
+  void Tracking_ResumeGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());           ///< button "resume"
+  void Tracking_PauseGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());            ///< button "pause"
+  void Tracking_Reset(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());                ///< button "reset"
+  void Tracking_Home(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());                 ///< button "home"
+  void Tracking_Leaderboard(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());          ///< button "Leaderboard"
+  void Tracking_Avatar(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());               ///< button "avatar"
+  void Tracking_SoundOn(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());              ///< button "sound", status "True"
+  void Tracking_SoundOff(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< button "sound", status "False"
+  void Tracking_Spend_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());       ///< a paid prop: 10 or 12
+  void Tracking_Rescue_Spend_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());///< the coin rescue: 100
+  void Tracking_No_MoveCoin(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());          ///< the coin rescue pressed
+  void Tracking_No_MoveReWard(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< a rescue carried out
+  void Tracking_Removed_Block(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< an erase
+  void Tracking_Earn_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< the shop's free coins
+  void Tracking_BannerAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a banner shown
+  void Tracking_IntersAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< an interstitial finished
+  void Tracking_RewardAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a rewarded video's flow
+  void Tracking_Rename(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());               ///< a completed rename
   /// A followed advert: its ad form with the result "click" (not through Track: it names the advert).
-  void Tracking_AdClick(Services::DependencyStatus status, const std::string& adName, const std::string& position);
+  void Tracking_AdClick(Services::DependencyStatus status, const std::string& adName, const std::string& position,
+                        const TrackedValues& values = TrackedValues::Now());
 
  private:
   AnalyticsConnector() = default;
   // The common start: false (logged) when unavailable; else collection is switched on.
   static bool Ready(Services::DependencyStatus status);
-  static void ButtonForm(const std::string& name, std::optional<bool> status);
-  static void SpendForm(std::int32_t amount);
-  static void AdForm(const std::string& adName, const std::string& position);
-  static void AdForm(const std::string& adName, const std::string& position, const std::string& result);
+  static void ButtonForm(const std::string& name, std::optional<bool> status, const TrackedValues& values);
+  static void SpendForm(std::int32_t amount, const TrackedValues& values);
+  static void AdForm(const std::string& adName, const std::string& position, const TrackedValues& values);
+  static void AdForm(const std::string& adName, const std::string& position, const std::string& result,
+                     const TrackedValues& values);
   // A counter incremented in the store; the new value.
   static std::int32_t AddToCounter(const char* key, std::int32_t amount);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// InputFieldController: starts the profile's name field from the name shown, so editing begins there.
+// InputFieldController: starts the profile's name field from the player's name, so editing begins there.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 

@@ -172,22 +172,39 @@ void LeaderBoard::OnButtonRenamePressed() {
 
 void LeaderBoard::OnButtonOkayPressed() {
   const std::string typed = playerNameInput ? playerNameInput->text : std::string();
-  if (!typed.empty()) {
-    Engine::Prefs& prefs = Engine::Prefs::Current();
+  ShowRenameField(false);
+  if (typed.empty()) return;
+  if (Engine::Text* message = renameMessage.get()) message->text.clear();
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  const std::int32_t id = prefs.GetInt(PlayerIdKey(), 0);
+  GetFromDatabase* client = GetFromDatabase::instance.get();
+  if (!client) {
+    // Nothing to ask: the name is the player's on this device, and a registration takes it along.
     prefs.SetString(PlayerNameKey(), typed);
-    const std::int32_t id = prefs.GetInt(PlayerIdKey(), 0);
-    const std::string stored = prefs.GetString(PlayerNameKey(), "");
-    if (GetFromDatabase* client = GetFromDatabase::instance.get()) {
-      StartRoutine(client->RenameCurrentUser(id, stored));
-    } else {
-      Engine::LogInfo("Leaderboard: no client to send the new name to; it is kept on the device");
-    }
-    ShowRenameField(false);
-    if (SetScoreLeaderBoard* own = player.get())
-      if (Engine::Text* name = own->userName.get()) name->text = SetScoreLeaderBoard::DisplayName(stored);
+    ShowOwnName(typed);
     return;
   }
-  ShowRenameField(false);
+  // Shown at once, in the own row and in the player's row of the list; stored once the service takes it,
+  // else the stored name comes back with the reason.
+  ShowOwnName(typed);
+  StartRoutine(client->RenameCurrentUser(id, typed, [self = Engine::Ref<LeaderBoard>(this)](RenameOutcome outcome) {
+    LeaderBoard* board = self.get();
+    if (!board) return;
+    board->ShowOwnName(Engine::Prefs::Current().GetString(PlayerNameKey(), ""));
+    if (Engine::Text* message = board->renameMessage.get()) message->text = SetScoreLeaderBoard::RefusalText(outcome);
+  }));
+}
+
+void LeaderBoard::ShowOwnName(const std::string& name) {
+  if (SetScoreLeaderBoard* own = player.get()) own->ShowName(name);
+  const GetFromDatabase* client = GetFromDatabase::instance.get();
+  const std::int32_t id = Engine::Prefs::Current().GetInt(PlayerIdKey(), 0);
+  if (!client || id <= 0) return;
+  const LeaderBoardData& data = client->leaderBoardData;
+  const std::int32_t rank = data.player.id == id ? data.player.rank : 0;
+  if (rank < 1 || rank > static_cast<std::int32_t>(kRows)) return;
+  SetScoreLeaderBoard* row = userOnBoard[static_cast<std::size_t>(rank - 1)].get();
+  if (row && row->object().activeSelf()) row->ShowName(name);
 }
 
 void LeaderBoard::OnCloseButtonPressed() {

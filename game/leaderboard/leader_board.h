@@ -17,6 +17,7 @@ class Button;
 class Image;
 class InputField;
 class Object;
+class Text;
 }  // namespace Engine
 
 namespace Project::Game {
@@ -60,6 +61,7 @@ class LeaderBoard : public Singleton<LeaderBoard> {
   Engine::Ref<Engine::Object> groupButtonRect;   ///< the button group at the bottom
   std::array<const Engine::Sprite*, kBars> woodBarSprites{};  ///< row bars
   Engine::Ref<Engine::Object> internetCheck;     ///< the "no connection" message
+  Engine::Ref<Engine::Text> renameMessage;       ///< why the last rename did not go through (empty otherwise)
 
   /// The badge a best score earns.
   static Armorial ArmorialFor(std::int32_t bestScore);
@@ -91,6 +93,8 @@ class LeaderBoard : public Singleton<LeaderBoard> {
 
  private:
   const Engine::Sprite* AvatarSprite(std::int32_t number) const;
+  // The own row's name, and the player's row of the list when the player is in it.
+  void ShowOwnName(const std::string& name);
   void ShowRenameField(bool shown);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
 #include "game/foundation/pref_keys.h"
 #include "game/leaderboard/leaderboard_json.h"
 #include "game/leaderboard/leaderboard_settings.h"
@@ -54,6 +55,24 @@ bool LeaderboardWire::StoreFetch(const std::string& body, LeaderBoardData& data,
 
 std::int32_t LeaderboardWire::BestScore() {
   return Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
+}
+
+std::string LeaderboardWire::StoredOrDefaultName(const std::string& nameKey) {
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  if (prefs.HasKey(nameKey)) return prefs.GetString(nameKey, "");
+  const std::string name = "Player-" + std::to_string(Engine::Random::Range(0, 9999));
+  prefs.SetString(nameKey, name);
+  return name;
+}
+
+bool LeaderboardWire::MayRetry(const Services::HttpRequest& request) {
+  const long status = request.status();
+  return !request.ok() && (status <= 0 || status == 429 || status >= 500);
+}
+
+RenameOutcome LeaderboardWire::OutcomeOf(const Services::HttpRequest& request) {
+  if (request.ok()) return RenameOutcome::Accepted;
+  return MayRetry(request) ? RenameOutcome::NotReached : RenameOutcome::Refused;
 }
 
 }  // namespace Project::Game

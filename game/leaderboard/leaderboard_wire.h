@@ -14,6 +14,15 @@
 
 namespace Project::Game {
 
+/// How a rename ended.
+enum class RenameOutcome {
+  Accepted,  ///< the service took the name (or, before the player has an id, the device keeps it for the registration)
+  Refused,   ///< the service answered no (a name it does not take)
+  NotReached ///< no answer, or the service could not take it now (network, 429, 5xx)
+};
+/// Told how a rename ended; runs on the component the rename runs on.
+using RenameDone = std::function<void(RenameOutcome)>;
+
 /// The wire format of the leaderboard service.
 class LeaderboardWire {
  public:
@@ -44,6 +53,13 @@ class LeaderboardWire {
                          const std::string& avatarKey);
   /// The best score of the current mode ("BestScore_" + mode; 0 when absent).
   static std::int32_t BestScore();
+  /// The stored name; when none is stored, a default "Player-N" is made and stored first, so the player
+  /// keeps one name from the first start on.
+  static std::string StoredOrDefaultName(const std::string& nameKey);
+  /// True for a failure worth sending again later: no answer, 429 or a server error.
+  static bool MayRetry(const Services::HttpRequest& request);
+  /// How a finished rename request ended.
+  static RenameOutcome OutcomeOf(const Services::HttpRequest& request);
 };
 
 }  // namespace Project::Game

@@ -44,6 +44,11 @@ void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* t = text.get()) t->text = value;
 }
 
+// A name cut to the width of the text that shows it.
+void SetName(const Engine::Ref<Engine::Text>& text, const std::string& name) {
+  if (Engine::Text* t = text.get()) t->text = SetScoreLeaderBoard::FitName(name, *t, t->object().sizeDelta.x);
+}
+
 void SetSprite(const Engine::Ref<Engine::Image>& image, const Engine::Sprite* sprite) {
   if (Engine::Image* i = image.get()) i->sprite = sprite;
 }
@@ -56,11 +61,11 @@ void LoadDataUser::OnStart() {
 
 void LoadDataUser::LoadData() {
   MovingFlash();
+  SetText(renameMessage, "");
   // Reading the name needs no manager of its own: the stored value under the default key will do.
   const UserProfileManager* profile = UserProfileManager::FindExisting();
-  SetText(userNamePopup, SetScoreLeaderBoard::DisplayName(
-                             profile ? profile->GetUserName()
-                                     : Engine::Prefs::Current().GetString(UserProfileManager::kPlayerNameKey, "")));
+  SetName(userNamePopup, profile ? profile->GetUserName()
+                                 : Engine::Prefs::Current().GetString(UserProfileManager::kPlayerNameKey, ""));
   SetText(userBestScorePopup, std::to_string(BestScore()));
   if (CoinController* coins = CoinController::Instance()) SetText(userCoinPopup, std::to_string(coins->GetCoin()));
   CheckAvatar();
@@ -153,8 +158,16 @@ void LoadDataUser::MovingFlash() {
 
 void LoadDataUser::ChangeName() {
   const std::string name = inputField ? inputField->text : std::string();
-  SetText(userNamePopup, SetScoreLeaderBoard::DisplayName(name));
-  UserProfileManager::Instance()->RenameCurrentUserFunction(name);
+  SetName(userNamePopup, name);
+  SetText(renameMessage, "");
+  // The answer comes back to this popup only while it lives; then the name shown follows the outcome.
+  UserProfileManager::Instance()->RenameCurrentUserFunction(name, [self = Engine::Ref<LoadDataUser>(this)](RenameOutcome outcome) {
+    LoadDataUser* popup = self.get();
+    if (!popup || outcome == RenameOutcome::Accepted) return;
+    const UserProfileManager* profile = UserProfileManager::FindExisting();
+    SetName(popup->userNamePopup, profile ? profile->GetUserName() : std::string());
+    SetText(popup->renameMessage, SetScoreLeaderBoard::RefusalText(outcome));
+  });
 }
 
 void LoadDataUser::ChangeAvatar(const Engine::Sprite* sprite) {

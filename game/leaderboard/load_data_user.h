@@ -56,6 +56,7 @@ class LoadDataUser : public Singleton<LoadDataUser> {
   std::vector<const Engine::Sprite*> avatarList; ///< every avatar, each named by its number
   std::vector<RankData> rankDatas;               ///< the rank ladder, lowest first (the theme edits it in place)
   Engine::Ref<Engine::InputField> inputField;    ///< name editor
+  Engine::Ref<Engine::Text> renameMessage;       ///< why the last rename did not go through (empty otherwise)
   Engine::Ref<UserPopup> userPopup;              ///< the avatar grid
   Engine::Ref<Engine::Object> flashTransform;    ///< glint over the rank bar
   Engine::Ref<Engine::Object> fillbarTranform;   ///< the rank bar's fill

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
+#include "game/leaderboard/leaderboard_wire.h"
 
 namespace Engine {
 class Image;
@@ -30,6 +31,13 @@ class SetScoreLeaderBoard : public Engine::Component {
 
   /// The name as a row shows it: a longer one is cut to fit its place and ends in an ellipsis.
   static std::string DisplayName(const std::string& name);
+  /// DisplayName when it fits width in label's font; else the name cut by width, ending in an ellipsis.
+  static std::string FitName(const std::string& name, const Engine::Text& label, float width);
+  /// The gap kept between the end of a name and the start of its score.
+  static constexpr float kNameScoreGap = 24;
+
+  /// What the player reads when a rename did not go through.
+  static std::string RefusalText(RenameOutcome outcome);
 
   /// Shows or hides the row.
   void StatusGameObject(bool shown);
@@ -42,6 +50,11 @@ class SetScoreLeaderBoard : public Engine::Component {
   void SetDataUser(std::int32_t rank, const Engine::Sprite* avatar, const std::string& name, std::int32_t score);
   /// Rank, avatar, name and score, leaving shown what is shown.
   void SetDataPlayer(std::int32_t rank, const Engine::Sprite* avatar, const std::string& name, std::int32_t score);
+
+ /// Shows a name in the row, cut so that it ends a gap before the score's digits.
+  void ShowName(const std::string& name);
+  /// The width the name may take: its rectangle, up to a gap before the score's digits.
+  float NameRoom() const;
 
  private:
   void SetCommon(const Engine::Sprite* avatar, const std::string& name, std::int32_t score);

@@ -2,14 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
-#include "engine/platform/random.h"
 #include "game/analytics/analytics_connector.h"
-#include "game/foundation/pref_keys.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/leaderboard_json.h"
 #include "game/leaderboard/leaderboard_wire.h"
 #include "game/screens/application_status.h"
-#include "game/screens/game_controller.h"
 
 // The profile popup starts these routines on the manager itself, and the engine drops them, unresumed,
 // with it; one started elsewhere reaches the manager after its wait only through a reference that reads
@@ -29,6 +26,12 @@ void RefreshKeptClient() {
   if (GetFromDatabase* kept = GetFromDatabase::instance.get(); kept && kept->isActiveAndEnabled())
     kept->StartRoutine(kept->GetLeaderBoardDataFromDatabase());
 }
+
+// The kept client's registration outlives the scene; this manager registers by itself only where none is.
+GetFromDatabase* KeptClient() {
+  GetFromDatabase* kept = GetFromDatabase::instance.get();
+  return kept && kept->isActiveAndEnabled() ? kept : nullptr;
+}
 }  // namespace
 
 std::string UserProfileManager::GetUserName() const { return Store().GetString(playerNameKey, ""); }
@@ -39,12 +42,21 @@ std::int32_t UserProfileManager::GetUserAvatarId() {
 }
 
 Engine::Routine UserProfileManager::AddNewUserToDatabase() {
+  if (GetFromDatabase* kept = KeptClient()) {
+    kept->RegisterOnce();
+    co_return;
+  }
+  if (registering_ || Store().HasKey(playerIdKey)) co_return;
   Engine::Ref<UserProfileManager> self(this);
+  registering_ = true;
+  const std::string name = LeaderboardWire::StoredOrDefaultName(playerNameKey);
   auto request = LeaderboardWire::Post(
-      dataCreateURL, LeaderboardWire::UpdateFields(-1, Store().GetString(playerNameKey, ""), 0, 0, token), http);
+      dataCreateURL, LeaderboardWire::UpdateFields(-1, name, LeaderboardWire::BestScore(), 0, token), http);
   Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
   co_await answered;
-  if (!self || !LeaderboardWire::Succeeded(*request, "the registration")) co_return;
+  if (!self) co_return;
+  registering_ = false;
+  if (!LeaderboardWire::Succeeded(*request, "the registration")) co_return;
   Engine::LogInfo(request->body());
   const std::optional<NewUser> created = LeaderboardJson::ReadNewUser(request->body());
   if (!created) {
@@ -52,15 +64,19 @@ Engine::Routine UserProfileManager::AddNewUserToDatabase() {
     co_return;
   }
   Store().SetInt(self->playerIdKey, created->newId);
-  Store().SetInt(PrefKeys::BestScore(GameController::gameMode), 0);
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
-  // The kept client left the registration to this manager and fetches now that the player has an id.
   RefreshKeptClient();
 }
 
-Engine::Routine UserProfileManager::RenameCurrentUser(std::string name) {
+Engine::Routine UserProfileManager::RenameCurrentUser(std::string name, RenameDone done) {
   Engine::Ref<UserProfileManager> self(this);
   AllowFocusCall();
+  if (!Store().HasKey(playerIdKey)) {
+    // Not on the service yet: the name is the player's now, and the registration takes it there.
+    Store().SetString(playerNameKey, name);
+    if (done) done(RenameOutcome::Accepted);
+    co_return;
+  }
   auto request = LeaderboardWire::Post(
       dataCreateURL,
       LeaderboardWire::UpdateFields(Store().GetInt(playerIdKey, 0), name, LeaderboardWire::BestScore(),
@@ -68,7 +84,16 @@ Engine::Routine UserProfileManager::RenameCurrentUser(std::string name) {
       http);
   Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
   co_await answered;
-  if (!self || !LeaderboardWire::Succeeded(*request, "the rename")) co_return;
+  if (!self) co_return;
+  const RenameOutcome outcome = LeaderboardWire::OutcomeOf(*request);
+  if (outcome != RenameOutcome::Accepted) {
+    LeaderboardWire::Succeeded(*request, "the rename");
+    if (done) done(outcome);
+    co_return;
+  }
+  Store().SetString(self->playerNameKey, name);
+  if (GetFromDatabase* kept = KeptClient()) kept->ShowAcceptedName(name);
+  if (done) done(outcome);
   AllowFocusCall();
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
   RefreshKeptClient();
@@ -100,12 +125,14 @@ Engine::Routine UserProfileManager::GetLeaderBoardDataFromDatabase() {
 }
 
 void UserProfileManager::ChangeUserAvatarFunction(std::int32_t avatar) { StartRoutine(ChangeUserAvatar(avatar)); }
-void UserProfileManager::RenameCurrentUserFunction(const std::string& name) { StartRoutine(RenameCurrentUser(name)); }
+void UserProfileManager::RenameCurrentUserFunction(const std::string& name, RenameDone done) {
+  StartRoutine(RenameCurrentUser(name, std::move(done)));
+}
 
 void UserProfileManager::OnStart() {
   avatarId = -1;
   if (Store().HasKey(playerIdKey)) return;
-  Store().SetString(playerNameKey, "Player-" + std::to_string(Engine::Random::Range(0, 9999)));
+  LeaderboardWire::StoredOrDefaultName(playerNameKey);
   StartRoutine(AddNewUserToDatabase());
 }
 

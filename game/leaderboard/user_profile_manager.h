@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/foundation/singleton.h"
 #include "game/leaderboard/leader_board_data.h"
+#include "game/leaderboard/leaderboard_wire.h"
 #include "services/http/http_options.h"
 
 namespace Project::Game {
@@ -37,11 +38,12 @@ class UserProfileManager : public Singleton<UserProfileManager> {
   /// -1 from the manager's first frame on.
   std::int32_t AvatarID() const { return avatarId; }
 
-  /// Registers the player with score 0; stores the id and 0 as the mode's best; then fetches, and has the
-  /// kept client fetch too.
+  /// Registers the player with the stored name and best score and stores the id; then fetches, and has
+  /// the kept client fetch too. Where the kept client is, it registers instead (once per run).
   Engine::Routine AddNewUserToDatabase();
-  /// Renames the player; then fetches.
-  Engine::Routine RenameCurrentUser(std::string name);
+  /// Renames the player; then stores the name and fetches; done (when set) hears how it ended. Before
+  /// the player has an id the name is only stored: the registration carries it.
+  Engine::Routine RenameCurrentUser(std::string name, RenameDone done = {});
   /// Changes the avatar; then fetches and reports the change.
   Engine::Routine ChangeUserAvatar(std::int32_t avatar);
   /// Fetches into this manager's record and stores the name and avatar it answers.
@@ -50,14 +52,16 @@ class UserProfileManager : public Singleton<UserProfileManager> {
   /// Starts ChangeUserAvatar on this manager.
   void ChangeUserAvatarFunction(std::int32_t avatar);
   /// Starts RenameCurrentUser on this manager.
-  void RenameCurrentUserFunction(const std::string& name);
+  void RenameCurrentUserFunction(const std::string& name, RenameDone done = {});
 
-  /// First frame: avatarId := -1; without a stored id, the default name and the registration.
+  /// First frame: avatarId := -1; without a stored id, the default name (made once, then kept) and the
+  /// registration.
   void OnStart() override;
 
  private:
   std::int32_t avatarId = 0;
   bool playerKnown_ = false;  // an answer has given the player's own row
+  bool registering_ = false;  // this manager's own registration (only where no kept client is) is under way
 };
 
 }  // namespace Project::Game

@@ -20,6 +20,11 @@ void PopupAnimation::OnCreate() {
 }
 
 void PopupAnimation::OnWindowAdded() {
+  // A popup kept hidden after its last removal comes back taking touches again.
+  if (auto* group = GetComponent<Engine::CanvasGroup>()) {
+    group->interactable = true;
+    group->blocksRaycasts = true;
+  }
   // The opening starts on the next frame; until then the popup already stands in its start pose, so the
   // first frame does not show it full size for an instant.
   if (AnimateOnLoad && WindowContent) {

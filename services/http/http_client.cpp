@@ -37,6 +37,11 @@ std::size_t HttpClient::WriteAnswer(char* data, std::size_t size, std::size_t co
   return static_cast<HttpRequest*>(request)->Append(data, bytes) ? bytes : 0;  // 0 stops the transfer
 }
 
+std::size_t HttpClient::ReadHeader(char* data, std::size_t size, std::size_t count, void* request) {
+  static_cast<HttpRequest*>(request)->Header(data, size * count);
+  return size * count;
+}
+
 HttpClient& HttpClient::Instance() {
   // Shared with every request, so a request that outlives the program's own reference still finds it.
   static const std::shared_ptr<HttpClient> client(new HttpClient);
@@ -124,6 +129,8 @@ void* HttpClient::ConfigureTransfer(HttpRequest& request, const std::string& url
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxAnswerBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteAnswer);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, FormHeaders());
   curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());

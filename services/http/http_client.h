@@ -50,6 +50,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   void Cancel(HttpRequest& request);
   void SchedulePoll();
   static std::size_t WriteAnswer(char* data, std::size_t size, std::size_t count, void* request);
+  static std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* request);
   void* ConfigureTransfer(HttpRequest& request, const std::string& url, const std::string& body,
                           const HttpOptions& options);
 

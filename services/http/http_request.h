@@ -6,6 +6,7 @@
 //   co_await answered;   // a named awaitable: g++ 12 frees a co_await temporary twice
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Services {
@@ -36,12 +37,16 @@ class HttpRequest {
   const std::string& error() const { return error_; }
   /// The address without credentials, query or fragment, for log lines.
   const std::string& where() const { return where_; }
+  /// Seconds the answer's Retry-After asks to wait (delta seconds or an HTTP date, counted from now);
+  /// nothing when the answer had none or it could not be read.
+  std::optional<double> retryAfterSeconds() const;
 
  private:
   friend class HttpClient;
   // Called by the client.
   void Finish(long status, std::string error);
   bool Append(const char* data, std::size_t size);
+  void Header(const char* data, std::size_t size);
 
   std::shared_ptr<HttpClient> client_;  // keeps the transfer machinery alive as long as a request is
   void* easy_ = nullptr;                // the transfer while in flight
@@ -49,6 +54,7 @@ class HttpRequest {
   std::unique_ptr<char[]> errorText_;  // curl writes its detailed reason here
   std::string body_;
   std::string error_;
+  std::string retryAfter_;  // the raw Retry-After value of the last answer's headers
   std::size_t limit_ = 0;
   long status_ = 0;
   bool done_ = false;

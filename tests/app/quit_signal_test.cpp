@@ -2,7 +2,10 @@
 // notice, the store closed, exit code 0. The bound on the wait is generous on purpose; how fast the
 // exit is belongs to measurements, not to this test.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,8 +63,8 @@ class Game {
     ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
   // Waits until the output holds n lines; false after the bound.
-  bool WaitForAnswers(std::size_t n) {
-    return WaitFor([&] {
+  bool WaitForAnswers(std::size_t n, std::chrono::seconds bound = kGenerousBound) {
+    return WaitFor(bound, [&] {
       std::ifstream f(out_);
       std::size_t lines = 0;
       for (std::string l; std::getline(f, l);) ++lines;
@@ -71,7 +74,7 @@ class Game {
   // Waits for the exit; its status, or nullopt when the game still runs after the bound.
   std::optional<int> WaitForExit() {
     int status = 0;
-    if (!WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) return std::nullopt;
+    if (!WaitFor(kGenerousBound, [&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) return std::nullopt;
     exited_ = true;
     return status;
   }
@@ -85,8 +88,8 @@ class Game {
 
  private:
   template <class F>
-  static bool WaitFor(F done) {
-    const auto end = std::chrono::steady_clock::now() + kGenerousBound;
+  static bool WaitFor(std::chrono::seconds bound, F done) {
+    const auto end = std::chrono::steady_clock::now() + bound;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -107,8 +110,11 @@ void ExpectStoreClosed(const std::string& path, const char* key, const char* val
   EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << "the store was not closed";
   Engine::Prefs prefs;
   ASSERT_TRUE(prefs.Open(path));
-  if (key) {
+  if (key && value) {
     EXPECT_EQ(prefs.GetString(key, "missing"), value);
+  }
+  if (key) {
+    EXPECT_TRUE(prefs.HasKey(key)) << key;
   }
   prefs.Close();
 }
@@ -152,6 +158,60 @@ TEST(QuitSignal, EndsAnAutomationSessionWaitingForInput) {
     EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Errors();
     EXPECT_NE(game.Errors().find(std::string("quitting on ") + Name(sig)), std::string::npos) << game.Errors();
     ExpectStoreClosed(store, "kept", "yes");
+  }
+}
+// A leaderboard on loopback that takes connections and requests and never answers: every request to it
+// stays in flight until its timeout, far longer than a quit may take.
+class SilentService {
+ public:
+  SilentService() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(fd_, 16), 0);
+    socklen_t length = sizeof address;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentService() { close(fd_); }
+  SilentService(const SilentService&) = delete;
+  SilentService& operator=(const SilentService&) = delete;
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// The registration and the first fetch are on their way to a service that never answers when the signal
+// comes: the quit does not wait for them, and the game ends as cleanly as ever.
+TEST(QuitSignal, EndsASessionWithLeaderboardRequestsInFlight) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(Name(sig));
+    SilentService silent;
+    Engine::Testing::TempDir dir;
+    const std::string store = dir.File("prefs.db");
+    Game game({"--headless", "--automation", "--scene", "Main Menu", "--prefs", store, "--log", "--leaderboard",
+               silent.Base()},
+              dir.Path());
+    game.Send(R"({"cmd":"step","frames":10})");
+    game.Send(R"({"cmd":"leaderboard"})");
+    // The menu scene builds its art first: a loaded machine may take a while to get there.
+    ASSERT_TRUE(game.WaitForAnswers(2, std::chrono::seconds(60))) << game.Errors();
+    std::ifstream answers(dir.File("out.txt"));
+    std::string line, last;
+    while (std::getline(answers, line)) last = line;
+    EXPECT_NE(last.find("\"inFlight\":"), std::string::npos) << last;
+    EXPECT_EQ(last.find("\"inFlight\":0"), std::string::npos) << "a request is on its way: " << last;
+    game.Signal(sig);
+    const std::optional<int> status = game.WaitForExit();
+    ASSERT_TRUE(status) << "still running " << kGenerousBound.count() << " s after " << Name(sig);
+    ASSERT_TRUE(WIFEXITED(*status)) << "killed by the signal instead of quitting";
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << game.Errors();
+    EXPECT_NE(game.Errors().find(std::string("quitting on ") + Name(sig)), std::string::npos) << game.Errors();
+    ExpectStoreClosed(store, "playerName", nullptr);
   }
 }
 #endif

@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -105,6 +106,63 @@ TEST_F(Profile, TheGridIsBuiltOnceAndItsRingFollowsTheTapIncludingATapOnTheChose
   OpenPopup();
   EXPECT_EQ(Popup().avatarObject.size(), static_cast<std::size_t>(AvatarArt::kCount));
   EXPECT_EQ(Find("Canvas/Profile/WindowContent/Body/Avatars").ChildCount(), static_cast<std::size_t>(AvatarArt::kCount));
+}
+
+// The left and right edges of a text as drawn in its rectangle (aligned left), in its parent's units.
+struct Span {
+  float left, right;
+};
+Span Drawn(const Engine::Text& t) {
+  const Engine::Object& box = t.object();
+  const float left = box.localPosition.x - box.sizeDelta.x / 2;
+  return {left, left + Engine::TextMetrics::Width(t.text, t.fontSize, t.bold)};
+}
+
+TEST_F(Profile, ALongNameStaysInsideItsTextAndTheFieldWhichShowsACaretWhileTyping) {
+  const std::string wide(20, 'W');
+  const std::string cyrillic = "\xD0\x96\xD0\xA9\xD0\xAE\xD0\x96\xD0\xA9\xD0\xAE\xD0\x96\xD0\xA9\xD0\xAE\xD0\x96\xD0\xA9\xD0\xAE\xD0\x96\xD0\xA9\xD0\xAE\xD0\x96\xD0\xA9";
+  for (const std::string& name : {wide, cyrillic, std::string("Player-407")}) {
+    SCOPED_TRACE(name);
+    game.prefs.SetString("playerName", name);
+    OpenPopup();
+    const Engine::Object& body = Find("Canvas/Profile/WindowContent/Body");
+    const Engine::Text& shown = *Find("Canvas/Profile/WindowContent/Body/NameText").GetComponent<Engine::Text>();
+    const Span span = Drawn(shown);
+    EXPECT_LE(span.right, shown.object().localPosition.x + shown.object().sizeDelta.x / 2) << shown.text;
+    EXPECT_LE(span.right, body.sizeDelta.x / 2) << "inside the popup";
+    EXPECT_EQ(shown.text == name, name.size() < 12) << shown.text;
+
+    Engine::Object& fieldRoot = Find("Canvas/Profile/WindowContent/Body/NameField");
+    Engine::InputField& field = *fieldRoot.GetComponent<Engine::InputField>();
+    Engine::Object& caret = Find("Canvas/Profile/WindowContent/Body/NameField/Caret");
+    if (name == wide) {
+      EXPECT_EQ(field.text, wide) << "editing starts from the whole name, not the one cut to fit";
+    }
+    Tap(fieldRoot);
+    ASSERT_TRUE(field.isFocused()) << "the field takes a tap, at every opening of the popup";
+    field.SetText("");
+    Engine::InputField::InjectText(name);
+    bool seen = false;
+    for (int frame = 0; frame < 70; ++frame) {  // a blink shows it within its period
+      game.rt.StepFrames(1);
+      seen = seen || caret.activeSelf();
+    }
+    EXPECT_TRUE(seen) << "a caret while typing";
+    while (!caret.activeSelf()) game.rt.StepFrames(1);
+    const Engine::Text& typed = *field.textComponent;
+    const Span inField = Drawn(typed);
+    EXPECT_LE(inField.right, typed.object().localPosition.x + typed.object().sizeDelta.x / 2) << typed.text;
+    EXPECT_EQ(typed.text.substr(typed.text.size() - 2), name.substr(name.size() - 2)) << "the end, where typing goes";
+    EXPECT_GE(caret.localPosition.x, inField.right) << "after the last character";
+    EXPECT_LE(caret.localPosition.x + caret.sizeDelta.x / 2, fieldRoot.sizeDelta.x / 2) << "inside the field";
+    if (name == wide) Shot("profile-long-name");
+    field.DeactivateInputField();
+    game.rt.StepFrames(1);
+    EXPECT_FALSE(caret.activeSelf()) << "no caret once the edit ends";
+    EXPECT_LE(Drawn(typed).right, typed.object().localPosition.x + typed.object().sizeDelta.x / 2);
+    StackManager::Instance()->OnBackButtonPressed();
+    game.Seconds(1.0);
+  }
 }
 
 }  // namespace

@@ -126,11 +126,10 @@ TEST_F(ConnectorTest, EachOperationSendsItsEventAndKeepsItsCounter) {
        {&C::Tracking_Removed_Block},
        R"([["BUTTON_TRACKING",[["number_of_block",1],["total_block_removed",5],["status",""]]]])",
        {{"total_block_removed", 5}}},
-      {"the gold chest earns 50 once; the next earn has no reward type and earns gold_earn",
+      {"the gold chest earns 50 and empties the reward type",
        [&] { p.SetString("reward_type", "gold_chest"); p.SetInt("gold_earn", 0); },
-       {&C::Tracking_Earn_Currency, &C::Tracking_Earn_Currency},
-       R"([["BUTTON_TRACKING",[["reward_type","gold_chest"],["gold_earn",50],["total_gold_earned",50],["status",""]]],
-           ["BUTTON_TRACKING",[["reward_type",""],["gold_earn",0],["total_gold_earned",50],["status",""]]]])",
+       {&C::Tracking_Earn_Currency},
+       R"([["BUTTON_TRACKING",[["reward_type","gold_chest"],["gold_earn",50],["total_gold_earned",50],["status",""]]]])",
        {{"reward_type", ""}, {"total_gold_earned", 50}}},
       {"start and level start with the published score", [] { GlobalInternet::score = 1234; },
        {&C::Tracking_StartGame, &C::Tracking_LevelStart},
@@ -173,6 +172,56 @@ TEST_F(ConnectorTest, EachOperationSendsItsEventAndKeepsItsCounter) {
     }
     EXPECT_TRUE(service.CollectionEnabled()) << c.what;
   }
+}
+
+TEST_F(ConnectorTest, EachReportCarriesTheValuesOfItsMomentWhenSeveralFallInOneCheck) {
+  // Two actions, each changing what the next reads, before the first check answers.
+  const struct {
+    const char* what;
+    std::function<void()> first, second;  // each sets its values, then starts its report
+    const char* sent;
+  } cases[] = {
+      {"a rotate, then a shape change",
+       [&] { prefs.SetString("Props_type", "props_rotate"); C::Track(&C::Tracking_Spend_Currency); },
+       [&] { prefs.SetString("Props_type", "bomb"); C::Track(&C::Tracking_Spend_Currency); },
+       R"([["BUTTON_TRACKING",[["Props_type","props_rotate"],["gold_spend",10],["gold_spend",10],["status",""]]],
+           ["BUTTON_TRACKING",[["Props_type","bomb"],["gold_spend",12],["gold_spend",22],["status",""]]]])"},
+      {"a shape change, then a rotate",
+       [&] { prefs.SetString("Props_type", "bomb"); C::Track(&C::Tracking_Spend_Currency); },
+       [&] { prefs.SetString("Props_type", "props_rotate"); C::Track(&C::Tracking_Spend_Currency); },
+       R"([["BUTTON_TRACKING",[["Props_type","bomb"],["gold_spend",12],["gold_spend",12],["status",""]]],
+           ["BUTTON_TRACKING",[["Props_type","props_rotate"],["gold_spend",10],["gold_spend",22],["status",""]]]])"},
+      {"a level start, then a new score",
+       [&] { GlobalInternet::score = 120; C::Track(&C::Tracking_LevelStart); },
+       [&] { GlobalInternet::score = 4500; C::Track(&C::Tracking_LevelStart); },
+       R"([["level_start",[["best_score",120],["screen_name","play_screen"]]],
+           ["level_start",[["best_score",4500],["screen_name","play_screen"]]]])"},
+      {"a button, then an avatar change",
+       [&] { prefs.SetInt("avatarID", 2); C::Track(&C::Tracking_PauseGame); },
+       [&] { prefs.SetInt("avatarID", 9); C::Track(&C::Tracking_ResumeGame); },
+       R"([["BUTTON_TRACKING",[["name_button","pause"],["used_count",1],["avatar",2],["total_reset",1],["status",""]]],
+           ["BUTTON_TRACKING",[["name_button","resume"],["used_count",1],["avatar",9],["total_reset",2],["status",""]]]])"},
+      {"an advert online, then offline after a closed video",
+       [&] { C::Track(&C::Tracking_BannerAd); },
+       [&] { GlobalInternet::rewardAdResult = 1; Engine::Application::SetOnlineOverride(false); C::Track(&C::Tracking_BannerAd); },
+       R"([["AD_STATUS",[["action_name","banner_ads"],["status_ad_position","bottom"],["status_ad_id",""],["result","1"],["status_internet","1"]]],
+           ["AD_STATUS",[["action_name","banner_ads"],["status_ad_position","bottom"],["status_ad_id",""],["result","0"],["status_internet","0"]]]])"},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    c.first();
+    c.second();
+    service.Settle(5);
+    EXPECT_EQ(Compact(service.TakeSent().events), Json::parse(c.sent)) << c.what;
+  }
+}
+
+TEST_F(ConnectorTest, AnEarnAfterTheChestsReportHasNoRewardTypeAndEarnsGoldEarn) {
+  prefs.SetString("reward_type", "gold_chest");
+  EXPECT_EQ(Run({&C::Tracking_Earn_Currency}),
+            Json::parse(R"([["BUTTON_TRACKING",[["reward_type","gold_chest"],["gold_earn",50],["total_gold_earned",50],["status",""]]]])"));
+  EXPECT_EQ(Run({&C::Tracking_Earn_Currency}),
+            Json::parse(R"([["BUTTON_TRACKING",[["reward_type",""],["gold_earn",0],["total_gold_earned",50],["status",""]]]])"));
 }
 
 TEST_F(ConnectorTest, WhileTheServiceIsUnavailableNothingIsSentAndNoCounterMoves) {

@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -24,6 +25,9 @@
 #include "game/screens/application_status.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
+#include "services/http/http_client.h"
+#include "tests/services/http/fake_http_service.h"
+#include "tests/services/http/network_frames.h"
 #include "tests/support/game_fixture.h"
 
 namespace Project::Game {
@@ -213,29 +217,88 @@ TEST_F(LeaderBoardScreen, OfflineOrWithoutUsersOnlyTheConnectionMessageShowsAndT
   }
 }
 
-TEST_F(LeaderBoardScreen, AnEmptyNameChangesNothingAndATypedOneIsStoredAndShownInTheOwnRow) {
-  game.prefs.SetString("playerName", "Player-407");
-  game.prefs.SetInt("playerID", 900);
-  Fetched(5, Player(4, 900, "Player-407", 500, 0));
-  LeaderBoard& board = Open();
-  for (const std::string typed : {"", "Ada"}) {
+TEST_F(LeaderBoardScreen, ARenameShowsAtOnceInTheListAndTheOwnRowAndARefusalKeepsTheStoredName) {
+  const struct {
+    const char* typed;
+    int status;           // the service's answer to the rename (0: nothing is sent)
+    const char* stored;   // the name stored afterwards
+    const char* message;  // what the popup says
+  } cases[] = {
+      {"", 0, "Player-407", ""},
+      {"Ada", 200, "Ada", ""},
+      {"Ada\xE2\x80\x8B", 400, "Player-407", "That name was not accepted. Try another."},
+      {"Ada", 503, "Player-407", "No connection: the name was not changed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.status));
+    TestSupport::FakeHttpService service;
+    service.Always("/leaderboard/top", {503, ""});
+    if (c.status) service.Always("/leaderboard/player", {c.status, "{}"});
+    client->dataCreateURL = service.Base() + "/leaderboard/player";
+    client->dataRequestURL = service.Base() + "/leaderboard/top";
+    game.prefs.SetString("playerName", "Player-407");
+    game.prefs.SetInt("playerID", 900);
+    Fetched(5, Player(4, 900, "Player-407", 500, 0));
+    client->leaderBoardData.users[3] = Player(4, 900, "Player-407", 500, 0);
+    LeaderBoard& board = Open();
     board.OnButtonRenamePressed();
     EXPECT_TRUE(board.playerNameInput->object().activeSelf());
     EXPECT_TRUE(board.okBtn->object().activeSelf());
     EXPECT_FALSE(board.player->object().activeSelf());
     EXPECT_FALSE(board.renameBtn->object().activeSelf());
-    board.playerNameInput->SetText(typed);
-    if (!typed.empty()) Shot("leaderboard_rename");
+    board.playerNameInput->SetText(c.typed);
+    if (c.status == 200) Shot("leaderboard_rename");
     board.OnButtonOkayPressed();
     EXPECT_FALSE(board.playerNameInput->object().activeSelf());
     EXPECT_FALSE(board.okBtn->object().activeSelf());
     EXPECT_TRUE(board.player->object().activeSelf());
     EXPECT_TRUE(board.renameBtn->object().activeSelf());
-    const std::string expected = typed.empty() ? "Player-407" : typed;
-    EXPECT_EQ(game.prefs.GetString("playerName", ""), expected) << "typed '" << typed << "'";
-    EXPECT_EQ(board.player->userName->text, expected);
+    const std::string shownAtOnce = c.typed[0] ? c.typed : "Player-407";
+    EXPECT_EQ(board.player->userName->text, shownAtOnce);
+    EXPECT_EQ(board.userOnBoard[3]->userName->text, shownAtOnce) << "the list shows it at once";
+    game.rt.StepFrames(2);
+    TestSupport::StepUntil(game.rt, [] { return Services::HttpClient::Instance().InFlight() == 0; });
+    EXPECT_EQ(service.RequestsTo("/leaderboard/player").size(), c.status ? 1u : 0u);
+    EXPECT_EQ(game.prefs.GetString("playerName", ""), c.stored);
+    EXPECT_EQ(board.player->userName->text, c.stored);
+    EXPECT_EQ(board.userOnBoard[3]->userName->text, c.stored);
+    EXPECT_EQ(board.renameMessage->text, c.message);
+    StackManager::Instance()->OnBackButtonPressed();
+    game.Seconds(0.3);
   }
-  EXPECT_EQ(board.userOnBoard[3]->userName->text, "Player-407") << "the list waits for the next fetch";
+}
+
+TEST_F(LeaderBoardScreen, ALongNameEndsAGapBeforeTheScoreInEveryRowAndTheOwnRow) {
+  const std::string wide(24, 'W');
+  const std::string digits(24, '8');
+  for (const std::string& name : {wide, digits, std::string("Player-407")}) {
+    for (const std::int32_t score : {0, 2147483647}) {
+      SCOPED_TRACE(name + " " + std::to_string(score));
+      game.prefs.SetInt("playerID", 900);
+      Fetched(5, Player(9, 900, name, score, 0));
+      for (User& u : client->leaderBoardData.users) {
+        u.name = name;
+        u.score = score;
+      }
+      LeaderBoard& board = Open();
+      std::vector<const SetScoreLeaderBoard*> rows{board.player.get()};
+      for (std::size_t i = 0; i < 5; ++i) rows.push_back(board.userOnBoard[i].get());
+      for (const SetScoreLeaderBoard* row : rows) {
+        const Engine::Text& who = *row->userName;
+        const Engine::Text& points = *row->userScore;
+        const float nameRight = who.object().localPosition.x - who.object().sizeDelta.x / 2 +
+                                Engine::TextMetrics::Width(who.text, who.fontSize, who.bold);
+        const float scoreLeft = points.object().localPosition.x + points.object().sizeDelta.x / 2 -
+                                Engine::TextMetrics::Width(points.text, points.fontSize, points.bold);
+        EXPECT_LE(nameRight + SetScoreLeaderBoard::kNameScoreGap * 0.9f, scoreLeft) << who.text << " | " << points.text;
+        EXPECT_EQ(points.text, std::to_string(score));
+        EXPECT_EQ(who.text == name, name.size() < 12) << who.text;
+      }
+      if (name == wide && score > 0) Shot("leaderboard_long_name");
+      StackManager::Instance()->OnBackButtonPressed();
+      game.Seconds(0.3);
+    }
+  }
 }
 
 TEST_F(LeaderBoardScreen, OpenedFromTheMenuItCanOnlyBeClosedAndCloseForgetsTheRankingButton) {

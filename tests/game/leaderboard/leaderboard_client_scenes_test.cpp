@@ -45,17 +45,17 @@ TEST(LeaderboardClientScenes, AFirstRunInTheMenuRegistersOnceAndBothClientsFetch
   ASSERT_TRUE(game.Load(Scenes::MenuScene::kName));
   Settle(game);
 
-  // The profile names and registers the player; the kept client leaves the registration to it, so the
-  // player is on the leaderboard once.
+  // The player is named and registered once, with the best played before, so the player is on the
+  // leaderboard once and with that score.
   const auto creations = service.RequestsTo(kPlayer);
   ASSERT_EQ(creations.size(), 1u);
   const std::string name = creations[0].Field("name");
   EXPECT_TRUE(std::regex_match(name, std::regex("Player-[0-9]{1,4}"))) << name;
   EXPECT_EQ(creations[0].Names(), (std::vector<std::string>{"id", "name", "score", "aid", "token"}));
   EXPECT_EQ((std::vector{creations[0].Field("id"), creations[0].Field("score"), creations[0].Field("aid")}),
-            (std::vector<std::string>{"-1", "0", "0"}));
+            (std::vector<std::string>{"-1", "40", "0"}));
   EXPECT_EQ(game.prefs.GetInt("playerID", 0), 57);
-  EXPECT_EQ(game.prefs.GetInt("BestScore_CLASSIC", -1), 0);
+  EXPECT_EQ(game.prefs.GetInt("BestScore_CLASSIC", -1), 40);
   const auto fetches = service.RequestsTo(kTop);
   ASSERT_EQ(fetches.size(), 2u) << "the profile's fetch and the kept client's";
   for (const auto& f : fetches) EXPECT_EQ(f.Field("id"), "57");

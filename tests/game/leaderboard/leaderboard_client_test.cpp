@@ -64,15 +64,15 @@ TEST(LeaderboardClient, AFirstRunNamesTheProfileRegistersItStoresTheNewIdAndFetc
 
   const std::string name = w.service.RequestsTo(kPlayer).at(0).Field("name");
   EXPECT_TRUE(std::regex_match(name, std::regex("Player-(0|[1-9][0-9]{0,3})"))) << name;
-  EXPECT_EQ(w.Forms(kPlayer), (Forms{UpdateForm("-1", name, "0", "0")}));
+  EXPECT_EQ(w.Forms(kPlayer), (Forms{UpdateForm("-1", name, "300", "0")})) << "the best played before registering";
   EXPECT_EQ(w.prefs().GetInt("playerID", 0), 57);
-  EXPECT_EQ(w.prefs().GetInt("BestScore_CLASSIC", -1), 0);
+  EXPECT_EQ(w.prefs().GetInt("BestScore_CLASSIC", -1), 300) << "the registration keeps the best";
   EXPECT_EQ(w.Forms(kTop), (Forms{QueryForm("57")}));
   EXPECT_EQ(profile.leaderBoardData.player.id, 57);
   EXPECT_EQ(profile.AvatarID(), -1);
 }
 
-TEST(LeaderboardClient, AKeptClientWithoutAProfileManagerRegistersWithTheBestScoreButKeepsNoId) {
+TEST(LeaderboardClient, AKeptClientWithoutAProfileManagerRegistersWithTheBestScoreAndKeepsTheId) {
   World w;
   w.prefs().SetString("playerName", "Player-12");
   w.prefs().SetInt("BestScore_CLASSIC", 300);
@@ -81,8 +81,8 @@ TEST(LeaderboardClient, AKeptClientWithoutAProfileManagerRegistersWithTheBestSco
   w.Add<GetFromDatabase>();
   w.Settle();
   EXPECT_EQ(w.Forms(kPlayer), (Forms{UpdateForm("-1", "Player-12", "300", "0")}));
-  EXPECT_FALSE(w.prefs().HasKey("playerID"));
-  EXPECT_EQ(w.Forms(kTop), (Forms{QueryForm("-1")}));
+  EXPECT_EQ(w.prefs().GetInt("playerID", 0), 58) << "the one registration of the run keeps its id";
+  EXPECT_EQ(w.Forms(kTop), (Forms{QueryForm("58")}));
   EXPECT_EQ(w.prefs().GetString("playerName", ""), "Player-12") << "an answer without the player's row stores nothing";
 }
 
@@ -195,6 +195,8 @@ TEST(LeaderboardClient, AProfileRenameShowsInTheKeptListThatTheLeaderboardPopupR
 TEST(LeaderboardClient, AnUpdateFailingWithAnHttpErrorStoresNothingReportsNothingAndFetchesNothing) {
   for (const int status : {500, 401}) {
     for (const Operation& op : Operations()) {
+      // A server error leaves the best to send again (the unsent-best tests); a refusal drops it.
+      if (status >= 500 && std::string(op.what) == "score submission") continue;
       SCOPED_TRACE(std::string(op.what) + " " + std::to_string(status));
       World w;
       StoreRegisteredPlayer(w);
@@ -324,7 +326,6 @@ TEST(LeaderboardClient, ARequestWhoseOwnerIsDestroyedEndsWithoutHandlingItsAnswe
     bool profile;        // the profile's registration, else a score submission started on a caller
   };
   const std::vector<Case> cases = {
-      {"the caller of a score submission", true, false},
       {"the kept client under a running submission", false, false},
       {"the profile during its registration", false, true},
   };

@@ -170,6 +170,7 @@ TEST_F(ProfileData, TheTypedNameShowsAsItIsEvenWhenEmpty) {
   Engine::Object& field = game.rt.ActiveScene().CreateObject("Field");
   data->inputField = &field.AddComponent<Engine::InputField>();
   game.prefs.SetString("playerName", "Player-12");
+  game.prefs.SetInt("playerID", 12);
   Start();
   EXPECT_EQ(data->userNamePopup->text, "Player-12");
   for (const std::string typed : {"Ada", ""}) {

@@ -98,6 +98,11 @@ std::string FakeHttpService::DeadBase() {
   return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 }
 
+void FakeHttpService::RetryAfter(const std::string& path, std::string value) {
+  std::lock_guard lock(mutex_);
+  retryAfter_[path] = std::move(value);
+}
+
 void FakeHttpService::Handle(const httplib::Request& request, httplib::Response& response) {
   Received got{request.path, request.get_header_value("Content-Type"), request.body, {}};
   std::size_t start = 0;
@@ -110,6 +115,7 @@ void FakeHttpService::Handle(const httplib::Request& request, httplib::Response&
     start = end + 1;
   }
   Answer answer{404, "{\"error\":\"no such path\"}"};
+  std::string retryAfter;
   {
     std::unique_lock lock(mutex_);
     received_.push_back(std::move(got));
@@ -122,8 +128,10 @@ void FakeHttpService::Handle(const httplib::Request& request, httplib::Response&
     if (answer.delaySeconds > 0)
       stopping_.wait_for(lock, std::chrono::duration<double>(answer.delaySeconds), [this] { return stopped_; });
     ++answered_;
+    if (auto r = retryAfter_.find(request.path); r != retryAfter_.end()) retryAfter = r->second;
   }
   response.status = answer.status;
+  if (!retryAfter.empty()) response.set_header("Retry-After", retryAfter);
   if (!answer.chunked) {
     response.set_content(answer.body, "application/json");
     return;

@@ -49,6 +49,8 @@ class FakeHttpService {
   void Always(const std::string& path, Answer answer);
   /// An answer for the next request to a path, before the standing one.
   void Next(const std::string& path, Answer answer);
+  /// Every answer of a path from now on carries this Retry-After value (empty: none).
+  void RetryAfter(const std::string& path, std::string value);
   /// Every request so far, oldest first.
   std::vector<Received> Requests() const;
   /// The requests so far to one path.
@@ -72,6 +74,7 @@ class FakeHttpService {
   bool stopped_ = false;
   int answered_ = 0;
   std::map<std::string, Answer> always_;
+  std::map<std::string, std::string> retryAfter_;
   std::map<std::string, std::deque<Answer>> next_;
   std::vector<Received> received_;
 };
