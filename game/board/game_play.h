@@ -240,6 +240,7 @@ class GamePlay : public Singleton<GamePlay> {
   void MoveShapeTo(Engine::Vec3 world, float seconds);
   void FollowFinger(Engine::Vec2 screen, float seconds);
   void UpdateLanding();
+  bool FingerOverTray() const;
   void RecordMove(std::int32_t points, std::int32_t lines);
   Engine::Routine CheckAtEndOfFrame();
 

@@ -157,7 +157,8 @@ void GamePlay::UpdateLanding() {
     return true;
   };
   const auto target = DropTarget::For(*shape, blockGrid);
-  const std::optional<DropTarget::Cell> landing = target ? target->Landing(finger_, fits, shown) : std::nullopt;
+  const std::optional<DropTarget::Cell> landing =
+      target && !FingerOverTray() ? target->Landing(finger_, fits, shown) : std::nullopt;
   if (landing == shown && (landing || !previewShown_)) return;
   if (!landing) {
     StopHighlighting();
@@ -169,6 +170,19 @@ void GamePlay::UpdateLanding() {
   Engine::Object* anchorCell = anchor ? &anchor->object() : nullptr;
   const bool placeable = isPlayed ? CanPlaceShape(anchorCell) : CanPlaceShapeTutorial(anchorCell);
   hittingBlock = placeable ? anchorCell : nullptr;
+}
+
+// A finger back down among the tray's slots takes the shape back: nothing lands there, even where a tall
+// lifted shape reaches over the bottom rows, so a press and release in the tray never places a shape.
+bool GamePlay::FingerOverTray() const {
+  const BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting();
+  if (!spawner) return false;
+  for (const auto& slot : spawner->ShapeContainers)
+    if (const Engine::Object* container = slot.get()) {
+      const Engine::Rect r = container->ScreenRect();  // the slots stand in one row: their band is the tray's
+      if (finger_.y >= r.y && finger_.y <= r.y + r.h) return true;
+    }
+  return false;
 }
 
 bool GamePlay::CanPlaceShape(Engine::Object* hitCell) {

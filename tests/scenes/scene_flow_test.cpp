@@ -280,7 +280,10 @@ TEST_P(RankingRestartThroughTheDriver, GivesANewGameThatPlays) {
     if (const auto fit = TestSupport::FirstFit(State()))
       game.Ask({{"cmd", "place"}, {"slot", (*fit)[0]}, {"row", (*fit)[1]}, {"col", (*fit)[2]}});
   ASSERT_GT(State()["score"].get<int>(), 0);
-  Play(65);  // the clock runs out; the sweep, the advert and the game-over screen
+  // The clock runs out; the sweep, the advert (the game's time stands while it is up) and the
+  // game-over screen a second after it closes.
+  Play(60);
+  for (int i = 0; i < 60 && State()["stack"] != Json::parse(R"(["GamePlay","GameOver"])"); ++i) Play(0.25);
   ASSERT_EQ(State()["stack"], Json::parse(R"(["GamePlay","GameOver"])"));
   EXPECT_EQ(advertsClosed > 0, std::string(GetParam()) == "1") << "the lost game's interstitial";
   Click("GameOver", "btn-leaderboard");

@@ -254,7 +254,8 @@ const Case kCases[] = {
     {"0.45 of a cell down and right in the patterned rows", kDominoDown, 0.45, 3.45, {{0, 3}, {1, 3}}},
     {"a filled cell aimed at, a free one 0.7 away", kSingle, 0, 0.3, {{0, 1}}},
     {"half the shape on filled cells, free one row down", kDominoAcross, 3.8, 6, {{4, 6}, {4, 7}}},
-    {"hanging off the bottom edge, one row up fits", kLine5Down, 5.9, 4, {{5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4}}},
+    // The finger that draws the line a row off the bottom edge is back down among the tray's slots.
+    {"hanging off the bottom edge, the finger back in the tray", kLine5Down, 5.9, 4, {}},
     {"no place within one cell", kSquare, 1, 1, {}},
     {"above the board", kSingle, -3, 4, {}},
     {"below the board, over the props", kSingle, 11.6, 5, {}},
@@ -398,5 +399,7 @@ TEST(Drop, ADraggedShapeShowsItsLiftedLookBeforeAnyPreview) {
   ASSERT_NE(d.shape().blockImage, d.shape().originShapes[kSlot]) << "the test needs two different looks";
   EXPECT_TRUE(Preview(w).empty());
   for (const auto& image : d.shape().shapeImageList) EXPECT_EQ(image->sprite, d.shape().blockImage);
+  // The tall line reaches over the bottom rows, but a release in the tray takes it back.
   d.Release(false);
+  EXPECT_TRUE(Outcome(w, d).empty());
 }

@@ -74,7 +74,9 @@ TEST(GamePlayMove, TheFitUnderTheFingerFollowsTheAnchorTheEdgesAndFilledCells) {
       {"fits from the anchor", 3, 4, {}, {{3, 4}, {4, 2}, {4, 3}, {4, 4}}},
       // A near miss snaps to the nearest place one cell away where the shape fits.
       {"a column off the left edge: one column right", 3, 1, {}, {{3, 2}, {4, 0}, {4, 1}, {4, 2}}},
-      {"a row off the bottom edge: one row up", 9, 4, {}, {{8, 4}, {9, 2}, {9, 3}, {9, 4}}},
+      // The finger that draws the hook a row off the bottom edge is down among the tray's slots.
+      {"a row off the bottom edge: the finger is back in the tray", 9, 4, {}, {}},
+      {"the bottom row itself", 8, 4, {}, {{8, 4}, {9, 2}, {9, 3}, {9, 4}}},
       {"the anchor's cell is filled: one column left", 3, 4, {{3, 4}}, {{3, 3}, {4, 1}, {4, 2}, {4, 3}}},
       {"another block's cell is filled: one row up", 3, 4, {{4, 2}}, {{2, 4}, {3, 2}, {3, 3}, {3, 4}}},
       {"two columns off the left edge", 3, 0, {}, {}},
