@@ -14,6 +14,8 @@ void Timer::ElapseTimer() {
 
 void Timer::SetTimeSlider(float remaining) {
   if (remaining <= 0) {
+    // The game is lost from this tick: no drop during the game-over sequence, nothing left to resume.
+    if (GamePlay* play = GamePlay::FindExisting()) play->OnGameLost();
     // The game's bar pauses this clock at once, so the time-out is reported a single time.
     GamePlayUI::Instance()->ShowRescue(GameOverReason::TIME_OVER);
     return;

@@ -68,7 +68,8 @@ TEST_F(SavedGameDriverTest, AStoredDocumentIsTheNextGameAndTheNextMoveRewritesIt
   EXPECT_EQ(state["tray"][0]["id"], 0);
   EXPECT_TRUE(state["tray"][1].is_null());
   EXPECT_EQ(state["tray"][2]["id"], 1);
-  EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}})["exists"], false);  // laid out
+  // Laid out and kept as it was until a move replaces it.
+  EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}})["text"], kDocument);
 
   Json move = second.Ask({{"cmd", "place"}, {"slot", 0}, {"row", 9}, {"col", 9}});  // completes row 9
   ASSERT_EQ(move["placed"], true) << move;

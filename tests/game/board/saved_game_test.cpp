@@ -109,7 +109,7 @@ TEST_F(SavedGameTest, AScoringMoveSavesEveryElementOfItsMode) {
   }
 }
 
-TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndDeletesIt) {
+TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndKeepsItUntilAMove) {
   for (GameMode mode : kModes) {
     SCOPED_TRACE(GameModeName(mode));
     Start(mode);
@@ -132,18 +132,21 @@ TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndDeletesIt) {
     if (HasClock(mode)) {
       EXPECT_EQ(play().timeSlider->GetRemainingTime(), 37);
     }
-    EXPECT_FALSE(game.prefs.HasKey(Key()));
+    EXPECT_TRUE(game.prefs.HasKey(Key()));  // laid out and kept
 
     game.Seconds(0.5);  // the tray is restored 0.2 s in
     ASSERT_TRUE(spawner().ShapeInSlot(0));
     EXPECT_EQ(spawner().ShapeInSlot(0)->ShapeID, first);
     EXPECT_EQ(spawner().ShapeInSlot(2)->ShapeID, last);
     // The bomb modes refill an emptied slot as the move did; the others keep it empty.
-    EXPECT_EQ(spawner().ShapeInSlot(1) != nullptr, HasBombs(mode));
+    ASSERT_EQ(spawner().ShapeInSlot(1) != nullptr, HasBombs(mode));
+    const std::string tray = spawner().GetAllOnBoardShapeNames();
 
-    Start(mode);  // left again before any move scored: nothing to resume
-    EXPECT_EQ(play().CellAt(0, 0)->blockID, -1);
-    EXPECT_EQ(ScoreManager::Instance()->Score, 0);
+    Start(mode);  // left again before any move scored: the same game, with the same tray
+    EXPECT_EQ(play().CellAt(0, 0)->blockID, 12);
+    EXPECT_EQ(ScoreManager::Instance()->Score, 30);
+    game.Seconds(0.5);
+    EXPECT_EQ(spawner().GetAllOnBoardShapeNames(), tray);
   }
 }
 
@@ -195,6 +198,7 @@ TEST_F(SavedGameTest, EachModeKeepsItsOwnGame) {
   Start(GameMode::TIMED);
   PlayTheExampleMove();
   Start(GameMode::CLASSIC);
+  game.Seconds(1.0);  // a move scores once the tray is dealt
   ScoreManager::Instance()->AddScore(10, false);
   EXPECT_TRUE(game.prefs.HasKey("GameProgressCLASSIC"));
   Start(GameMode::TIMED);
