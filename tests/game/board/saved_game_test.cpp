@@ -12,6 +12,7 @@
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/place_command.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/score_manager.h"
 #include "game/shapes/shape_info.h"
@@ -147,6 +148,33 @@ TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndKeepsItUntilAMove) {
     EXPECT_EQ(ScoreManager::Instance()->Score, 30);
     game.Seconds(0.5);
     EXPECT_EQ(spawner().GetAllOnBoardShapeNames(), tray);
+  }
+}
+
+// The tray the player leaves, after the move that refilled it, is the tray the next start restores.
+TEST_F(SavedGameTest, TheTrayLeftAfterARefillIsTheTrayResumed) {
+  for (GameMode mode : kModes) {
+    SCOPED_TRACE(GameModeName(mode));
+    Start(mode);
+    game.Seconds(1.0);
+    // The bomb modes refill a slot after its move; the others deal a new tray after the third.
+    const int moves = HasBombs(mode) ? 1 : 3;
+    for (int slot = 0; slot < moves; ++slot) {
+      ShapeInfo* shape = spawner().ShapeInSlot(slot);
+      ASSERT_TRUE(shape);
+      const Block* spot = nullptr;
+      for (const auto& cell : play().blockGrid)
+        if (!spot && !cell->isFilled && play().CheckShapeCanPlace(cell.get(), shape)) spot = cell.get();
+      ASSERT_TRUE(spot);
+      ASSERT_EQ(PlaceCommand::Place({{"slot", slot}, {"row", spot->rowID}, {"col", spot->columnID}})["placed"], true);
+    }
+    game.Seconds(0.5);
+    const std::string left = spawner().GetAllOnBoardShapeNames();
+    ASSERT_EQ(spawner().TrayShapes().size(), 3u) << left;
+
+    Start(mode);  // the program is opened again
+    game.Seconds(0.5);
+    EXPECT_EQ(spawner().GetAllOnBoardShapeNames(), left);
   }
 }
 
