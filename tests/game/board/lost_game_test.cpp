@@ -70,6 +70,9 @@ void Lose(PlayWorld& w, Loss loss) {
   }
 }
 
+// The game has a reason to be over (the screens read it), as it keeps until a rescue.
+bool Lost() { return GamePlayUI::Instance()->currentGameOverReson.has_value(); }
+
 int FilledCells(PlayWorld& w) {
   int n = 0;
   for (int r = 0; r < 10; ++r)
@@ -83,7 +86,7 @@ TEST(LostGame, TakesNoDropAndLeavesNoSavedGame) {
     auto w = Play(c.mode);
     PlayOneMove(*w);
     Lose(*w, c.loss);
-    ASSERT_TRUE(w->play().IsGameLost());
+    ASSERT_TRUE(Lost());
     EXPECT_FALSE(Engine::Prefs::Current().HasKey(Key())) << "the lost game is not resumable from the moment it is lost";
 
     w->game.Seconds(0.6);  // the grey sweep runs
@@ -137,7 +140,7 @@ TEST(LostGame, ARescueMakesItAGameAgainThatIsSaved) {
   ASSERT_FALSE(Engine::Prefs::Current().HasKey(Key()));
   w->play().GameOverRescue();  // the coin rescue: the cover goes, the middle lines clear
   w->game.Seconds(2.5);
-  EXPECT_FALSE(w->play().IsGameLost());
+  EXPECT_FALSE(Lost());
   EXPECT_TRUE(Engine::Prefs::Current().HasKey(Key()));
 }
 

@@ -50,7 +50,7 @@ TEST(TrayRefill, TheBoardTestWaitsForTheShapeAnEmptiedSlotIsStillToGet) {
 
     ASSERT_TRUE(spawner.ShapeInSlot(1));
     EXPECT_EQ(spawner.ShapeInSlot(1)->ShapeID, c.coming);
-    EXPECT_EQ(w.play().IsGameLost(), !c.goesOn);
+    EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson.has_value(), !c.goesOn);
     if (c.goesOn) {
       EXPECT_EQ(w.Place(1, 5, 2)["placed"], true);
     } else {
