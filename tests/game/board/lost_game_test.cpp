@@ -132,6 +132,18 @@ TEST(LostGame, AShapeHeldWhenTheClockRunsOutGoesBackToItsSlot) {
   }
 }
 
+TEST(LostGame, AClockResumedOverALostGameDoesNotLoseItAgain) {
+  auto w = Play(GameMode::TIMED);
+  Lose(*w, Loss::NoMoves);
+  w->game.Seconds(0.6);
+  // The pause popup's resume starts the clock again during the game-over sequence.
+  w->play().timeSlider->SetTime(0);
+  w->play().timeSlider->ResumeTimer();
+  w->game.Seconds(0.5);
+  EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::OUT_OF_MOVES);
+  EXPECT_FALSE(w->play().timeSlider->IsRunning());
+}
+
 TEST(LostGame, ARescueMakesItAGameAgainThatIsSaved) {
   auto w = Play(GameMode::CLASSIC);
   PlayOneMove(*w);
