@@ -56,7 +56,7 @@ void GamePlay::MoveShapeTo(Engine::Vec3 world, float seconds) {
 }
 
 void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
-  if (currentShape || IsGameLost()) return;
+  if (currentShape || !TakesMoves()) return;
   pressPos = data.pressPosition;
   ResetBlockGrid();
   Engine::Object* under = data.pointerEnter.get();
@@ -277,7 +277,6 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   hold_Duration = 0;
   holdingHand = false;
   if (pressPos == data.pressPosition && shape->rotateMode) RotateShapeController::Instance()->RotateShape(shape);
-  if (IsGameLost()) StopHighlighting();  // a lost game takes no drop: the shape goes back
   if (highlightingBlocks.empty()) {
     ReturnShapeNormal();
     BlockShapeSpawner::Instance()->FillShapeContainer();

@@ -39,11 +39,11 @@ void StartRescueScreen(GameOverReason reason) {
 }
 }  // namespace
 
-bool GamePlay::IsGameLost() const {
-  if (lostBoard || gameOverRunning) return true;
-  // The clock's time-out is known by its reason until the rescue clears it.
+bool GamePlay::TakesMoves() const {
+  if (lostBoard || gameOverRunning) return false;
+  // The clock's time-out is known by its reason (from its tick on) until a rescue clears it.
   const GamePlayUI* ui = GamePlayUI::FindExisting();
-  return ui && ui->currentGameOverReson.has_value();
+  return !(ui && ui->currentGameOverReson.has_value());
 }
 
 void GamePlay::OnGameLost() {
@@ -72,7 +72,7 @@ void GamePlay::OnGameLost() {
 void GamePlay::OnUnableToPlaceShape() {
   // Every tray slot's arrival runs the board test, so one lost board can report itself several times;
   // a board lost another way (the clock) keeps its own reason.
-  if (IsGameLost()) return;
+  if (!TakesMoves()) return;
   lostBoard = true;
   OnGameLost();
   StartRescueScreen(GameOverReason::OUT_OF_MOVES);
@@ -83,7 +83,7 @@ void GamePlay::OnUnableToPlaceShape() {
 }
 
 void GamePlay::OnBombCounterOver() {
-  if (IsGameLost()) return;
+  if (!TakesMoves()) return;
   lostBoard = true;
   OnGameLost();
   if (TotalRescueDone >= MaxAllowedRescuePerGame && MaxAllowedRescuePerGame >= 0) {

@@ -135,7 +135,7 @@ std::string GameProgressManager::UnreadableKey(GameMode mode) { return PrefKeys:
 void GameProgressManager::SaveGame() {
   if (!willSave || layingOut) return;
   // A lost game is over from the moment it is lost; a rescue makes it a game again (and saves it).
-  if (const GamePlay* play = GamePlay::FindExisting(); play && play->IsGameLost()) {
+  if (const GamePlay* play = GamePlay::FindExisting(); play && !play->TakesMoves()) {
     Engine::LogInfo("The game is lost: it is not saved");
     return;
   }

@@ -245,7 +245,7 @@ void BlockShapeSpawner::Present(Engine::Object& copy, int index, bool slideIn) {
   PlaceCopy(copy, index);
   // A move scored after the game was lost still refills its slot; a rescue makes the tray touchable.
   const GamePlay* play = GamePlay::FindExisting();
-  if (ShapeInfo* shape = copy.GetComponent<ShapeInfo>()) SetTouchable(*shape, !(play && play->IsGameLost()));
+  if (ShapeInfo* shape = copy.GetComponent<ShapeInfo>()) SetTouchable(*shape, !play || play->TakesMoves());
   if (!slideIn) return;
   copy.localPosition = kSlideStart;
   Engine::Ref<BlockShapeSpawner> self(this);
@@ -264,7 +264,7 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     return;
   }
   GamePlay* play = GamePlay::Instance();
-  if (play->IsGameLost()) return;  // the lost game's tray stays as it was left, untouchable
+  if (!play->TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
   const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
   EraseBlockController* erase = EraseBlockController::Instance();
   for (ShapeInfo* shape : shapes) {

@@ -16,7 +16,7 @@ void Timer::SetTimeSlider(float remaining) {
   if (remaining <= 0) {
     GamePlay* play = GamePlay::FindExisting();
     // A game lost already (a clock resumed over its game-over sequence) is not lost a second time.
-    if (play && play->IsGameLost()) {
+    if (play && !play->TakesMoves()) {
       PauseTimer();
       return;
     }

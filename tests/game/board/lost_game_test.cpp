@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/game_controller.h"
@@ -26,12 +27,13 @@ struct Case {
   GameMode mode;
   Loss loss;
   const char* name;
+  const char* alert;  // what the game screen's alert says
 };
 
-const Case kCases[] = {{GameMode::TIMED, Loss::Clock, "TIMED, the clock"},
-                       {GameMode::CHALLENGE, Loss::Clock, "CHALLENGE, the clock"},
-                       {GameMode::BLAST, Loss::Bomb, "BLAST, a bomb"},
-                       {GameMode::CLASSIC, Loss::NoMoves, "CLASSIC, no move left"}};
+const Case kCases[] = {{GameMode::TIMED, Loss::Clock, "TIMED, the clock", "Time's up!"},
+                       {GameMode::CHALLENGE, Loss::Clock, "CHALLENGE, the clock", "Time's up!"},
+                       {GameMode::BLAST, Loss::Bomb, "BLAST, a bomb", "The bomb went off!"},
+                       {GameMode::CLASSIC, Loss::NoMoves, "CLASSIC, no move left", "No moves left"}};
 
 // A world playing mode from its start; the mode goes back to CLASSIC with the world.
 std::unique_ptr<PlayWorld> Play(GameMode mode) {
@@ -89,7 +91,10 @@ TEST(LostGame, TakesNoDropAndLeavesNoSavedGame) {
     ASSERT_TRUE(Lost());
     EXPECT_FALSE(Engine::Prefs::Current().HasKey(Key())) << "the lost game is not resumable from the moment it is lost";
 
-    w->game.Seconds(0.6);  // the grey sweep runs
+    w->game.Seconds(0.6);  // the alert shows, the grey sweep runs
+    const Engine::Object* alert = GamePlayUI::Instance()->alertWindow.get();
+    ASSERT_TRUE(alert && alert->activeSelf());
+    EXPECT_EQ(alert->GetComponentInChildren<Engine::Text>()->text, c.alert);
     const std::int32_t score = w->score().Score;
     const int filled = FilledCells(*w);
     const float time = w->play().timeSlider->timeRemaining;
