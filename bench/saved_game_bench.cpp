@@ -1,6 +1,6 @@
 // The saved game: writing it after a move (the document built from the skeleton and stored in a store
 // file, one commit), building the document alone, restoring it when the board is built (read, parsed,
-// laid out, deleted), and the start of a game in the gameplay scene with a saved game and without one.
+// laid out; the stored document stays), and the start of a game in the gameplay scene with a saved game and without one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -84,8 +84,8 @@ void BM_BuildSaveDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSaveDocument)->Unit(benchmark::kMicrosecond);
 
-// Reading the stored document and laying it out on the board (with the score it restores, which saves
-// once more, and the deletion): what building the board adds when there is a saved game.
+// Reading the stored document and laying it out on the board (with the score it restores, which leaves
+// the stored document as it is): what building the board adds when there is a saved game.
 void BM_RestoreSavedGame(benchmark::State& state) {
   TempStore store;
   if (!store.Store().IsPersistent()) state.SkipWithError("no store file could be made in /tmp");

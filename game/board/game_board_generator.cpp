@@ -128,10 +128,11 @@ Block* GameBoardGenerator::FindCell(std::int32_t row, std::int32_t column) const
 }
 
 void GameBoardGenerator::SetupPreviousSessionBoard() {
-  GameProgressManager* progress = GameProgressManager::Instance();
-  // The restored score writes a save at once and the laid-out game is then deleted: one transaction,
-  // so a kill in between never leaves a half-restored document behind.
+  // The restored score's writes (best score, rank) are one transaction. The stored game stays as it
+  // is: it is the game until a move replaces it, so leaving again before any move resumes the same game.
   Engine::PrefsBatch batch;
+  GameProgressManager* progress = GameProgressManager::Instance();
+  progress->layingOut = true;
   if (previousSessionData) {
     const PreviousSessionData& data = *previousSessionData;
     for (std::size_t r = 0; r < data.blockGridInfo.size(); ++r) {
@@ -156,9 +157,8 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
     if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
       if (Timer* clock = play->timeSlider.get()) clock->SetTime(data.remainingTime);
   }
+  progress->layingOut = false;
   SetupImageForAllBlock();
-  // A stored game that could not be read has been moved aside; if that failed it stays where it is.
-  if (!progress->LastSaveUnreadable()) progress->ClearProgress();
 }
 
 void GameBoardGenerator::SetupImageForAllBlock() {

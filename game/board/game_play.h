@@ -168,6 +168,11 @@ class GamePlay : public Singleton<GamePlay> {
   void OnBombCounterOver();
   /// The game-over sequence: sound, the lost-game marks, the sweep, the advert, then the screen.
   void OnGameOver();
+  /// False from the moment the game is lost (out of moves, a bomb, the clock) until a rescue: a lost
+  /// game takes no move and is not saved.
+  bool TakesMoves() const;
+  /// The board is lost, however: its saved game goes, a held shape goes back, the tray and props stop.
+  void OnGameLost();
   /// Appends every filled cell, in board order, to cloneGrid.
   void CloneListGrid();
   /// One step of the sweep: covers the anti-diagonal count and schedules the next; the callback at 19.

@@ -50,7 +50,7 @@ void GamePlay::MoveShapeTo(Engine::Vec3 world, float seconds) {
 }
 
 void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
-  if (currentShape) return;
+  if (currentShape || !TakesMoves()) return;
   pressPos = data.pressPosition;
   finger_ = data.position;
   lifted_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
@@ -17,8 +18,13 @@
 #include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
 #include "game/screens/stack_manager.h"
+#include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/erase_block_controller.h"
 #include "game/shapes/game_over.h"
+#include "game/shapes/rotate_shape_controller.h"
 #include "game/shapes/score_manager.h"
+#include "game/shapes/shape_info.h"
+#include "game/shapes/timer.h"
 
 namespace Project::Game {
 namespace {
@@ -33,10 +39,42 @@ void StartRescueScreen(GameOverReason reason) {
 }
 }  // namespace
 
+bool GamePlay::TakesMoves() const {
+  if (lostBoard || gameOverRunning) return false;
+  // The clock's time-out is known by its reason (from its tick on) until a rescue clears it.
+  const GamePlayUI* ui = GamePlayUI::FindExisting();
+  return !(ui && ui->currentGameOverReson.has_value());
+}
+
+void GamePlay::OnGameLost() {
+  // Nothing of a lost board may be resumed or replayed; a rescue makes it a game again and saves it.
+  if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->ClearProgress();
+  // The clock stops with the game however it was lost (a bomb's game over does not pass the notice that
+  // pauses it); a rescue starts it again.
+  if (Timer* clock = timeSlider.get()) clock->PauseTimer();
+  holdingHand = false;
+  hold_Duration = 0;
+  if (currentShape) {
+    StopHighlighting();
+    ReturnShapeNormal();
+  }
+  // As when no shape fits: nothing on the tray or the prop bar answers until a rescue.
+  if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting())
+    for (ShapeInfo* shape : spawner->TrayShapes())
+      if (shape->imageTransform) shape->imageTransform->raycastTarget = false;
+  if (RotateShapeController* props = RotateShapeController::FindExisting()) {
+    if (props->rotateButton) props->rotateButton->interactable = false;
+    if (props->destructButton) props->destructButton->interactable = false;
+  }
+  if (EraseBlockController* erase = EraseBlockController::FindExisting()) erase->AllEraseImageCheck(false);
+}
+
 void GamePlay::OnUnableToPlaceShape() {
-  // Every tray slot's arrival runs the board test, so one lost board can report itself several times.
-  if (lostBoard) return;
+  // Every tray slot's arrival runs the board test, so one lost board can report itself several times;
+  // a board lost another way (the clock) keeps its own reason.
+  if (!TakesMoves()) return;
   lostBoard = true;
+  OnGameLost();
   StartRescueScreen(GameOverReason::OUT_OF_MOVES);
   Engine::Prefs& prefs = Engine::Prefs::Current();
   prefs.SetString(PrefKeys::GameOver, "Over");
@@ -45,8 +83,9 @@ void GamePlay::OnUnableToPlaceShape() {
 }
 
 void GamePlay::OnBombCounterOver() {
-  if (lostBoard) return;
+  if (!TakesMoves()) return;
   lostBoard = true;
+  OnGameLost();
   if (TotalRescueDone >= MaxAllowedRescuePerGame && MaxAllowedRescuePerGame >= 0) {
     OnGameOver();
     return;
@@ -57,9 +96,7 @@ void GamePlay::OnBombCounterOver() {
 void GamePlay::OnGameOver() {
   if (gameOverRunning) return;
   gameOverRunning = true;
-  // The lost game is over: a replay, a new game or the next start must not lay its board out again.
-  // A rescue from the game-over screen scores, and that writes the game again.
-  GameProgressManager::Instance()->ClearProgress();
+  OnGameLost();
   AudioManager::Instance()->PlayGameOverSound();
   GameController::Instance()->gameplayStatus = true;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, true);

@@ -1,10 +1,12 @@
 // GamePlay: the board check after a placement, clearing full lines and the scoring table of a move.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs_batch.h"
 
 #include "game/board/game_play.h"
+#include "game/board/game_progress_manager.h"
 #include "game/coins/popup_coin.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
@@ -17,6 +19,16 @@ namespace Project::Game {
 namespace {
 constexpr float kScoreDelay = 0.5f;      // seconds between the clearing and the scoring
 constexpr std::int32_t kLineReward = 50; // coins for four or more lines in one move
+
+// The end of a scored move: the tray gets its new shapes, and the game is saved again when it did, so a
+// resumed game has the tray the player left (the score saved the move before the refill).
+void RefillTray() {
+  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
+  const std::string before = spawner->GetAllOnBoardShapeNames();
+  spawner->FillShapeContainer();
+  if (spawner->GetAllOnBoardShapeNames() != before)
+    if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->SaveGame();
+}
 
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
@@ -64,9 +76,10 @@ void GamePlay::CheckBoardStatus() {
     return;
   }
   if (placed == 0) return;
+  Engine::PrefsBatch batch;  // the move and its refilled tray reach the store together
   ScoreManager::Instance()->AddScore(10 * placed, true);
   RecordMove(10 * placed, 0);
-  BlockShapeSpawner::Instance()->FillShapeContainer();
+  RefillTray();
 }
 
 void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, const std::vector<Line>& breakingColumns,
@@ -75,8 +88,9 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
   for (const Line& row : breakingRows) BreakThisLine(row);
   for (const Line& column : breakingColumns) BreakThisLine(column);
   StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount] {
+    Engine::PrefsBatch batch;
     CheckAddScore(lines, placingShapeBlockCount);
-    BlockShapeSpawner::Instance()->FillShapeContainer();
+    RefillTray();
   }));
   if (GameModeUsesClock(GameController::gameMode))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(5 * lines);

@@ -17,6 +17,7 @@
 #include "game/screens/game_controller.h"
 #include "game/screens/game_sounds.h"
 #include "game/screens/stack_manager.h"
+#include "game/shapes/score_manager.h"
 #include "game/shapes/timer.h"
 
 namespace Project::Game {
@@ -85,7 +86,15 @@ void GamePlay::CreateBoardGame() {
   // Without the tutorial a first-time player gets the normal board and tray; "Old-Player" is not
   // stored, so the tutorial still runs once it exists.
   if (!isPlayed && !tutorialAvailable) isPlayed = true;
-  if (GameBoardGenerator* generator = GameBoardGenerator::Instance()) generator->GenerateBoard();
+  GameBoardGenerator* generator = GameBoardGenerator::Instance();
+  if (generator) generator->GenerateBoard();
+  // The new-best banner plays once per game: a new game, however it was started, has not shown it yet;
+  // a resumed game keeps the flag stored with it.
+  const bool resumed = isPlayed && generator && generator->previousSessionData;
+  if (!resumed) {
+    PrefKeys::WriteLowerTrue(PrefKeys::NewBestScore, false);
+    if (ScoreManager* score = ScoreManager::FindExisting()) score->newBestBool = false;
+  }
 }
 
 void GamePlay::SetUpStart() {

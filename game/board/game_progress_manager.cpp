@@ -133,7 +133,17 @@ void WriteBombs(pugi::xml_node root, const GamePlay& play) {
 std::string GameProgressManager::UnreadableKey(GameMode mode) { return PrefKeys::GameProgress(mode) + ".unreadable"; }
 
 void GameProgressManager::SaveGame() {
-  if (!willSave) return;
+  if (!willSave || layingOut) return;
+  // A lost game is over from the moment it is lost; a rescue makes it a game again (and saves it).
+  if (const GamePlay* play = GamePlay::FindExisting(); play && !play->TakesMoves()) {
+    Engine::LogInfo("The game is lost: it is not saved");
+    return;
+  }
+  // The tray is part of the game. Before it is dealt or restored, and while an emptied tray waits for
+  // its new shapes, a save would keep a tray the player never had (and overwrite a stored one): the
+  // move saves again once the tray is refilled.
+  if (const BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting(); spawner && spawner->TrayShapes().empty())
+    return;
   Engine::LogInfo("Save game");
   const std::optional<std::string> document = BuildSaveDocument();
   if (!document) return;

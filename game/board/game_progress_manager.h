@@ -3,9 +3,10 @@
 // under "GameProgress" + mode name, and the reading of the board templates shipped as text resources
 // (same format). A scene singleton on the board generator's object.
 //
-// The document is written from the skeleton "BoardTemplate" after every scoring move, read when the
-// board is built and deleted once laid out. A stored document that cannot be read is moved aside to
-// UnreadableKey(mode) (the newest one is kept there), so the game starts empty and nothing is lost.
+// The document is written from the skeleton "BoardTemplate" after every scoring move (once the tray has
+// its new shapes), read when the board is built and kept until the next move replaces it or the game is
+// lost. A stored document that cannot be read is moved aside to UnreadableKey(mode) (the newest one is
+// kept there), so the game starts empty and nothing is lost.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,12 +24,13 @@ namespace Project::Game {
 class GameProgressManager : public Singleton<GameProgressManager> {
  public:
   bool willSave = false;  ///< saving is allowed
-  /// SaveGame writes the document, so a laid-out game's document may be deleted: the next move writes it again.
-  static constexpr bool kWritesSaves = true;
+  /// Set while the board is laid out from the stored game: that document is the game, SaveGame keeps it.
+  bool layingOut = false;
   /// The text resource the writer fills in.
   static constexpr const char* kTemplate = "BoardTemplate";
 
-  /// Writes the document of the current game under "GameProgress" + mode name (when willSave).
+  /// Writes the document of the current game under "GameProgress" + mode name (when willSave, and
+  /// not while laying out, for a lost game or an empty tray).
   void SaveGame();
   /// The document SaveGame would store now, or none when the template cannot be read.
   std::optional<std::string> BuildSaveDocument();

@@ -25,6 +25,16 @@ bool InternetApp() {
 }
 
 bool IsClockMode(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
+
+// The alert says what ended the game (the English of the language files' lost-game texts).
+const char* AlertText(GameOverReason reason) {
+  switch (reason) {
+    case GameOverReason::TIME_OVER: return "Time's up!";
+    case GameOverReason::BOMB_COUNTER_ZERO: return "The bomb went off!";
+    case GameOverReason::OUT_OF_MOVES: break;
+  }
+  return "No moves left";
+}
 }  // namespace
 
 void GamePlayUI::OnStart() {
@@ -83,11 +93,14 @@ void GamePlayUI::ShowRescue(GameOverReason reason) {
   StartRoutine(ShowRescueScreen(reason));
 }
 
-Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason) {
+Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason reason) {
   if (IsClockMode(GameController::gameMode))
     if (Timer* clock = GamePlay::Instance()->timeSlider.get()) clock->PauseTimer();
   co_await Engine::WaitForSeconds{0.5};
-  if (Engine::Object* alert = alertWindow.get()) alert->SetActive(true);
+  if (Engine::Object* alert = alertWindow.get()) {
+    alert->SetActive(true);
+    if (auto* text = alert->GetComponentInChildren<Engine::Text>()) text->text = AlertText(reason);
+  }
   GamePlay::Instance()->OnGameOver();
   co_await Engine::WaitForSeconds{1.5};
   if (Engine::Object* alert = alertWindow.get()) alert->SetActive(false);

@@ -49,8 +49,8 @@ class GamePlayUI : public Singleton<GamePlayUI> {
   void CloseAlert();
   /// The clock ran out (or another notice ended the game): records the reason and runs the routine.
   void ShowRescue(GameOverReason reason);
-  /// End-of-game routine: pauses the clock in the clock modes, shows the alert 0.5 s later, starts the
-  /// game over, and hides the alert 1.5 s after that.
+  /// End-of-game routine: pauses the clock in the clock modes, shows the alert (what ended the game)
+  /// 0.5 s later, starts the game over, and hides the alert 1.5 s after that.
   Engine::Routine ShowRescueScreen(GameOverReason reason);
   /// The board chest's gift: opens the coin popup with 50 coins.
   void ClaimCoinButtonClick();

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/board/game_board_generator.h"
+#include "game/board/game_progress_manager.h"
 #include "game/board/game_play.h"
 #include "game/foundation/extentions.h"
 #include "game/screens/game_controller.h"
@@ -166,6 +167,16 @@ void BlockShapeSpawner::RefillEmptySlots() {
   }
 }
 
+bool BlockShapeSpawner::WaitsForRefill() const {
+  // Only BLAST and CHALLENGE refill a single slot, at the end of the move that emptied it. A slot
+  // emptied otherwise (an erase) leaves a fitting shape beside it, so the test never waits on it for good.
+  if (!keepFilledAlways || TutorialRunning()) return false;
+  if (!ActiveShapeBlockModule || ActiveShapeBlockModule->ShapeBlocks.empty()) return false;  // nothing would come
+  for (int i = 0; i < kSlotCount; ++i)
+    if (Slot(i) && !ShapeInSlot(i)) return true;
+  return false;
+}
+
 void BlockShapeSpawner::AddRandomShapeToContainer(int index) { AddShape(index, index == forceUse); }
 
 void BlockShapeSpawner::AddShape(int index, bool mustFit) {
@@ -232,7 +243,9 @@ void BlockShapeSpawner::PlaceCopy(Engine::Object& copy, int index) {
 
 void BlockShapeSpawner::Present(Engine::Object& copy, int index, bool slideIn) {
   PlaceCopy(copy, index);
-  if (ShapeInfo* shape = copy.GetComponent<ShapeInfo>()) SetTouchable(*shape, true);
+  // A move scored after the game was lost still refills its slot; a rescue makes the tray touchable.
+  const GamePlay* play = GamePlay::FindExisting();
+  if (ShapeInfo* shape = copy.GetComponent<ShapeInfo>()) SetTouchable(*shape, !play || play->TakesMoves());
   if (!slideIn) return;
   copy.localPosition = kSlideStart;
   Engine::Ref<BlockShapeSpawner> self(this);
@@ -251,6 +264,7 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     return;
   }
   GamePlay* play = GamePlay::Instance();
+  if (!play->TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
   const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
   EraseBlockController* erase = EraseBlockController::Instance();
   for (ShapeInfo* shape : shapes) {
@@ -268,6 +282,9 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     return;
   }
   if (!fitting.empty()) return;
+  // A slot still waiting for the shape its move will bring: that shape's arrival runs this test again
+  // with the whole tray, so a game that the coming shape could go on with is not ended now.
+  if (WaitsForRefill()) return;
   Engine::LogError("use list: 0");
   if (rotate->rotateButton) rotate->rotateButton->interactable = false;
   if (rotate->destructButton) rotate->destructButton->interactable = false;
@@ -380,10 +397,14 @@ void BlockShapeSpawner::RestoreTray(const std::string& text) {
   }
   // An empty saved tray (or one with nothing usable) gets three shapes drawn uniformly.
   if (created == 0) DrawUniformTray();
-  // BLAST and CHALLENGE save a move before its slot is refilled: a resumed game refills it now, as the
-  // move did, so that the first board test sees a full tray. The tutorial's tray keeps its one slot.
+  // BLAST and CHALLENGE keep every slot filled: a saved tray with an empty slot is refilled now, so that
+  // the first board test sees a full tray. The tutorial's tray keeps its one slot.
   if (keepFilledAlways && !TutorialRunning() && TrayShapes().size() < static_cast<std::size_t>(kSlotCount))
     RefillEmptySlots();
+  // A tray drawn here (in place of an empty or unknown saved one) is kept at once, so leaving again
+  // before a move brings back these shapes rather than new ones.
+  if (!TutorialRunning() && GetAllOnBoardShapeNames() != text)
+    if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->SaveGame();
 }
 
 void BlockShapeSpawner::DrawUniformTray() {

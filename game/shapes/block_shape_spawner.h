@@ -58,6 +58,8 @@ class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
   void AddRandomShapeToContainer(int index);
   /// The board status test: marks each tray shape usable or blocked; starts game over when none fits.
   void CheckOnBoardShapeStatus();
+  /// BLAST and CHALLENGE: a slot is empty until the move that emptied it brings its new shape.
+  bool WaitsForRefill() const;
   /// The test after a turned shape settled: only blocked shapes are marked; never game over.
   void CheckShapeRotate();
   /// Picks the score band's list; a new list drops the rest of the pool when newProbShape.

@@ -26,6 +26,14 @@ void Timer::SetTimeSlider(float remaining) {
     if (text->text != shown) text->text = std::move(shown);
   }
   if (remaining <= 0) {
+    GamePlay* play = GamePlay::FindExisting();
+    // A game lost already (a clock resumed over its game-over sequence) is not lost a second time.
+    if (play && !play->TakesMoves()) {
+      PauseTimer();
+      return;
+    }
+    // The game is lost from this tick: no drop during the game-over sequence, nothing left to resume.
+    if (play) play->OnGameLost();
     // The game's bar pauses this clock at once, so the time-out is reported a single time.
     GamePlayUI::Instance()->ShowRescue(GameOverReason::TIME_OVER);
     return;

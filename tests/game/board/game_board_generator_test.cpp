@@ -42,7 +42,8 @@ TEST_F(GameBoardGeneratorTest, NormalBoardIsTenByTenNamedAndListedRowByRow) {
 TEST_F(GameBoardGeneratorTest, SavedGameSetsTheBoardSizeAndPicturesFollowRowOrder) {
   std::vector<std::string> rows(8, RowOf(9));
   rows[2] = "-1,-1,0," + RowOf(6);  // one single block at row 2, column 2
-  store.SetString("GameProgressCLASSIC", SavedGame(rows));
+  const std::string stored = SavedGame(rows);
+  store.SetString("GameProgressCLASSIC", stored);
   generator->GenerateBoard();
   EXPECT_EQ(generator->TotalRows, 8);
   EXPECT_EQ(generator->TotalColumns, 9);
@@ -51,8 +52,8 @@ TEST_F(GameBoardGeneratorTest, SavedGameSetsTheBoardSizeAndPicturesFollowRowOrde
   const Block& placed = *play->blockGrid[2 * 9 + 2];
   EXPECT_TRUE(placed.isFilled);
   EXPECT_EQ(placed.blockID, 0);
-  // Laid out, then deleted: the next scoring move writes it again.
-  EXPECT_FALSE(store.HasKey("GameProgressCLASSIC"));
+  // Laid out and kept as it was: it is the game until the next scoring move writes it again.
+  EXPECT_EQ(store.GetString("GameProgressCLASSIC", ""), stored);
   // The grid shows the saved width: row 1 starts under row 0, not in the tenth column beside it.
   const Engine::Vec3 topLeft = play->blockGrid[0]->object().localPosition;
   const Engine::Vec3 nextRow = play->blockGrid[9]->object().localPosition;

@@ -44,8 +44,10 @@ class SavedGameDriverTest : public ::testing::Test {
     EXPECT_EQ(answer.value("ok", false), true) << answer;
     return answer.contains("state") ? answer["state"] : Json::object();
   }
-  TestSupport::GameProcess Session() {
-    return TestSupport::GameProcess(BP_GAME_BINARY, {"--headless", "--automation", "--scene", "MainScene", "--seed", "4", "--prefs", prefs});
+  TestSupport::GameProcess Session(const std::vector<std::string>& more = {"--scene", "MainScene"}) {
+    std::vector<std::string> arguments = {"--headless", "--automation", "--seed", "4", "--prefs", prefs};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return TestSupport::GameProcess(BP_GAME_BINARY, arguments);
   }
   Engine::Testing::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
@@ -68,7 +70,8 @@ TEST_F(SavedGameDriverTest, AStoredDocumentIsTheNextGameAndTheNextMoveRewritesIt
   EXPECT_EQ(state["tray"][0]["id"], 0);
   EXPECT_TRUE(state["tray"][1].is_null());
   EXPECT_EQ(state["tray"][2]["id"], 1);
-  EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}})["exists"], false);  // laid out
+  // Laid out and kept as it was until a move replaces it.
+  EXPECT_EQ(second.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}})["text"], kDocument);
 
   Json move = second.Ask({{"cmd", "place"}, {"slot", 0}, {"row", 9}, {"col", 9}});  // completes row 9
   ASSERT_EQ(move["placed"], true) << move;
@@ -79,6 +82,52 @@ TEST_F(SavedGameDriverTest, AStoredDocumentIsTheNextGameAndTheNextMoveRewritesIt
   EXPECT_EQ(rows[9], "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
   EXPECT_EQ(rows[8], "5,-1,-1,-1,-1,-1,-1,-1,-1,-1");
   EXPECT_EQ(second.Quit(), 0);
+}
+
+// A stored game, a start that resumes it and a quit before any move: the next start resumes it again,
+// whichever way the game was reached, on a first set-up or a later one, with adverts or without.
+TEST_F(SavedGameDriverTest, AStartAndAQuitWithNoMoveKeepTheSavedGame) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool throughMenu;
+    int firstTime;
+    bool awayAndBack;  // the window loses and regains the focus (an interstitial shows) before the quit
+  } cases[] = {{"--scene MainScene", {"--scene", "MainScene"}, false, 1, false},
+               {"--scene MainScene, first set-up", {"--scene", "MainScene"}, false, 0, false},
+               {"the menu's play button", {"--scene", "Main Menu"}, true, 1, false},
+               {"adverts on, quit under the advert", {"--scene", "MainScene", "--ad-fill", "1"}, false, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto setup = Session();
+      setup.Ask({{"cmd", "set_pref"}, {"key", "GameProgressCLASSIC"}, {"text", kDocument}});
+      setup.Ask({{"cmd", "set_pref"}, {"key", "first_time"}, {"int", c.firstTime}});
+      EXPECT_EQ(setup.Quit(), 0);
+    }
+    for (int start = 0; start < 2; ++start) {
+      auto game = Session(c.arguments);
+      if (c.throughMenu) {
+        game.Ask({{"cmd", "step"}, {"seconds", 1}});
+        EXPECT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-play"}})["ok"], true);
+      }
+      Json state = StateAfter(game, 2);
+      ASSERT_EQ(state.value("board", Json::array()).size(), 10u) << state;
+      EXPECT_EQ(state["board"][9], Json::parse("[7,7,7,7,7,7,7,7,7,-1]")) << "start " << start;
+      EXPECT_EQ(state["score"], 250);
+      EXPECT_EQ(state["tray"][0]["id"], 0);
+      EXPECT_TRUE(state["tray"][1].is_null());
+      EXPECT_EQ(state["tray"][2]["id"], 1);
+      if (c.awayAndBack) {
+        game.Ask({{"cmd", "focus"}, {"value", false}});
+        game.Ask({{"cmd", "focus"}, {"value", true}});
+        game.Ask({{"cmd", "step"}, {"seconds", 3}});
+        EXPECT_FALSE(game.Ask({{"cmd", "ads"}})["showing"].is_null()) << "the advert of the return is up";
+      }
+      EXPECT_EQ(game.Ask({{"cmd", "get_pref"}, {"key", "GameProgressCLASSIC"}})["text"], kDocument);
+      EXPECT_EQ(game.Quit(), 0);
+    }
+  }
 }
 
 TEST_F(SavedGameDriverTest, ABrokenStoredDocumentStartsAnEmptyGameAndIsKeptAside) {

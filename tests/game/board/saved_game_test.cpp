@@ -12,6 +12,7 @@
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/place_command.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/score_manager.h"
 #include "game/shapes/shape_info.h"
@@ -109,7 +110,7 @@ TEST_F(SavedGameTest, AScoringMoveSavesEveryElementOfItsMode) {
   }
 }
 
-TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndDeletesIt) {
+TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndKeepsItUntilAMove) {
   for (GameMode mode : kModes) {
     SCOPED_TRACE(GameModeName(mode));
     Start(mode);
@@ -132,18 +133,48 @@ TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndDeletesIt) {
     if (HasClock(mode)) {
       EXPECT_EQ(play().timeSlider->GetRemainingTime(), 37);
     }
-    EXPECT_FALSE(game.prefs.HasKey(Key()));
+    EXPECT_TRUE(game.prefs.HasKey(Key()));  // laid out and kept
 
     game.Seconds(0.5);  // the tray is restored 0.2 s in
     ASSERT_TRUE(spawner().ShapeInSlot(0));
     EXPECT_EQ(spawner().ShapeInSlot(0)->ShapeID, first);
     EXPECT_EQ(spawner().ShapeInSlot(2)->ShapeID, last);
     // The bomb modes refill an emptied slot as the move did; the others keep it empty.
-    EXPECT_EQ(spawner().ShapeInSlot(1) != nullptr, HasBombs(mode));
+    ASSERT_EQ(spawner().ShapeInSlot(1) != nullptr, HasBombs(mode));
+    const std::string tray = spawner().GetAllOnBoardShapeNames();
 
-    Start(mode);  // left again before any move scored: nothing to resume
-    EXPECT_EQ(play().CellAt(0, 0)->blockID, -1);
-    EXPECT_EQ(ScoreManager::Instance()->Score, 0);
+    Start(mode);  // left again before any move scored: the same game, with the same tray
+    EXPECT_EQ(play().CellAt(0, 0)->blockID, 12);
+    EXPECT_EQ(ScoreManager::Instance()->Score, 30);
+    game.Seconds(0.5);
+    EXPECT_EQ(spawner().GetAllOnBoardShapeNames(), tray);
+  }
+}
+
+// The tray the player leaves, after the move that refilled it, is the tray the next start restores.
+TEST_F(SavedGameTest, TheTrayLeftAfterARefillIsTheTrayResumed) {
+  for (GameMode mode : kModes) {
+    SCOPED_TRACE(GameModeName(mode));
+    Start(mode);
+    game.Seconds(1.0);
+    // The bomb modes refill a slot after its move; the others deal a new tray after the third.
+    const int moves = HasBombs(mode) ? 1 : 3;
+    for (int slot = 0; slot < moves; ++slot) {
+      ShapeInfo* shape = spawner().ShapeInSlot(slot);
+      ASSERT_TRUE(shape);
+      const Block* spot = nullptr;
+      for (const auto& cell : play().blockGrid)
+        if (!spot && !cell->isFilled && play().CheckShapeCanPlace(cell.get(), shape)) spot = cell.get();
+      ASSERT_TRUE(spot);
+      ASSERT_EQ(PlaceCommand::Place({{"slot", slot}, {"row", spot->rowID}, {"col", spot->columnID}})["placed"], true);
+    }
+    game.Seconds(0.5);
+    const std::string left = spawner().GetAllOnBoardShapeNames();
+    ASSERT_EQ(spawner().TrayShapes().size(), 3u) << left;
+
+    Start(mode);  // the program is opened again
+    game.Seconds(0.5);
+    EXPECT_EQ(spawner().GetAllOnBoardShapeNames(), left);
   }
 }
 
@@ -195,6 +226,7 @@ TEST_F(SavedGameTest, EachModeKeepsItsOwnGame) {
   Start(GameMode::TIMED);
   PlayTheExampleMove();
   Start(GameMode::CLASSIC);
+  game.Seconds(1.0);  // a move scores once the tray is dealt
   ScoreManager::Instance()->AddScore(10, false);
   EXPECT_TRUE(game.prefs.HasKey("GameProgressCLASSIC"));
   Start(GameMode::TIMED);
