@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -188,7 +189,28 @@ int RunHeadless(Engine::Runtime& rt, Engine::Renderer& renderer, const Options& 
   return 0;
 }
 
+// The shutdown's steps, timed from the quit on: a step that holds the quit up for longer than a player
+// would wait says so in the log, so a slow exit names its cause.
+class QuitSteps {
+ public:
+  static void Begin() { last_ = Clock::now(); }
+  static void Done(const char* step) {
+    if (!last_) return;
+    const Clock::time_point now = Clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - *last_).count();
+    if (ms >= kSlowMs) std::fprintf(stderr, "blockpuzzle: quitting: %s took %lld ms\n", step, static_cast<long long>(ms));
+    last_ = now;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr long long kSlowMs = 100;
+  static inline std::optional<Clock::time_point> last_;
+};
+
+// Logs the signal that asked for the quit, if one did; the shutdown's steps are timed from here.
 void LogQuitSignal() {
+  QuitSteps::Begin();
   const int sig = Engine::Application::QuitSignal();
   if (sig) Engine::Log::Info(std::string("quitting on ") + (sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "a signal"));
 }
@@ -197,7 +219,10 @@ void LogQuitSignal() {
 // order of declaration: SDL ends last.
 struct SdlSession {
   SdlSession() = default;
-  ~SdlSession() { SDL_Quit(); }
+  ~SdlSession() {
+    SDL_Quit();
+    QuitSteps::Done("closing the window and SDL");
+  }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 };
@@ -210,7 +235,9 @@ class PrefsSession {
   }
   ~PrefsSession() {
     Engine::Prefs::SetCurrent(nullptr);
+    QuitSteps::Done("the analytics' last events");
     prefs_.Close();
+    QuitSteps::Done("closing the preference store");
   }
   PrefsSession(const PrefsSession&) = delete;
   PrefsSession& operator=(const PrefsSession&) = delete;
@@ -229,6 +256,7 @@ class AnalyticsSession {
   }
   // Presses just before the quit are still reported: their checks answer at once (the store is still open).
   ~AnalyticsSession() {
+    QuitSteps::Done("the game's objects and sound");
     service_.FinishPendingChecks(kQuitWait);
     Services::AnalyticsService::SetCurrent(nullptr);
   }
