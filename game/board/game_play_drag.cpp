@@ -54,6 +54,7 @@ void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
   pressPos = data.pressPosition;
   finger_ = data.position;
   lifted_ = false;
+  dragged_ = false;
   ResetBlockGrid();
   Engine::Object* under = data.pointerEnter.get();
   ShapeInfo* shape = under ? under->GetComponent<ShapeInfo>() : nullptr;
@@ -108,6 +109,7 @@ void GamePlay::OnBeginDrag(Engine::PointerEventData& data) {
   ShapeInfo* shape = currentShape.get();
   if (!shape || !shape->canPlace) return;
   finger_ = data.position;
+  dragged_ = true;
   if (shape->rotateMode) {
     holdingHand = false;
     hold_Duration = 0;
@@ -156,9 +158,11 @@ void GamePlay::UpdateLanding() {
     }
     return true;
   };
+  // Only a dragged shape lands: the top of a standing line rests within a finger's lift of the bottom
+  // row, so a press and release on it, with no move, would drop it there.
   const auto target = DropTarget::For(*shape, blockGrid);
   const std::optional<DropTarget::Cell> landing =
-      target && !FingerOverTray() ? target->Landing(finger_, fits, shown) : std::nullopt;
+      target && dragged_ && !FingerOverTray() ? target->Landing(finger_, fits, shown) : std::nullopt;
   if (landing == shown && (landing || !previewShown_)) return;
   if (!landing) {
     StopHighlighting();
