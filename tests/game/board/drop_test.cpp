@@ -406,14 +406,16 @@ TEST(Drop, ADraggedShapeShowsItsLiftedLookBeforeAnyPreview) {
 
 TEST(Drop, APressAndReleaseOnATallRestingShapePlacesNothing) {
   // The top of a standing line rests about a finger's lift below the bottom row: a press there, released
-  // without a move (or with one too small to drag), must not drop the line on the bottom rows.
+  // without a move or after a jitter that stays on the shape, must not drop the line on the bottom rows.
   constexpr int kSquare3 = 95;  // the 3 x 3 square
   constexpr int kLine4Down = 14;
   struct Press {
     const char* what;
     Engine::Vec2 nudge;  // a move smaller than a drag between the press and the release
   };
-  const Press presses[] = {{"released where pressed", {0, 0}}, {"a nudge too small to drag", {3, -4}}};
+  const Press presses[] = {{"released where pressed", {0, 0}},
+                           {"a nudge too small to drag", {3, -4}},
+                           {"a jitter that drags but stays on the resting shape", {2, -12}}};
   for (const int id : {kLine5Down, kSquare3, kLine4Down})
     for (int slot = 0; slot < 3; ++slot)
       for (const Press& p : presses) {
