@@ -251,6 +251,8 @@ class GamePlay : public Singleton<GamePlay> {
 
   bool previewShown_ = false;  // highlightingBlocks are preview cells (not placed ones)
   bool lifted_ = false;        // the held shape is lifted and follows the finger
+  Engine::Rect restRect_{};    // the held shape's resting picture in the tray, at the press
+  bool leftRest_ = false;      // the finger has left that picture since the press
   Engine::Vec2 finger_{};      // the finger's last position (screen form)
   Engine::Event<bool>::Token countDownToken_ = 0;       // CheckButtonReward on endCountDown
   Engine::Event<bool>::Token countDownExtraToken_ = 0;  // CheckButtonReward on endCountDownExtra

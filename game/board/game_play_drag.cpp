@@ -54,11 +54,13 @@ void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
   pressPos = data.pressPosition;
   finger_ = data.position;
   lifted_ = false;
+  leftRest_ = false;
   ResetBlockGrid();
   Engine::Object* under = data.pointerEnter.get();
   ShapeInfo* shape = under ? under->GetComponent<ShapeInfo>() : nullptr;
   if (!shape || under->ChildCount() == 0) return;
   currentShape = shape;
+  restRect_ = shape->object().ScreenRect();
   Engine::Tweens::Kill(shape->object());
   if (shape->rotateMode) {
     holdingHand = true;
@@ -156,9 +158,12 @@ void GamePlay::UpdateLanding() {
     }
     return true;
   };
+  // Nothing lands until the finger has left the shape's resting picture: the top of a standing line
+  // rests within a finger's lift of the bottom row, so a press there, with a jitter, would drop it.
+  if (!leftRest_ && !restRect_.Contains(finger_)) leftRest_ = true;
   const auto target = DropTarget::For(*shape, blockGrid);
   const std::optional<DropTarget::Cell> landing =
-      target && !FingerOverTray() ? target->Landing(finger_, fits, shown) : std::nullopt;
+      target && leftRest_ && !FingerOverTray() ? target->Landing(finger_, fits, shown) : std::nullopt;
   if (landing == shown && (landing || !previewShown_)) return;
   if (!landing) {
     StopHighlighting();
