@@ -53,6 +53,8 @@ class Renderer {
   void Shutdown();
   /// True between a successful Init and Shutdown.
   bool IsOpen() const { return open_; }
+  /// The fonts texts are drawn with (null before Init), for measuring text as it will be drawn.
+  FontSet* fonts() { return fonts_.get(); }
   /// The mode Init was called with.
   RenderMode mode() const { return mode_; }
 

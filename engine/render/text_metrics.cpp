@@ -3,9 +3,12 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/render/font_set.h"
+#include "engine/render/renderer.h"
 
 namespace Engine {
 namespace {
@@ -25,21 +28,22 @@ std::vector<std::size_t> Boundaries(const std::string& text) {
   return at;
 }
 
-// The font of the current runtime's configuration, opened for this measurement only.
+// The face the text is drawn with: the renderer's own fonts, kept open between measurements; without a
+// renderer (tests), the configured files, opened for this measurement only.
 class Face {
  public:
   Face(int fontSize, bool bold) {
+    if (Renderer* renderer = Renderer::Current(); renderer && renderer->fonts()) {
+      font_ = renderer->fonts()->Get(fontSize, bold);
+      return;
+    }
     const Runtime* rt = Runtime::Current();
     if (!rt || fontSize <= 0) return;
     const std::string& path = bold ? rt->config().boldFontPath : rt->config().regularFontPath;
-    if (path.empty() || (TTF_WasInit() == 0 && TTF_Init() != 0)) return;
-    font_ = TTF_OpenFont(path.c_str(), fontSize);
+    if (path.empty() || (TTF_WasInit() == 0 && TTF_Init() != 0)) return;  // no font: an estimate, quietly
+    own_ = std::make_unique<FontSet>(rt->config().regularFontPath, rt->config().boldFontPath);
+    font_ = own_->Get(fontSize, bold);
   }
-  ~Face() {
-    if (font_) TTF_CloseFont(font_);
-  }
-  Face(const Face&) = delete;
-  Face& operator=(const Face&) = delete;
 
   float Width(const std::string& text, int fontSize) const {
     if (text.empty()) return 0;
@@ -49,6 +53,7 @@ class Face {
   }
 
  private:
+  std::unique_ptr<FontSet> own_;
   TTF_Font* font_ = nullptr;
 };
 }  // namespace

@@ -110,8 +110,8 @@ void InputField::OnUpdate() {
 void InputField::Show() {
   if (Text* t = textComponent.get()) {
     const bool focused = isFocused();
-    const std::string key = std::string(focused ? "1" : "0") + text;
-    if (key != shownFor_) {
+    // Fitted again only when the text or the focus changed: measuring runs the font.
+    if (!shownOnce_ || focused != shownFocused_ || text != shownFor_) {
       const float width = t->object().sizeDelta.x;
       std::string shown = text;
       // Typing happens at the end, so that is what a focused field keeps in view.
@@ -119,7 +119,9 @@ void InputField::Show() {
         shown = focused ? TextMetrics::FitTail(text, t->fontSize, t->bold, width)
                         : TextMetrics::FitWithEllipsis(text, t->fontSize, t->bold, width);
       shownWidth_ = TextMetrics::Width(shown, t->fontSize, t->bold);
-      shownFor_ = key;
+      shownFor_ = text;
+      shownFocused_ = focused;
+      shownOnce_ = true;
       t->text = std::move(shown);
     }
   }

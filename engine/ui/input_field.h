@@ -61,7 +61,9 @@ class InputField : public Component {
   void Type(const std::string& utf8);
   void Backspace();
 
-  std::string shownFor_;  // the text and focus the shown text was fitted for
+  std::string shownFor_;        // the text the shown text was fitted for
+  bool shownFocused_ = false;   // and whether the field had the focus then
+  bool shownOnce_ = false;      // the shown text was fitted at least once
   float shownWidth_ = 0;  // width of the shown text, canvas units
 };
 
