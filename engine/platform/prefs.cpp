@@ -469,7 +469,10 @@ bool Prefs::FindRow(const std::string& key) const {
 }
 
 bool Prefs::StepWrite(sqlite3_stmt* statement, const std::string& key) {
-  if (sqlite3_step(statement) == SQLITE_DONE) return true;
+  if (sqlite3_step(statement) == SQLITE_DONE) {
+    ++writes_;
+    return true;
+  }
   LogError("prefs: could not write \"" + key + "\": " + sqlite3_errmsg(db_));
   if (batchDepth_ > 0) AbandonBatch("a write in it failed");
   return false;

@@ -9,6 +9,7 @@
 // game is opened read-only and never moved, restored over or backed up over, so a downgrade does not reset
 // the player. Opening keeps a backup copy of the last good store beside it and falls back to that copy
 // when the store is damaged. Main thread only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ class Prefs {
   bool DeleteKey(const std::string& key);
   /// Every key with its kind and value, sorted by key.
   std::vector<Entry> All() const;
+  /// How many writes this store has taken: a screen showing a stored value reads it again only when
+  /// this moved, instead of querying the store every frame.
+  std::uint64_t writes() const { return writes_; }
 
   /// The default store file: $XDG_DATA_HOME (or ~/.local/share)/<applicationName>/prefs.db.
   static std::string DefaultPath(const std::string& applicationName);
@@ -109,6 +113,7 @@ class Prefs {
   std::string path_;
   bool readOnly_ = false;
   mutable bool refusalLogged_ = false;  // a read-only store says once that writes are refused
+  std::uint64_t writes_ = 0;            // writes taken (see writes())
   int batchDepth_ = 0;                  // PrefsBatch scopes alive on this store
   bool inTransaction_ = false;          // the outermost batch's transaction is open
   bool batchFailed_ = false;            // a write or the start of the current batch failed: none of it is kept

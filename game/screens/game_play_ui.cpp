@@ -67,7 +67,7 @@ void GamePlayUI::SetCoinText() {
 
 void GamePlayUI::OnUpdate() {
   Engine::Text* text = coinText.get();
-  if (!text) return;
+  if (!text || !coins_.Moved()) return;
   const std::string stored = std::to_string(CoinController::Instance()->GetCoin());
   if (text->text != stored) text->text = stored;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/platform/prefs_watch.h"
 #include "engine/ui/text.h"
 #include "game/board/game_mode.h"
 #include "game/board/game_play.h"
@@ -54,6 +55,9 @@ class GamePlayUI : public Singleton<GamePlayUI> {
   Engine::Routine ShowRescueScreen(GameOverReason reason);
   /// The board chest's gift: opens the coin popup with 50 coins.
   void ClaimCoinButtonClick();
+
+ private:
+  Engine::PrefsWatch coins_;  // the coin count follows the stored balance
 };
 
 }  // namespace Project::Game

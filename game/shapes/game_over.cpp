@@ -57,7 +57,9 @@ void GameOver::OnEnable() {
   RefreshPrices();
 }
 
-void GameOver::OnUpdate() { RefreshPrices(); }
+void GameOver::OnUpdate() {
+  if (balances_.Moved()) RefreshPrices();
+}
 
 void GameOver::RefreshRescueButtons() {
   const GamePlay* play = GamePlay::FindExisting();

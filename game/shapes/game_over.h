@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/platform/prefs_watch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/singleton.h"
@@ -73,6 +74,7 @@ class GameOver : public Singleton<GameOver> {
   bool OnTop() const;
   void ShowVideoRefusal(const std::string& reason);
   void OpenRecordPopup();
+  Engine::PrefsWatch balances_;  // the prices follow the stored balances
 };
 
 }  // namespace Project::Game

@@ -27,10 +27,14 @@ void Rescue::OnEnable() {
     video->interactable = play && play->isFreeRescueAvailable();
   }
   if (Engine::Text* notice = txtVideoNotice.get()) notice->text.clear();
-  OnUpdate();
+  RefreshPay();
 }
 
 void Rescue::OnUpdate() {
+  if (balance_.Moved()) RefreshPay();
+}
+
+void Rescue::RefreshPay() {
   RescuePrice::Apply(RescuePrice::Reward(CurrencyManager::Instance()->GetCoinBalance()), btnPay.get(), nullptr,
                      txtPayReason.get());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/platform/prefs_watch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -36,6 +37,8 @@ class Rescue : public Engine::Component {
   static void BackToPlay();
   bool OnTop() const;
   void ShowVideoRefusal(const std::string& reason);
+  void RefreshPay();
+  Engine::PrefsWatch balance_;  // the pay button follows the stored reward balance
 };
 
 }  // namespace Project::Game
