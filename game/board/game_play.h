@@ -22,6 +22,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "game/board/block.h"
+#include "game/board/drop_target.h"
 #include "game/foundation/singleton.h"
 
 namespace Project::Game {
@@ -251,6 +252,7 @@ class GamePlay : public Singleton<GamePlay> {
 
   bool previewShown_ = false;  // highlightingBlocks are preview cells (not placed ones)
   bool lifted_ = false;        // the held shape is lifted and follows the finger
+  std::optional<DropTarget> target_;  // the lifted shape's geometry over the board (see ShapeUp)
   Engine::Rect restRect_{};    // the held shape's resting picture in the tray, at the press
   bool leftRest_ = false;      // the finger has left that picture since the press
   Engine::Vec2 finger_{};      // the finger's last position (screen form)

@@ -54,6 +54,7 @@ void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
   pressPos = data.pressPosition;
   finger_ = data.position;
   lifted_ = false;
+  target_.reset();
   leftRest_ = false;
   ResetBlockGrid();
   Engine::Object* under = data.pointerEnter.get();
@@ -92,11 +93,12 @@ void GamePlay::ShapeUp() {
   Engine::Object& o = shape->object();
   Engine::Tweens::Kill(o);
   Engine::Tweens::LocalMove(o, {0, 0, 0}, 0.01f);
-  const auto target = DropTarget::For(*shape, blockGrid);
-  const float scale = target ? target->shapeScale() : 1.0f;
+  // The board and the held shape keep their geometry while it is held: measured once, here.
+  target_ = DropTarget::For(*shape, blockGrid);
+  const float scale = target_ ? target_->shapeScale() : 1.0f;
   o.localScale = {scale, scale, scale};
-  ScaleBlocks(*shape, target ? target->blockScale() : 1.0f);
-  const Engine::Vec3 to = target ? CanvasToWorld(target->ShapeCentreFor(finger_)) : FingerWorld(finger_);
+  ScaleBlocks(*shape, target_ ? target_->blockScale() : 1.0f);
+  const Engine::Vec3 to = target_ ? CanvasToWorld(target_->ShapeCentreFor(finger_)) : FingerWorld(finger_);
   Engine::Ref<ShapeInfo> lifted(shape);
   Engine::Tweens::Move(o, {to.x, to.y, 0}, kLiftSeconds).OnComplete([lifted] {
     if (ShapeInfo* s = lifted.get()) BlockShapeSpawner::Instance()->SetImageBlock(s);
@@ -130,8 +132,7 @@ void GamePlay::FollowFinger(Engine::Vec2 screen, float seconds) {
   finger_ = screen;
   ShapeInfo* shape = currentShape.get();
   if (!shape || !lifted_) return;
-  const auto target = DropTarget::For(*shape, blockGrid);
-  MoveShapeTo(target ? CanvasToWorld(target->ShapeCentreFor(screen)) : FingerWorld(screen), seconds);
+  MoveShapeTo(target_ ? CanvasToWorld(target_->ShapeCentreFor(screen)) : FingerWorld(screen), seconds);
   // The move stops the lift's flight before it could give the lifted look; with no preview (which
   // manages the look over lines) the blocks take it here.
   if (!previewShown_) ResetCurrentShape();
@@ -161,9 +162,8 @@ void GamePlay::UpdateLanding() {
   // Nothing lands until the finger has left the shape's resting picture: the top of a standing line
   // rests within a finger's lift of the bottom row, so a press there, with a jitter, would drop it.
   if (!leftRest_ && !restRect_.Contains(finger_)) leftRest_ = true;
-  const auto target = DropTarget::For(*shape, blockGrid);
   const std::optional<DropTarget::Cell> landing =
-      target && leftRest_ && !FingerOverTray() ? target->Landing(finger_, fits, shown) : std::nullopt;
+      target_ && leftRest_ && !FingerOverTray() ? target_->Landing(finger_, fits, shown) : std::nullopt;
   if (landing == shown && (landing || !previewShown_)) return;
   if (!landing) {
     StopHighlighting();
@@ -347,6 +347,7 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   }
   SetImageToPlacingBlocks();
   lifted_ = false;
+  target_.reset();
   rotate->TurnOffRotateShape(false, shape->shapeIndex);
   Engine::Tweens::Kill(shape->object());
   shape->object().Destroy();
@@ -378,6 +379,7 @@ void GamePlay::ReturnShapeNormal() {
   o.localScale = {BlockShapeSpawner::kTrayScale, BlockShapeSpawner::kTrayScale, BlockShapeSpawner::kTrayScale};
   currentShape = nullptr;
   lifted_ = false;
+  target_.reset();
   PlayOnce(blockNotPlacedSound);
 }
 
