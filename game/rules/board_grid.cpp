@@ -91,6 +91,11 @@ bool BoardGrid::Fits(const Plan& shape, int anchor) const {
   return (Footprint(shape, anchor) & occupied_) == 0;
 }
 
+bool BoardGrid::Lands(const Plan& shape, int anchor) const {
+  if (anchor < 0 || anchor >= CellCount() || !((shape.valid >> anchor) & 1)) return false;
+  return (Footprint(shape, anchor) & occupied_) == 0;
+}
+
 Bits BoardGrid::Footprint(const Plan& shape, int anchor) const {
   const std::int64_t at = anchor + shape.lowest;
   return (at >= 0 && at < 128) ? shape.footprint << at : Bits{0};

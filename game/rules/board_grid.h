@@ -79,6 +79,9 @@ class BoardGrid {
   int FirstFit(const ShapeGeometry& shape) const;
   /// True when the shape fits with its anchor on that cell.
   bool Fits(const Plan& shape, int anchor) const;
+  /// True when every block lands on an empty cell with the anchor on that cell (the anchor cell itself
+  /// counts only if a block lands on it).
+  bool Lands(const Plan& shape, int anchor) const;
   /// The cells the shape covers with its anchor on that cell (the anchor must be a fitting one).
   Bits Footprint(const Plan& shape, int anchor) const;
   /// Places the shape there when it fits and returns the cells it covers; 0 (and no change) otherwise.

@@ -77,6 +77,13 @@ TEST(RulesBoardGrid, EdgeCasesOfTheFitRule) {
   BoardGrid empty;
   const Bits covered = empty.Place(empty.Compile(shifted), empty.Index(3, 4));
   EXPECT_EQ(covered, Cell(empty.Index(5, 4)));
+  // The anchor cell itself is tested only when a block lands on it.
+  BoardGrid taken;
+  taken.SetFilled(0, true);
+  const BoardGrid::Plan below = taken.Compile(ShapeGeometry({{1, 0}}, 0, 0));
+  EXPECT_TRUE(taken.Lands(below, 0));
+  EXPECT_FALSE(taken.Fits(below, 0));
+  EXPECT_FALSE(taken.Lands(below, 90));  // row 10 does not exist
   // An empty board: every shape fits first at cell 0 when its blocks land on the board from there.
   EXPECT_EQ(BoardGrid().FirstFit(bar), 0);
   // A shape with no blocks fits every empty cell and covers nothing.
