@@ -15,7 +15,7 @@ std::string SelectMode::ButtonName(GameMode mode) {
   return "btn-" + name;
 }
 
-// Every mode is on offer until the game's description lists which are active.
+// Every mode is on offer, as in the shipped game description (GameInfo::DefaultModes).
 std::vector<SelectMode::ModeEntry> SelectMode::ModeEntries() {
   return {{GameMode::CLASSIC, true}, {GameMode::TIMED, true}, {GameMode::BLAST, true},
           {GameMode::ADVANCE, true}, {GameMode::CHALLENGE, true}};

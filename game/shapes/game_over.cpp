@@ -12,6 +12,7 @@
 #include "game/board/game_play.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/currency_manager.h"
+#include "game/foundation/palette.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/app_settings.h"
 #include "game/screens/audio_manager.h"
@@ -27,8 +28,8 @@
 namespace Project::Game {
 namespace {
 constexpr const char* kRefusalNotice = "HideVideoRefusal";
-constexpr Engine::Color kCaption = Engine::Color::Hex(0xa9b0d6);  // the screen's secondary text
-constexpr Engine::Color kRefusal = Engine::Color::Hex(0xff6b7d);  // a video that brought no rescue
+constexpr Engine::Color kCaption = Palette::kTextDim;  // the screen's secondary text
+constexpr Engine::Color kRefusal = Palette::kAlert;  // a video that brought no rescue
 
 void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
   if (Engine::Button* b = button.get()) b->object().SetActive(shown);

@@ -22,6 +22,7 @@
 #include "scenes/native_ad_panel.h"
 #include "services/ads/ad_network.h"
 #include "services/ads/ad_screen.h"
+#include "services/ads/ad_types.h"
 #include "services/ads/local_ad_network.h"
 #include "tests/support/ad_world.h"
 #include "tests/support/game_fixture.h"
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, HouseAdAction,
                          ::testing::Values(CtaCase{AdFormat::Banner, "TIMED", GameMode::TIMED, "banner_ads"},
                                            CtaCase{AdFormat::Interstitial, "BLAST", GameMode::BLAST, "inters_ads"},
                                            CtaCase{AdFormat::Rewarded, "CHALLENGE", GameMode::CHALLENGE, "reward_ads"},
-                                           CtaCase{AdFormat::Native, "ADVANCE", GameMode::ADVANCE, "native_ads"}));
+                                           CtaCase{AdFormat::Native, "ADVANCE", GameMode::ADVANCE, "native_ads"}),
+                         [](const ::testing::TestParamInfo<CtaCase>& info) { return Services::AdFormatName(info.param.format); });
 
 TEST(HouseAdLanding, ALostBoardIsNotSavedAndAnUnknownModeOpensNothing) {
   TestSupport::GameFixture game;

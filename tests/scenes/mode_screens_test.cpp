@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
@@ -114,7 +115,8 @@ TEST_P(ModeScreensTest, TheModeScreenTellsHowTheModeReallyPlays) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeScreensTest,
                          ::testing::Values(ModeCase{GameMode::CLASSIC, "CLASSIC"}, ModeCase{GameMode::TIMED, "TIMED"},
                                            ModeCase{GameMode::BLAST, "BLAST"}, ModeCase{GameMode::ADVANCE, "ADVANCE"},
-                                           ModeCase{GameMode::CHALLENGE, "CHALLENGE"}));
+                                           ModeCase{GameMode::CHALLENGE, "CHALLENGE"}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return GameModeName(info.param.mode); });
 
 TEST(ModeHints, EveryModeHasALineOfItsOwn) {
   std::set<std::string> lines;

@@ -148,7 +148,8 @@ TEST_F(Profile, ALongNameStaysInsideItsTextAndTheFieldWhichShowsACaretWhileTypin
       seen = seen || caret.activeSelf();
     }
     EXPECT_TRUE(seen) << "a caret while typing";
-    while (!caret.activeSelf()) game.rt.StepFrames(1);
+    for (int frame = 0; frame < 70 && !caret.activeSelf(); ++frame) game.rt.StepFrames(1);
+    ASSERT_TRUE(caret.activeSelf()) << "the caret comes back within a blink";
     const Engine::Text& typed = *field.textComponent;
     const Span inField = Drawn(typed);
     EXPECT_LE(inField.right, typed.object().localPosition.x + typed.object().sizeDelta.x / 2) << typed.text;

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pref_keys.h"
@@ -100,7 +101,8 @@ TEST_P(PauseClockTest, PauseStopsTheClockOfTheClockModesOnlyAndResumeLetsItGoOn)
 
 INSTANTIATE_TEST_SUITE_P(Modes, PauseClockTest,
                          ::testing::Values(PauseCase{GameMode::CLASSIC, false}, PauseCase{GameMode::TIMED, true},
-                                           PauseCase{GameMode::BLAST, false}, PauseCase{GameMode::CHALLENGE, true}));
+                                           PauseCase{GameMode::BLAST, false}, PauseCase{GameMode::CHALLENGE, true}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) { return GameModeName(info.param.mode); });
 
 TEST_F(InGameMenusTest, TheBackKeyClosesThePausePopupLikeResume) {
   Click("btn-pause");
@@ -155,7 +157,8 @@ TEST_P(ModeChoiceTest, AModeChosenFromThePausePopupStartsAGameOfThatMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest,
                          ::testing::Values(ModeCase{"btn-classic", GameMode::CLASSIC}, ModeCase{"btn-timed", GameMode::TIMED},
                                            ModeCase{"btn-blast", GameMode::BLAST}, ModeCase{"btn-advance", GameMode::ADVANCE},
-                                           ModeCase{"btn-challenge", GameMode::CHALLENGE}));
+                                           ModeCase{"btn-challenge", GameMode::CHALLENGE}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return GameModeName(info.param.mode); });
 
 TEST_F(InGameMenusTest, ClosingTheModeChoiceGoesBackToThePausedGame) {
   Click("btn-pause");

@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "bench/literal_board_fit.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
@@ -17,10 +16,11 @@
 #include "game/shapes/tray_builder.h"
 #include "game/screens/game_play_ui.h"
 #include "tests/game/shapes/shape_world.h"
+#include "tests/support/literal_board_fit.h"
 
 using Project::Game::BlockShapeSpawner;
 using Project::Game::GameMode;
-using Project::Game::LiteralBoardFit;
+using TestSupport::LiteralBoardFit;
 using Project::Game::ShapeBlockList;
 using Project::Game::ShapeCatalogue;
 using Project::Game::ShapeInfo;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <random>
 
-#include "bench/literal_board_fit.h"
 #include "engine/platform/prefs.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/screens/game_play_ui.h"
 #include "tests/game/shapes/shape_world.h"
+#include "tests/support/literal_board_fit.h"
 
-using Project::Game::LiteralBoardFit;
+using TestSupport::LiteralBoardFit;
 using Project::Game::ShapeInfo;
 using ShapeTests::ShapeWorld;
 
