@@ -11,6 +11,7 @@
 #include "game/analytics/global_internet.h"
 #include "game/foundation/pref_keys.h"
 #include "game/leaderboard/user_profile_manager.h"
+#include "game/rules/rank_ladders.h"
 #include "services/analytics/analytics_service.h"
 
 namespace Project::Game {
@@ -23,21 +24,6 @@ constexpr std::int32_t kRotateSpend = 10;
 constexpr std::int32_t kOtherPropSpend = 12;
 constexpr std::int32_t kRescueSpend = 100;
 constexpr std::int32_t kGoldChestEarn = 50;
-
-// Lower bounds, each inclusive; a score below the first is "Beginner".
-constexpr std::array<std::pair<std::int32_t, const char*>, 10> kRanks{{
-    {24000, "Novice"},
-    {30000, "Rookie"},
-    {60000, "Amateur"},
-    {90000, "Semi-Pro"},
-    {120000, "Professional"},
-    {150000, "World Class"},
-    {180000, "Legend"},
-    {210000, "Champion"},
-    {240000, "Grand Champion"},
-    {270000, "Supreme Champion"},
-}};
-
 }  // namespace
 
 AnalyticsConnector* AnalyticsConnector::Instance() {
@@ -67,10 +53,7 @@ void AnalyticsConnector::Track(Operation operation) {
 }
 
 std::string AnalyticsConnector::RankNameForScore(std::int32_t score) {
-  const char* name = "Beginner";
-  for (const auto& [bound, rank] : kRanks)
-    if (score >= bound) name = rank;
-  return name;
+  return std::string(Rules::RankLadders::RankNameFor(score));
 }
 
 bool AnalyticsConnector::Ready(DependencyStatus status) {

@@ -2,22 +2,9 @@
 
 namespace Project::Game {
 
-std::string GameModeName(GameMode mode) {
-  switch (mode) {
-    case GameMode::CLASSIC: return "CLASSIC";
-    case GameMode::TIMED: return "TIMED";
-    case GameMode::BLAST: return "BLAST";
-    case GameMode::ADVANCE: return "ADVANCE";
-    case GameMode::CHALLENGE: return "CHALLENGE";
-  }
-  return "CLASSIC";
-}
+std::string GameModeName(GameMode mode) { return Rules::ModeTable::Of(mode).name; }
 
-std::optional<GameMode> GameModeFromName(const std::string& name) {
-  for (GameMode m : kAllGameModes)
-    if (GameModeName(m) == name) return m;
-  return std::nullopt;
-}
+std::optional<GameMode> GameModeFromName(const std::string& name) { return Rules::ModeTable::FromName(name); }
 
 std::string GameModeNameList() {
   std::string list;
@@ -25,8 +12,8 @@ std::string GameModeNameList() {
   return list;
 }
 
-bool GameModeUsesClock(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
+bool GameModeUsesClock(GameMode mode) { return Rules::ModeTable::Of(mode).usesClock; }
 
-bool GameModeKeepsBombs(GameMode mode) { return mode == GameMode::BLAST || mode == GameMode::CHALLENGE; }
+bool GameModeKeepsBombs(GameMode mode) { return Rules::ModeTable::Of(mode).keepsBombs; }
 
 }  // namespace Project::Game

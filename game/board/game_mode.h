@@ -1,19 +1,14 @@
 #pragma once
 // The five game modes and what each changes in the shared rules. The enumerator's name is part of
 // several stored keys ("BestScore_CLASSIC").
-#include <array>
-#include <cstdint>
+// The enumeration and the mode table are the rules' (game/rules/mode_table.h); these are the game's
+// readings of them.
 #include <optional>
 #include <string>
 
+#include "game/rules/mode_table.h"
+
 namespace Project::Game {
-
-/// Which game is being played.
-enum class GameMode : std::int32_t { CLASSIC = 1, TIMED = 2, BLAST = 3, ADVANCE = 4, CHALLENGE = 5 };
-
-/// Every mode, in enumerator order.
-inline constexpr std::array<GameMode, 5> kAllGameModes{GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST,
-                                                       GameMode::ADVANCE, GameMode::CHALLENGE};
 
 /// The enumerator's name ("CLASSIC"), used in stored keys.
 std::string GameModeName(GameMode mode);

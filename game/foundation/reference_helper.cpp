@@ -1,7 +1,5 @@
 #include "game/foundation/reference_helper.h"
 
-#include <algorithm>
-
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
 
@@ -14,11 +12,7 @@ void ReferenceHelper::SetCountResetTime() {
 }
 
 std::int32_t ReferenceHelper::CheckNewRankIndex(std::int32_t Score, std::int32_t index) const {
-  const auto last = static_cast<std::int32_t>(newRankScore.size()) - 1;
-  // A negative index would read before the table; the search then simply starts at the first rank.
-  for (std::int32_t i = std::max(index, 0); i <= last; ++i)
-    if (newRankScore[static_cast<std::size_t>(i)] > Score) return i - 1;
-  return index;
+  return Rules::RankLadders::CheckNewRankIndex(Score, index);
 }
 
 Engine::Routine ReferenceHelper::DelayCallFunc(float time, std::function<void()> func) {

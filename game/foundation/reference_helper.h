@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/foundation/singleton.h"
+#include "game/rules/rank_ladders.h"
 
 namespace Project::Game {
 
@@ -17,13 +18,12 @@ class ReferenceHelper : public Singleton<ReferenceHelper> {
  public:
   std::int32_t countResetGame = 0;                  ///< games finished on this device ("reset_time")
   Engine::Ref<Engine::Object> fireWorkParticle;     ///< celebration effect of a new best score
-  std::array<std::int32_t, 12> newRankScore{0,      24000,  30000,  60000,  90000,  120000,
-                                            150000, 180000, 210000, 240000, 270000, 300000};  ///< rank thresholds
+  std::array<std::int32_t, 12> newRankScore = Rules::RankLadders::kRankScores;  ///< rank thresholds (the rules')
   std::array<std::int32_t, 6> amountTrack{3, 5, 10, 50, 100, 500};  ///< finished-game counts that are reported
 
   /// Reloads countResetGame from the stored "reset_time" (default 0).
   void SetCountResetTime();
-  /// Index in newRankScore of the rank Score has reached, searching upward from index.
+  /// Index in newRankScore of the rank Score has reached, searching upward from index (the rules' reading).
   std::int32_t CheckNewRankIndex(std::int32_t Score, std::int32_t index) const;
   /// A routine that waits time seconds and then calls func (if set); the caller runs it on its own component.
   static Engine::Routine DelayCallFunc(float time, std::function<void()> func);

@@ -18,6 +18,7 @@
 #include "game/leaderboard/load_data_user.h"
 #include "game/leaderboard/set_score_leader_board.h"
 #include "game/leaderboard/user_profile_manager.h"
+#include "game/rules/rank_ladders.h"
 #include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/input_manager.h"
@@ -54,23 +55,12 @@ std::string PlayerNameKey() {
   return client && !client->playerNameKey.empty() ? client->playerNameKey : UserProfileManager::kPlayerNameKey;
 }
 
-struct BadgeStep {
-  std::int32_t upTo;  // highest best score of the badge
-  LeaderBoard::Armorial badge;
-};
-constexpr BadgeStep kBadgeTable[] = {
-    {24000, {"Beginner", 0}},     {30000, {"Novice", 1}},          {60000, {"Rookie", 2}},
-    {90000, {"Amateur", 3}},      {120000, {"Semi-Pro", 4}},       {150000, {"Professional", 5}},
-    {180000, {"World Class", 6}}, {210000, {"Legend", 7}},         {240000, {"Champion", 8}},
-    {270000, {"Grand Champion", 9}},
-};
-constexpr LeaderBoard::Armorial kTopBadge{"Supreme Champion", 10};
 }  // namespace
 
 LeaderBoard::Armorial LeaderBoard::ArmorialFor(std::int32_t bestScore) {
-  for (const BadgeStep& step : kBadgeTable)
-    if (bestScore <= step.upTo) return step.badge;
-  return kTopBadge;
+  // The badge ladder's names are string literals, so the view's text ends where a C string does.
+  const Rules::Rank badge = Rules::RankLadders::BadgeFor(bestScore);
+  return {badge.name.data(), static_cast<std::size_t>(badge.index)};
 }
 
 void LeaderBoard::ShowAtGameEnd() {

@@ -1,9 +1,9 @@
 #pragma once
 // ShapeCatalogue: the shape set of the game, read from the data file "shapes.json": the templates, the
 // rotation groups, the weighted lists of the spawner (start lists, six score bands), the candidates of
-// the shape-change prop and the shapes that never turn. Bad entries are logged and left out; whatever is
-// missing is filled in so that the game can always draw and restore shapes (shape 0, the single block,
-// is in every list; every shape id is in every list, with weight 0 where the data gave none).
+// the shape-change prop and the shapes that never turn. The rules' reader (Rules::ShapeSet) reads the
+// shapes, lists and groups, with its checks and fill-ins; this adds the looks (sprites) in the same pass
+// and logs every problem in reading order.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/shape_set.h"
 #include "game/shapes/shape_block_list.h"
 #include "game/shapes/shape_template.h"
 #include "game/shapes/type_data.h"
@@ -52,12 +53,13 @@ class ShapeCatalogue {
   const std::vector<std::int32_t>& nonRotateShapeID() const { return nonRotateShapeID_; }
   /// The rotation groups, orientations in clockwise order.
   const std::vector<TypeData>& listTypeData() const { return listTypeData_; }
+  /// The same set as the rules read it (ids, blocks, lists) for the rules' tests of the board and the draw.
+  const Rules::ShapeSet& rules() const { return *rules_; }
 
  private:
   ShapeCatalogue() = default;
-  struct Reader;
-  void AddFallbackSingle();
-  void CompleteList(ShapeBlockList& list);
+  struct Looks;
+  ShapeBlockList ListOf(const Rules::ShapeList& list) const;
 
   std::deque<ShapeTemplate> templates_;
   std::map<std::int32_t, std::size_t> byId_;
@@ -67,6 +69,7 @@ class ShapeCatalogue {
   ShapeBlockList destructBlocks_;
   std::vector<std::int32_t> nonRotateShapeID_;
   std::vector<TypeData> listTypeData_;
+  std::unique_ptr<Rules::ShapeSet> rules_;
   int errors_ = 0;
 };
 

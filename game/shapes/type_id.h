@@ -44,7 +44,7 @@ enum class TypeID : std::int32_t {
   shape9
 };
 
-/// Number of shape types.
+/// Number of shape types (the rules' ShapeTypes::kCount).
 inline constexpr std::int32_t kTypeIDCount = 33;
 
 /// The enumerator's name ("shape4_3").
