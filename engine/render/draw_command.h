@@ -5,7 +5,7 @@
 
 #include "engine/core/math_types.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/text.h"
+#include "engine/render/text_anchor.h"
 
 namespace Engine {
 
