@@ -51,7 +51,9 @@ TEST_P(ServiceTest, AnswersInTheFormsTheGameReads) {
   ServiceHarness service(Settings());
   const Reply created = service.Write(-1, "Ann", 50, 3);
   ASSERT_EQ(created.status, 200);
-  ASSERT_TRUE(created.body.is_object() && created.body.size() == 1 && created.body["new_id"].is_number_integer())
+  ASSERT_TRUE(created.body.is_object() && created.body.size() == 2 && created.body["new_id"].is_number_integer())
+      << created.body;
+  ASSERT_TRUE(created.body["secret"].is_string() && created.body["secret"].get<std::string>().size() == 32)
       << created.body;
   const int ann = created.body["new_id"];
   const int bob = service.Create("Bob", 70, 5);
