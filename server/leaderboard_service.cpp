@@ -183,8 +183,7 @@ void LeaderboardService::HandlePlayer(const httplib::Request& request, httplib::
   const auto id = FieldRules::Integer(form->Field("id").value_or(""), -1, INT32_MAX);
   if (!id) return Fail(response, 400, "id must be -1 or a player id");
   const std::optional<std::string> name = form->Field("name");
-  if (!name || !FieldRules::IsGoodName(*name))
-    return Fail(response, 400, "name must be printable text of at most 24 characters");
+  if (!name) return Fail(response, 400, "name must be printable text of at most 24 characters");
   const auto score = FieldRules::Integer(form->Field("score").value_or(""), 0, INT32_MAX);
   if (!score) return Fail(response, 400, "score must be a whole number from 0 to 2147483647");
   const auto avatar = FieldRules::Integer(form->Field("aid").value_or(""), 0, settings_.maxAvatar);

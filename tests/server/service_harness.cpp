@@ -64,9 +64,10 @@ TestDatabase::TestDatabase(Backend backend) {
   setting_ = postgres_->Setting();
 }
 
-ServiceHarness::ServiceHarness(Project::Service::ServiceSettings settings)
+ServiceHarness::ServiceHarness(Project::Service::ServiceSettings settings, std::function<std::int64_t()> clock)
     : store_(Project::Service::StoreFactory::Open(settings)),
       service_(std::make_unique<Project::Service::LeaderboardService>(settings, *store_)) {
+  if (clock) service_->SetClock(std::move(clock));
   if (service_->Bind() < 0) throw std::runtime_error("the service could not bind a loopback port");
   service_->Start();
 }

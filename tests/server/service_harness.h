@@ -3,6 +3,7 @@
 // fresh PostgreSQL database, and a plain HTTP client that speaks its form bodies.
 #include <httplib.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,7 +68,8 @@ class ServiceHarness {
   static constexpr const char* kToken = "test-token-4c1d";
 
   /// Opens the store named by settings.database and serves it on a free port.
-  explicit ServiceHarness(Project::Service::ServiceSettings settings);
+  /// clock, when given, is the time the score bound reads (milliseconds since the epoch).
+  explicit ServiceHarness(Project::Service::ServiceSettings settings, std::function<std::int64_t()> clock = {});
   ~ServiceHarness();
 
   /// POSTs body to path; status 0 when the request did not get through.

@@ -172,6 +172,23 @@ TEST_P(ServiceTest, ChecksEveryField) {
   EXPECT_EQ(service.Store().PlayerCount(), 3);
 }
 
+TEST_P(ServiceTest, StoresNamesInNfcAndRefusesInvisibleOnes) {
+  ServiceHarness service(Settings());
+  const Reply created = service.Write(-1, "Zoe\xCC\x88", 1, 0);  // e + combining diaeresis
+  ASSERT_EQ(created.status, 200);
+  const int zoe = created.body["new_id"];
+  EXPECT_EQ(service.Query(1, zoe).body["player"]["name_tmp"], "Zo\xC3\xAB");
+  for (const char* hidden : {"", "\xE3\x85\xA4", "\xE2\xA0\x80", "\xE3\x80\x80", "\xC2\xA0", "\xEE\x80\x80"}) {
+    const Reply create = service.Write(-1, hidden, 1, 0);
+    EXPECT_EQ(create.status, 400) << hidden;
+    EXPECT_TRUE(create.body["error"].is_string()) << create.body;
+    // A rename to it is refused too; only an empty name means "keep the stored one".
+    EXPECT_EQ(service.Write(zoe, hidden, 2, 0).status, std::string(hidden).empty() ? 200 : 400) << hidden;
+  }
+  EXPECT_EQ(service.Query(1, zoe).body["player"]["name_tmp"], "Zo\xC3\xAB");
+  EXPECT_EQ(service.Store().PlayerCount(), 1);
+}
+
 TEST_P(ServiceTest, AnswersJsonForHugeBodiesAndUnknownPaths) {
   ServiceHarness service(Settings());
   const Reply huge =
