@@ -20,6 +20,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "server/sqlite_store.h"
 #include "tests/engine/platform/temp_dir.h"
 #include "tests/server/postgres_test_database.h"
 #include "tests/support/spawn_program.h"
@@ -173,6 +174,23 @@ TEST(LeaderboardProgram, RefusesToStartOnBadSettingsOrABadDatabase) {
     EXPECT_NE(program.Lines().back().find(c.says), std::string::npos) << c.what << ": " << program.Lines().back();
   }
   EXPECT_EQ(Contents(notes), garbage);
+}
+
+TEST(LeaderboardProgram, TheAdminCommandResetsAScoreWithoutTheToken) {
+  Engine::Testing::TempDir folder;
+  const std::string database = folder.File("lb.db");
+  {
+    Project::Service::SqliteStore store(database);
+    store.CreatePlayer("Ann", 300, 0);
+    store.CreatePlayer("Cheater", 2147483647, 0);
+  }
+  Program reset({"admin", "reset-score", "2"}, {"BLOCKPUZZLE_LEADERBOARD_DATABASE=" + database});
+  EXPECT_EQ(reset.Wait(30), 0);
+  Program unknown({"admin", "reset-score", "9"}, {"BLOCKPUZZLE_LEADERBOARD_DATABASE=" + database});
+  EXPECT_EQ(unknown.Wait(30), 1);
+  Project::Service::SqliteStore store(database);
+  EXPECT_EQ(store.Query(1, 2).player.rank, 2);
+  EXPECT_EQ(store.Query(1, 1).player.rank, 1);
 }
 
 // Two programs on one PostgreSQL database, as two machines would run them.
