@@ -284,10 +284,10 @@ void BuildPropBar(Engine::Object& screen) {
   PropButton rotate = BuildPropButton(bar, "btn-rotate", "ROTATE", Icon::Rotate, CoinPrices::PlaceRotated, -kPropX);
   PropButton change =
       BuildPropButton(bar, "btn-change-shapes", "NEW SHAPES", Icon::Shuffle, CoinPrices::ShapeChange, kPropX);
-  rotate.button.AddListener([] { RotateShapeController::Instance()->ActiveRotateMode(); });
-  change.button.AddListener([] { RotateShapeController::Instance()->DestructToRandomShape(); });
+  rotate.button.AddListener([] { RotateShapeController::Checked().ActiveRotateMode(); });
+  change.button.AddListener([] { RotateShapeController::Checked().DestructToRandomShape(); });
 
-  RotateShapeController& props = *RotateShapeController::Instance();
+  RotateShapeController& props = RotateShapeController::Checked();
   props.NewBoard();
   props.rotateButton = &rotate.button;
   props.destructButton = &change.button;
@@ -313,8 +313,8 @@ void BuildPropBar(Engine::Object& screen) {
 void BuildPropMarks(Engine::Object& screen) {
   PropArt::Register();
   Engine::Object& marks = UiKit::Node(screen, "PropMarks", {1080, TrayBuilder::kSlotSize}, {0, GamePlayScreen::kTrayY});
-  RotateShapeController& props = *RotateShapeController::Instance();
-  EraseBlockController& erase = *EraseBlockController::Instance();
+  RotateShapeController& props = RotateShapeController::Checked();
+  EraseBlockController& erase = EraseBlockController::Checked();
   erase.eraseImage.clear();
   erase.bomImage.clear();
   erase.originImage = {Engine::SpriteLibrary::Find(PropArt::kBadgeAffordable),
@@ -339,7 +339,7 @@ void BuildPropMarks(Engine::Object& screen) {
                                        Engine::Color::Hex(0x2a1d02), {14, 1});
     price.object().sizeDelta = {50, 40};
     marker.object().AddComponent<Engine::Button>().AddListener(
-        [i] { EraseBlockController::Instance()->DestructShape(i); });
+        [i] { EraseBlockController::Checked().DestructShape(i); });
     marker.object().SetActive(false);
     erase.eraseImage.emplace_back(&marker);
     erase.bomImage.emplace_back(&badge);

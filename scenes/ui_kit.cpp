@@ -133,8 +133,8 @@ UiKit::Popup UiKit::PopupPanel(Engine::Object& screen, const std::string& title,
     close = &IconButton(panel, "btn-close", Icon::Close, 104, {panelSize.x / 2 - 34, panelSize.y / 2 - 30}, Danger());
     close->AddListener([] {
       if (!Project::Game::InputManager::isTouchAvailable) return;
-      Project::Game::AudioManager::Instance()->PlayButtonClickSound();
-      Project::Game::StackManager::Instance()->OnCloseButtonPressed();
+      Project::Game::AudioManager::Checked().PlayButtonClickSound();
+      Project::Game::StackManager::Checked().OnCloseButtonPressed();
     });
   }
 

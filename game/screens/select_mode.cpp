@@ -45,14 +45,14 @@ void SelectMode::ShowModes(const std::vector<ModeEntry>& entries) {
 }
 
 void SelectMode::OnCloseButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 void SelectMode::Choose(GameMode mode) {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   GameController::gameMode = mode;
-  StackManager::Instance()->LoadGamePlayFromModeSelection();
+  StackManager::Checked().LoadGamePlayFromModeSelection();
 }
 
 }  // namespace Project::Game

@@ -64,11 +64,11 @@ class HouseAdAction : public ::testing::TestWithParam<CtaCase> {
     switch (GetParam().format) {
       case AdFormat::Banner: return game.rt.FindObject("AdNetwork/AdBanner/btn-banner-action");
       case AdFormat::Interstitial:
-        AdManager::ShowInterstitialAd(AdsPanel::Instance(), [this] { finished = true; });
+        AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [this] { finished = true; });
         break;
       case AdFormat::Rewarded:
         AdManager::ShowRewardedAd(
-            AdsPanel::Instance(), [this] { rewarded = true; }, {}, {}, [this] { finished = true; }, {});
+            AdsPanel::FindExisting(), [this] { rewarded = true; }, {}, {}, [this] { finished = true; }, {});
         break;
       case AdFormat::Native: {
         Engine::Object* card = Engine::Prefabs::Instantiate(Scenes::NativeAdPanel::kPath, game.rt.FindObject("Canvas"));
@@ -90,7 +90,7 @@ class HouseAdAction : public ::testing::TestWithParam<CtaCase> {
 TEST_P(HouseAdAction, TheCallToActionSavesTheGameStartsTheAdvertisedModeAndCountsAClick) {
   Engine::Ref<GamePlay> oldGame = GamePlay::Instance();
   // A cell filled since the last scored move: only a save made now keeps it.
-  GamePlay::Instance()->CellAt(9, 9)->SetBlockImage(Engine::SpriteLibrary::Find(BlockArt::kRuby), 5);
+  GamePlay::Checked().CellAt(9, 9)->SetBlockImage(Engine::SpriteLibrary::Find(BlockArt::kRuby), 5);
   Engine::Prefs& prefs = Engine::Prefs::Current();
   ASSERT_FALSE(prefs.HasKey(PrefKeys::GameProgress(GameMode::CLASSIC)));
 

@@ -72,7 +72,7 @@ TEST_P(ModeScreensTest, TheGameScreenNamesItsModeAndItsClockShowsTheSecondsLeft)
   EXPECT_EQ(name->text, GetParam().title);
   EXPECT_TRUE(name->object().activeInHierarchy());
 
-  Timer* clock = GamePlay::Instance()->timeSlider.get();
+  Timer* clock = GamePlay::Checked().timeSlider.get();
   ASSERT_NE(clock, nullptr);
   Engine::Text* seconds = clock->timeText.get();
   ASSERT_NE(seconds, nullptr);
@@ -91,7 +91,7 @@ TEST_P(ModeScreensTest, TheGameScreenNamesItsModeAndItsClockShowsTheSecondsLeft)
 TEST_P(ModeScreensTest, TheModeScreenTellsHowTheModeReallyPlays) {
   const std::string hint = SelectMode::ModeHint(GetParam().mode);
   ASSERT_FALSE(hint.empty());
-  const GamePlay& play = *GamePlay::Instance();
+  const GamePlay& play = GamePlay::Checked();
   const BlockShapeSpawner& spawner = *BlockShapeSpawner::FindExisting();
   const bool clock = play.timeSlider && play.timeSlider->object().activeInHierarchy();
   const bool refilledAtOnce = spawner.keepFilledAlways;
