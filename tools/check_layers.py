@@ -26,6 +26,10 @@ TEST_CODE = ["tests", "bench"]
 FORBIDDEN = [
     ("engine/render", "engine/ui", "the renderer knows no UI type: widgets hand it draw commands, the UI takes its window input"),
 ]
+# Folders that include nothing of the project but themselves, with the reason.
+SEALED = [
+    ("game/rules", "the rules of the game stand alone, so a bot, a solver or a server plays on them without the engine"),
+]
 # Crossings the rules above refuse but that the tree means to have: (file or folder, included folder, why).
 EXCEPTIONS = [
     ("app/leaderboard_main.cpp", "server", "the leaderboard service's own program: app/ holds every main()"),
@@ -48,6 +52,9 @@ def folder(path):
     parts = path.split("/")
     if parts[0] == "engine" and len(parts) > 2:
         return "engine/" + parts[1]
+    for sealed, _ in SEALED:
+        if within(path, sealed):
+            return sealed
     return parts[0] if len(parts) > 1 else "."
 
 
@@ -60,6 +67,9 @@ def crossing(source, target):
     for inner_from, inner_to, why in FORBIDDEN:
         if within(source, inner_from) and within(target, inner_to):
             return f"{inner_from} never includes {inner_to}; {why}"
+    for sealed, why in SEALED:
+        if within(source, sealed) and not within(target, sealed):
+            return f"{sealed} includes only {sealed}/; {why}"
     for where, included, _ in EXCEPTIONS:
         if within(source, where) and within(target, included):
             return None
@@ -86,6 +96,8 @@ def rules_text():
              "test code (includes anything; only test code includes it): " + ", ".join(TEST_CODE),
              "never inside a layer:"]
     lines += [f"    {a} -> {b}: {why}" for a, b, why in FORBIDDEN]
+    lines.append("sealed (include only themselves):")
+    lines += [f"    {a}: {why}" for a, why in SEALED]
     lines.append("exceptions:")
     lines += [f"    {a} -> {b}: {why}" for a, b, why in EXCEPTIONS]
     return "\n".join(lines)

@@ -42,17 +42,15 @@ int BoardCells::IndexOf(const Rules::BoardGrid& board, const Block& cell) {
 }
 
 Rules::ShapeGeometry BoardCells::GeometryOf(const ShapeInfo& shape) {
-  std::vector<Rules::BlockOffset> blocks;
-  blocks.reserve(shape.ShapeBlocks.size());
-  for (const ShapeBlock& b : shape.ShapeBlocks) blocks.push_back({b.rowID, b.columnID});
-  return Rules::ShapeGeometry(blocks, shape.startOffsetX, shape.startOffsetY);
+  Rules::ShapeGeometry geometry(shape.startOffsetX, shape.startOffsetY);
+  for (const ShapeBlock& b : shape.ShapeBlocks) geometry.AddBlock({b.rowID, b.columnID});
+  return geometry;
 }
 
 Rules::ShapeGeometry BoardCells::GeometryOf(const ShapeTemplate& shape) {
-  std::vector<Rules::BlockOffset> blocks;
-  blocks.reserve(shape.blocks.size());
-  for (const ShapeTemplate::Offset& o : shape.blocks) blocks.push_back({o.rowID, o.columnID});
-  return Rules::ShapeGeometry(blocks, shape.startOffsetX, shape.startOffsetY);
+  Rules::ShapeGeometry geometry(shape.startOffsetX, shape.startOffsetY);
+  for (const ShapeTemplate::Offset& o : shape.blocks) geometry.AddBlock({o.rowID, o.columnID});
+  return geometry;
 }
 
 }  // namespace Project::Game

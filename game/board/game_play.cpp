@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/shapes/board_fit_mask.h"
+#include "game/board/board_cells.h"
+#include "game/rules/tray_fit.h"
 #include "game/shapes/shape_info.h"
 #include "game/shapes/shape_template.h"
 
@@ -57,9 +58,18 @@ class GamePlay::PreviewLift {
 
 Block* GamePlay::CellAt(std::int64_t row, std::int64_t column) const { return FindCell(blockGrid, row, column); }
 
+// The fit tests are the rules' (game/rules), asked on the board read from the cells. A board that is not
+// laid out the regular way has no such reading; for it the tests search the cells one by one, with the
+// same answers.
+
 bool GamePlay::CheckShapeCanPlace(const Block* placingBlock, ShapeInfo* placingBlockShape) const {
   if (!placingBlockShape || placingBlockShape->ShapeBlocks.empty()) return true;
   if (!placingBlock) return false;
+  if (const auto board = BoardCells::Read(blockGrid)) {
+    const int anchor = BoardCells::IndexOf(*board, *placingBlock);
+    // An anchor off the board may still land every block on it: only the cell search knows.
+    if (anchor >= 0) return board->Lands(board->Compile(BoardCells::GeometryOf(*placingBlockShape)), anchor);
+  }
   for (const ShapeBlock& b : placingBlockShape->ShapeBlocks) {
     const Block* landing =
         FindCell(blockGrid, std::int64_t{placingBlock->rowID} + b.rowID + placingBlockShape->startOffsetX,
@@ -69,22 +79,17 @@ bool GamePlay::CheckShapeCanPlace(const Block* placingBlock, ShapeInfo* placingB
   return true;
 }
 
-// The whole-board tests run on the occupancy mask when the board is regular (it always is once built);
-// the cell-by-cell form below stays for any other list, with the same answers.
+bool GamePlay::FitsByCells(ShapeInfo* shape) const {
+  for (const auto& ref : blockGrid)
+    if (const Block* cell = ref.get(); cell && !cell->isFilled && CheckShapeCanPlace(cell, shape)) return true;
+  return false;
+}
 
 bool GamePlay::CanFitBlocksPlaced(ShapeInfo* shapeInfo) {
   if (!shapeInfo) return false;
   const PreviewLift lift(*this);
-  bool fits = false;
-  if (auto mask = BoardFitMask::FromGrid(blockGrid)) {
-    fits = mask->FirstFit(*shapeInfo) >= 0;
-  } else {
-    for (const auto& ref : blockGrid)
-      if (const Block* cell = ref.get(); cell && !cell->isFilled && CheckShapeCanPlace(cell, shapeInfo)) {
-        fits = true;
-        break;
-      }
-  }
+  const auto board = BoardCells::Read(blockGrid);
+  const bool fits = board ? board->FitAnchors(BoardCells::GeometryOf(*shapeInfo)) != 0 : FitsByCells(shapeInfo);
   if (fits) shapeInfo->ShapeStatus("CanUse");
   return fits;
 }
@@ -92,19 +97,10 @@ bool GamePlay::CanFitBlocksPlaced(ShapeInfo* shapeInfo) {
 std::vector<ShapeInfo*> GamePlay::CheckShapeCanNotPlace(const std::vector<ShapeInfo*>& respawnShapeList) const {
   std::vector<ShapeInfo*> fitting;
   const PreviewLift lift(*this);
-  const auto mask = BoardFitMask::FromGrid(blockGrid);
+  const auto board = BoardCells::Read(blockGrid);
   for (ShapeInfo* shape : respawnShapeList) {
     if (!shape || Contains(fitting, shape)) continue;
-    bool fits = false;
-    if (mask) {
-      fits = mask->FirstFit(*shape) >= 0;
-    } else {
-      for (const auto& ref : blockGrid)
-        if (const Block* cell = ref.get(); cell && !cell->isFilled && CheckShapeCanPlace(cell, shape)) {
-          fits = true;
-          break;
-        }
-    }
+    const bool fits = board ? board->FitAnchors(BoardCells::GeometryOf(*shape)) != 0 : FitsByCells(shape);
     if (fits) fitting.push_back(shape);
   }
   return fitting;
@@ -113,14 +109,16 @@ std::vector<ShapeInfo*> GamePlay::CheckShapeCanNotPlace(const std::vector<ShapeI
 bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlockShapes) {
   ShapeInfo* found = nullptr;
   const PreviewLift lift(*this);
-  if (auto mask = BoardFitMask::FromGrid(blockGrid)) {
-    // The earliest anchor cell wins; at the same cell the earlier shape of the list.
-    int best = -1;
-    for (ShapeInfo* shape : OnBoardBlockShapes) {
-      if (!shape) continue;
-      const int at = mask->FirstFit(*shape);
-      if (at >= 0 && (best < 0 || at < best)) best = at, found = shape;
-    }
+  if (const auto board = BoardCells::Read(blockGrid)) {
+    std::vector<Rules::ShapeGeometry> geometries;
+    std::vector<const Rules::ShapeGeometry*> shapes;
+    geometries.reserve(OnBoardBlockShapes.size());
+    for (ShapeInfo* shape : OnBoardBlockShapes)
+      geometries.push_back(shape ? BoardCells::GeometryOf(*shape) : Rules::ShapeGeometry());
+    for (std::size_t i = 0; i < OnBoardBlockShapes.size(); ++i)
+      shapes.push_back(OnBoardBlockShapes[i] ? &geometries[i] : nullptr);
+    const int first = Rules::TrayFit::EarliestFit(*board, shapes);
+    if (first >= 0) found = OnBoardBlockShapes[static_cast<std::size_t>(first)];
   } else {
     for (const auto& ref : blockGrid) {
       const Block* cell = ref.get();
@@ -139,11 +137,39 @@ bool GamePlay::CanExistingBlocksPlaced(const std::vector<ShapeInfo*>& OnBoardBlo
 }
 
 bool GamePlay::CanTemplateFit(const ShapeTemplate& shape) const {
-  ShapeInfo probe;  // never attached: it only carries the offsets into the test
+  const PreviewLift lift(*this);
+  if (const auto board = BoardCells::Read(blockGrid)) return board->FitAnchors(BoardCells::GeometryOf(shape)) != 0;
+  ShapeInfo probe;  // never attached: it only carries the offsets into the cell search
   probe.startOffsetX = shape.startOffsetX;
   probe.startOffsetY = shape.startOffsetY;
   for (const ShapeTemplate::Offset& o : shape.blocks) probe.ShapeBlocks.push_back({{}, o.rowID, o.columnID});
-  return !CheckShapeCanNotPlace({&probe}).empty();
+  return FitsByCells(&probe);
+}
+
+void GamePlay::FullLinesThrough(const std::vector<std::int32_t>& rowIds, const std::vector<std::int32_t>& columnIds,
+                                std::vector<Line>& rows, std::vector<Line>& columns) const {
+  const auto board = BoardCells::Read(blockGrid);
+  if (!board) {
+    for (std::int32_t r : rowIds)
+      if (auto line = GetEntireRow(r)) rows.push_back(std::move(*line));
+    for (std::int32_t c : columnIds)
+      if (auto line = GetEntireColumn(c)) columns.push_back(std::move(*line));
+    return;
+  }
+  const Rules::Lines full = board->FullLines({rowIds.begin(), rowIds.end()}, {columnIds.begin(), columnIds.end()});
+  // In the order the lines were asked for, each line's cells in board order.
+  for (std::int32_t r : rowIds)
+    if (r >= 0 && r < board->rows() && ((full.rows >> r) & 1)) {
+      Line line;
+      for (int c = 0; c < board->columns(); ++c) line.push_back(CellAt(r, c));
+      rows.push_back(std::move(line));
+    }
+  for (std::int32_t c : columnIds)
+    if (c >= 0 && c < board->columns() && ((full.columns >> c) & 1)) {
+      Line line;
+      for (int r = 0; r < board->rows(); ++r) line.push_back(CellAt(r, c));
+      columns.push_back(std::move(line));
+    }
 }
 
 void GamePlay::CreateTutorialBlock1() {

@@ -243,6 +243,10 @@ class GamePlay : public Singleton<GamePlay> {
 
  private:
   class PreviewLift;
+  bool FitsByCells(ShapeInfo* shape) const;
+  // The full lines among these rows and columns, in the order given, each as its cells in board order.
+  void FullLinesThrough(const std::vector<std::int32_t>& rowIds, const std::vector<std::int32_t>& columnIds,
+                        std::vector<Line>& rows, std::vector<Line>& columns) const;
   void MoveShapeTo(Engine::Vec3 world, float seconds);
   void FollowFinger(Engine::Vec2 screen, float seconds);
   void UpdateLanding();

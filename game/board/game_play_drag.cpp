@@ -283,10 +283,7 @@ void GamePlay::ChangeBlockWhenFillFull() {
       AddOnce(columnIds, cell->columnID);
     }
   std::vector<Line> rows, columns;
-  for (std::int32_t r : rowIds)
-    if (auto line = GetEntireRow(r)) rows.push_back(std::move(*line));
-  for (std::int32_t c : columnIds)
-    if (auto line = GetEntireColumn(c)) columns.push_back(std::move(*line));
+  FullLinesThrough(rowIds, columnIds, rows, columns);
   CheckCurrentShape(rows, columns);
   if (rows.empty() && columns.empty()) {
     ResetBlockGrid();

@@ -8,6 +8,7 @@
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
 #include "game/coins/popup_coin.h"
+#include "game/rules/score_table.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
@@ -17,8 +18,7 @@
 
 namespace Project::Game {
 namespace {
-constexpr float kScoreDelay = 0.5f;      // seconds between the clearing and the scoring
-constexpr std::int32_t kLineReward = 50; // coins for four or more lines in one move
+constexpr float kScoreDelay = 0.5f;  // seconds between the clearing and the scoring
 
 // The end of a scored move: the tray gets its new shapes, and the game is saved again when it did, so a
 // resumed game has the tray the player left (the score saved the move before the refill).
@@ -34,15 +34,6 @@ template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
-
-// One row of the scoring table.
-struct Award {
-  std::shared_ptr<Engine::AudioClip> clip;  // the controller's own clip
-  std::int32_t bonus = 0;
-  const char* title = nullptr;              // praise title, or none
-  int extraSound = -1;                      // entry of the audio manager's breakLineSound, or none
-  bool coins = false;
-};
 }  // namespace
 
 Engine::Routine GamePlay::DelayFunction(float time, std::function<void()> action) {
@@ -67,18 +58,16 @@ void GamePlay::CheckBoardStatus() {
   highlightingBlocks.clear();
   previewShown_ = false;
   std::vector<Line> rows, columns;
-  for (std::int32_t r : rowIds)
-    if (auto line = GetEntireRow(r)) rows.push_back(std::move(*line));
-  for (std::int32_t c : columnIds)
-    if (auto line = GetEntireColumn(c)) columns.push_back(std::move(*line));
+  FullLinesThrough(rowIds, columnIds, rows, columns);
   if (!rows.empty() || !columns.empty()) {
     BreakAllCompletedLines(rows, columns, placed);
     return;
   }
   if (placed == 0) return;
   Engine::PrefsBatch batch;  // the move and its refilled tray reach the store together
-  ScoreManager::Checked().AddScore(10 * placed, true);
-  RecordMove(10 * placed, 0);
+  const std::int32_t points = Rules::ScoreTable::PointsFor(0, placed);
+  ScoreManager::Checked().AddScore(points, true);
+  RecordMove(points, 0);
   RefillTray();
 }
 
@@ -93,7 +82,7 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
     RefillTray();
   }));
   if (GameModeUsesClock(GameController::gameMode))
-    if (Timer* clock = timeSlider.get()) clock->AddSeconds(5 * lines);
+    if (Timer* clock = timeSlider.get()) clock->AddSeconds(Rules::ScoreTable::kClockSecondsPerLine * lines);
   BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
   spawner.HideFinger();
   if (stepTutorial == 1) {
@@ -119,21 +108,16 @@ void GamePlay::CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placi
   if (L <= 0) return;
   // The move's coins are stored in the same transaction as its score and saved game.
   Engine::PrefsBatch batch;
-  Award award;
-  if (L == 1) award = {lineClear1, 100, nullptr, -1, false};
-  else if (L == 2) award = {lineClear2, 200, "Good", 0, false};
-  else if (L == 3) award = {lineClear3, 600, "Great", 1, false};
-  else if (L == 4) award = {lineClear4, 1000, "Amazing", 3, true};
-  else award = {lineClear4, 300 * L, "Excellent", 2, true};
-
+  const Rules::LineAward award = Rules::ScoreTable::AwardFor(L);
+  const std::shared_ptr<Engine::AudioClip> clips[] = {nullptr, lineClear1, lineClear2, lineClear3, lineClear4};
   AudioManager& audio = AudioManager::Checked();
-  audio.PlayOnShot(award.clip);
+  audio.PlayOnShot(clips[award.clip]);
   if (award.coins)
     if (PopupCoin* popup = GamePlayUI::Checked().popupCoinScript.get()) {
-      popup->SetPopupData(false, "", kLineReward);
-      popup->SetCoin("FreeCoin", kLineReward);
+      popup->SetPopupData(false, "", Rules::ScoreTable::kLineCoinReward);
+      popup->SetCoin("FreeCoin", Rules::ScoreTable::kLineCoinReward);
     }
-  const std::int32_t points = 10 * placingShapeBlockCount + award.bonus;
+  const std::int32_t points = Rules::ScoreTable::PointsFor(L, placingShapeBlockCount);
   ScoreManager& score = ScoreManager::Checked();
   score.AddScore(points, true);
   RecordMove(points, L);

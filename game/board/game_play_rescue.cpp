@@ -12,6 +12,7 @@
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/pref_keys.h"
+#include "game/rules/score_table.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/extention_methods.h"
 #include "game/screens/game_controller.h"
@@ -26,7 +27,6 @@ namespace Project::Game {
 namespace {
 constexpr std::int32_t kRescueLines = 3;      // adjacent rows, and adjacent columns, of the instant rescue
 constexpr float kCheckDelay = 0.3f;           // seconds from the cross rescue's clearing to the board test
-constexpr std::int32_t kTimeForLines = 5;     // clock seconds a cleared line gives
 
 std::int32_t Rows() { return GameBoardGenerator::Checked().TotalRows; }
 std::int32_t Columns() { return GameBoardGenerator::Checked().TotalColumns; }
@@ -101,7 +101,7 @@ void GamePlay::DestroyBlockRescue() {
   // six lines would give.
   const GamePlayUI* ui = GamePlayUI::FindExisting();
   if (ui && ui->currentGameOverReson == GameOverReason::TIME_OVER)
-    if (Timer* clock = timeSlider.get()) clock->AddSeconds(kTimeForLines * 2 * kRescueLines);
+    if (Timer* clock = timeSlider.get()) clock->AddSeconds(Rules::ScoreTable::kClockSecondsPerLine * 2 * kRescueLines);
   ResumeAfterRescue();
   // The cleared board is kept at once: no score follows this rescue, and the score is what saves a move.
   GameProgressManager& progress = GameProgressManager::Checked();

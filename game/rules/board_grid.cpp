@@ -26,10 +26,7 @@ BoardGrid::BoardGrid(int rows, int columns) : rows_(rows), columns_(columns) {
   cells_ = LowBits(std::int64_t{rows} * columns);
   rowBits_ = LowBits(columns);
   for (int r = 0; r < rows; ++r) rowStarts_ |= Bits{1} << (r * columns);
-  for (int i = 0; i < rows * columns; ++i) {
-    rowOf_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i / columns);
-    columnOf_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % columns);
-  }
+  rowMultiplier_ = ((1 << 16) + columns - 1) / columns;
 }
 
 std::optional<BoardGrid> BoardGrid::Sized(int rows, int columns) {
@@ -61,11 +58,12 @@ BoardGrid::Plan BoardGrid::Compile(const ShapeGeometry& shape) const {
                      lastRow = std::min<std::int64_t>(rows_ - 1, rows_ - 1 - shape.MaxRow());
   const std::int64_t firstCol = std::max<std::int64_t>(0, -shape.MinColumn()),
                      lastCol = std::min<std::int64_t>(columns_ - 1, columns_ - 1 - shape.MaxColumn());
-  for (const ShapeGeometry::Landing& l : shape.Landings()) plan.shifts.push_back(l.row * columns_ + l.column);
+  for (const ShapeGeometry::Landing& l : shape.LandingList()) plan.shifts.push_back(l.row * columns_ + l.column);
   if (firstRow > lastRow || firstCol > lastCol) return plan;  // fits nowhere on a board this size
   const Bits rowPattern = LowBits(lastCol + 1) & ~LowBits(firstCol);
   plan.valid = (rowPattern * rowStarts_) & LowBits((lastRow + 1) * columns_) & ~LowBits(firstRow * columns_);
-  plan.lowest = *std::min_element(plan.shifts.begin(), plan.shifts.end());
+  plan.lowest = plan.shifts[0];
+  for (std::int64_t d : plan.shifts) plan.lowest = std::min(plan.lowest, d);
   for (std::int64_t d : plan.shifts) plan.footprint |= Bit(d - plan.lowest);
   plan.cells = BitCount(plan.footprint);
   return plan;
@@ -81,7 +79,23 @@ Bits BoardGrid::FitAnchors(const Plan& shape) const {
   return anchors;
 }
 
-Bits BoardGrid::FitAnchors(const ShapeGeometry& shape) const { return FitAnchors(Compile(shape)); }
+Bits BoardGrid::FitAnchors(const ShapeGeometry& shape) const {
+  // As Compile then FitAnchors, without keeping a plan: the one-off test of a live shape.
+  if (shape.BlockCount() == 0) return Free();
+  const std::int64_t firstRow = std::max<std::int64_t>(0, -shape.MinRow()),
+                     lastRow = std::min<std::int64_t>(rows_ - 1, rows_ - 1 - shape.MaxRow());
+  const std::int64_t firstCol = std::max<std::int64_t>(0, -shape.MinColumn()),
+                     lastCol = std::min<std::int64_t>(columns_ - 1, columns_ - 1 - shape.MaxColumn());
+  if (firstRow > lastRow || firstCol > lastCol) return 0;
+  const Bits rowPattern = LowBits(lastCol + 1) & ~LowBits(firstCol);
+  const Bits free = Free();
+  Bits anchors = (rowPattern * rowStarts_) & LowBits((lastRow + 1) * columns_) & ~LowBits(firstRow * columns_) & free;
+  for (const ShapeGeometry::Landing& l : shape.LandingList()) {
+    if (!anchors) break;
+    anchors &= Pick(free, l.row * columns_ + l.column);
+  }
+  return anchors;
+}
 
 int BoardGrid::FirstFit(const ShapeGeometry& shape) const { return LowestBit(FitAnchors(shape)); }
 

@@ -3,7 +3,6 @@
 // becomes word arithmetic: shifting the free cells by each block's landing offset and ANDing gives, in
 // one pass over the shape's blocks, every anchor cell at which the shape fits; placing is an OR, a full
 // line a compare and clearing it an AND. A board has at most 128 cells (the game's is 10 x 10).
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,9 +33,9 @@ class BoardGrid {
     Bits footprint = 0;                   ///< the covered cells, shifted so the lowest landing is bit 0
     std::int64_t lowest = 0;              ///< linear offset (row * columns + column) of that landing
     int cells = 0;                        ///< cells covered (blocks on one cell count once)
-    std::vector<std::int64_t> shifts;     ///< linear landing offsets, in block order
-    std::vector<std::int64_t> rows;       ///< distinct landing row offsets, first-seen order
-    std::vector<std::int64_t> columns;    ///< distinct landing column offsets, first-seen order
+    ShapeGeometry::Offsets shifts;        ///< linear landing offsets, in block order
+    ShapeGeometry::Offsets rows;          ///< distinct landing row offsets, first-seen order
+    ShapeGeometry::Offsets columns;       ///< distinct landing column offsets, first-seen order
   };
 
   /// An empty 10 x 10 board.
@@ -60,10 +59,10 @@ class BoardGrid {
   void SetOccupied(Bits occupied) { occupied_ = occupied & cells_; }
   /// Cell index of (row, column); the caller keeps both on the board.
   int Index(int row, int column) const { return row * columns_ + column; }
-  /// Row of a cell index.
-  int RowOf(int index) const { return rowOf_[static_cast<std::size_t>(index)]; }
-  /// Column of a cell index.
-  int ColumnOf(int index) const { return columnOf_[static_cast<std::size_t>(index)]; }
+  /// Row of a cell index on the board (index * ceil(2^16 / columns) >> 16 is exact below 128 cells).
+  int RowOf(int index) const { return (index * rowMultiplier_) >> 16; }
+  /// Column of a cell index on the board.
+  int ColumnOf(int index) const { return index - RowOf(index) * columns_; }
   /// True when the cell index is on the board and filled.
   bool IsFilled(int index) const;
   /// Fills or empties a cell (an index off the board changes nothing).
@@ -115,8 +114,7 @@ class BoardGrid {
   Bits occupied_ = 0;
   Bits rowStarts_ = 0;  // one bit at column 0 of every row: a column's cells
   Bits rowBits_ = 0;    // the cells of row 0
-  std::array<std::uint8_t, kMaxCells> rowOf_{};
-  std::array<std::uint8_t, kMaxCells> columnOf_{};
+  int rowMultiplier_ = 0;
 };
 
 }  // namespace Project::Game::Rules

@@ -3,9 +3,11 @@
 // block b, with the anchor over cell (R, C), on row R + b.row + startOffsetX and column
 // C + b.column - startOffsetY (plus for the row, minus for the column); this keeps those landing offsets,
 // their extent and the distinct rows and columns they touch (in block order, which is the order in
-// which the board check looks at the lines).
+// which the board check looks at the lines, worked out on demand).
 #include <cstdint>
 #include <vector>
+
+#include "game/rules/small_list.h"
 
 namespace Project::Game::Rules {
 
@@ -24,22 +26,30 @@ class ShapeGeometry {
     std::int64_t row = 0;     ///< rows below the anchor cell
     std::int64_t column = 0;  ///< columns right of the anchor cell
   };
+  /// Room for the blocks of every shape the game ships without a heap allocation.
+  static constexpr std::size_t kInlineBlocks = 9;
+  using Landings = SmallList<Landing, kInlineBlocks>;        ///< landing offsets, block order
+  using Offsets = SmallList<std::int64_t, kInlineBlocks>;    ///< distinct rows or columns, first-seen order
 
   /// No blocks (fits on every empty cell).
   ShapeGeometry() = default;
   /// The blocks in shape order with the anchor's stored offsets (startOffsetX is a row, startOffsetY a column).
   ShapeGeometry(const std::vector<BlockOffset>& blocks, std::int32_t startOffsetX, std::int32_t startOffsetY);
+  /// No blocks yet, with the anchor's stored offsets; AddBlock adds them in shape order.
+  ShapeGeometry(std::int32_t startOffsetX, std::int32_t startOffsetY) : startOffsetX_(startOffsetX), startOffsetY_(startOffsetY) {}
   /// The usual form: the first block is the anchor, its offsets are the start offsets.
   static ShapeGeometry FromBlocks(const std::vector<BlockOffset>& blocks);
+  /// Adds the next block of the shape.
+  void AddBlock(BlockOffset block);
 
   /// Number of blocks.
   int BlockCount() const { return static_cast<int>(landings_.size()); }
   /// The landing offsets, in block order.
-  const std::vector<Landing>& Landings() const { return landings_; }
+  const Landings& LandingList() const { return landings_; }
   /// Distinct landing rows, in first-seen block order.
-  const std::vector<std::int64_t>& RowDeltas() const { return rowDeltas_; }
+  Offsets RowDeltas() const;
   /// Distinct landing columns, in first-seen block order.
-  const std::vector<std::int64_t>& ColumnDeltas() const { return columnDeltas_; }
+  Offsets ColumnDeltas() const;
   /// Smallest landing row offset (0 without blocks).
   std::int64_t MinRow() const { return minRow_; }
   /// Largest landing row offset (0 without blocks).
@@ -50,10 +60,9 @@ class ShapeGeometry {
   std::int64_t MaxColumn() const { return maxColumn_; }
 
  private:
-  std::vector<Landing> landings_;
-  std::vector<std::int64_t> rowDeltas_;
-  std::vector<std::int64_t> columnDeltas_;
+  Landings landings_;
   std::int64_t minRow_ = 0, maxRow_ = 0, minColumn_ = 0, maxColumn_ = 0;
+  std::int32_t startOffsetX_ = 0, startOffsetY_ = 0;
 };
 
 }  // namespace Project::Game::Rules

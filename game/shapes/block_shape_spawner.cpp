@@ -1,19 +1,23 @@
 #include "game/shapes/block_shape_spawner.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/tweens.h"
-#include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_progress_manager.h"
 #include "game/board/game_play.h"
+#include "game/foundation/engine_random_source.h"
 #include "game/foundation/extentions.h"
+#include "game/rules/tray_draw.h"
+#include "game/rules/tray_fit.h"
 #include "game/screens/game_controller.h"
 #include "game/shapes/erase_block_controller.h"
 #include "game/shapes/rotate_shape_controller.h"
@@ -41,6 +45,55 @@ void SetTouchable(ShapeInfo& shape, bool touchable) {
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
+
+// The spawner's pool as the rules' draw uses it: tickets from the front of shapeBlockProbabilityPool.
+class SpawnerPool final : public Rules::TicketPool {
+ public:
+  explicit SpawnerPool(BlockShapeSpawner& spawner) : spawner_(spawner) {}
+  bool Empty() const override { return spawner_.shapeBlockProbabilityPool.empty(); }
+  std::int32_t Take() override {
+    const std::int32_t id = spawner_.shapeBlockProbabilityPool.front();
+    spawner_.shapeBlockProbabilityPool.erase(spawner_.shapeBlockProbabilityPool.begin());
+    return id;
+  }
+  void Rebuild(Rules::RandomSource&) override { spawner_.CreateShapeBlockProbabilityList(); }
+
+ private:
+  BlockShapeSpawner& spawner_;
+};
+
+// The active list as the rules' draw sees it; a forced shape must fit the board as the controller sees it.
+class SpawnerList final : public Rules::DrawCandidates {
+ public:
+  SpawnerList(const ShapeBlockList& list, std::int32_t ticketsPerWeight, const GamePlay& play)
+      : list_(list), ticketsPerWeight_(ticketsPerWeight), play_(play) {}
+  std::int64_t FullPoolSize() const override { return list_.TotalWeight() * ticketsPerWeight_; }
+  bool Usable(std::int32_t id) const override {
+    const ShapeBlockSpawn* entry = list_.Find(id);
+    if (entry && entry->shapeBlock) return true;
+    Engine::LogError("Shape " + std::to_string(id) + " has no template in " + list_.name);
+    return false;
+  }
+  bool FitsAnywhere(std::int32_t id) const override {
+    const ShapeBlockSpawn* entry = list_.Find(id);
+    return entry && entry->shapeBlock && play_.CanTemplateFit(*entry->shapeBlock);
+  }
+  std::vector<std::int32_t> ListOrder() const override {
+    std::vector<std::int32_t> ids;
+    for (const ShapeBlockSpawn& entry : list_.ShapeBlocks)
+      if (entry.shapeBlock) ids.push_back(entry.BlockID);
+    return ids;
+  }
+  bool HasSingle() const override {
+    const ShapeBlockSpawn* single = list_.Find(0);
+    return single && single->shapeBlock;
+  }
+
+ private:
+  const ShapeBlockList& list_;
+  std::int32_t ticketsPerWeight_;
+  const GamePlay& play_;
+};
 }  // namespace
 
 void BlockShapeSpawner::UseCatalogue(const ShapeCatalogue& catalogue) {
@@ -53,14 +106,12 @@ void BlockShapeSpawner::UseCatalogue(const ShapeCatalogue& catalogue) {
 void BlockShapeSpawner::OnCreate() {
   // The lists are data, not scene wiring: a spawner made without them takes the game's catalogue.
   if (!shapeBlockList && !shapeBlockList_Plus && listShapeList.empty()) UseCatalogue(ShapeCatalogue::Main());
-  const GameMode mode = GameController::gameMode;
   ActiveShapeBlockModule =
-      (mode == GameMode::ADVANCE || mode == GameMode::CHALLENGE) ? shapeBlockList_Plus : shapeBlockList;
+      Rules::ModeTable::Of(GameController::gameMode).startsOnPlusList ? shapeBlockList_Plus : shapeBlockList;
 }
 
 void BlockShapeSpawner::OnStart() {
-  const GameMode mode = GameController::gameMode;
-  if (mode == GameMode::BLAST || mode == GameMode::CHALLENGE) keepFilledAlways = true;
+  if (Rules::ModeTable::Of(GameController::gameMode).refillsEachSlot) keepFilledAlways = true;
   StartRoutine(DelayFunction(0.2f, [this] { SetupPreviousSessionShapes(); }));
   StartRoutine(DelayFunction(0.3f, [this] { CreateShapeBlockProbabilityList(); }));
   StartRoutine(DelayFunction(0.4f, [this] {
@@ -93,18 +144,9 @@ std::vector<ShapeInfo*> BlockShapeSpawner::TrayShapes() const {
 // ---- Lists and the draw pool ----
 
 void BlockShapeSpawner::CheckNewShapeModule(std::int32_t score, bool newProbShape) {
-  std::size_t band = 0;
-  if (score == 30000) return;  // exactly 30000 keeps whatever list is active
-  if (score > 200000)
-    band = 5;
-  else if (score > 120000)
-    band = 4;
-  else if (score > 90000)
-    band = 3;
-  else if (score > 60000)
-    band = 2;
-  else if (score > 30000)
-    band = 1;
+  const std::optional<std::size_t> scoreBand = Rules::TrayDraw::BandFor(score);
+  if (!scoreBand) return;  // exactly 30000 keeps whatever list is active
+  const std::size_t band = *scoreBand;
   const ShapeBlockList* next = band < listShapeList.size() ? listShapeList[band] : nullptr;
   if (!next) {
     Engine::LogError("No shape list for score band " + std::to_string(band) + "; the active list stays");
@@ -116,12 +158,12 @@ void BlockShapeSpawner::CheckNewShapeModule(std::int32_t score, bool newProbShap
 }
 
 void BlockShapeSpawner::CreateShapeBlockProbabilityList() {
-  shapeBlockProbabilityPool.clear();
+  std::vector<std::pair<std::int32_t, std::int32_t>> weights;
   if (ActiveShapeBlockModule)
     for (const ShapeBlockSpawn& entry : ActiveShapeBlockModule->ShapeBlocks)
-      for (std::int64_t n = 0; n < std::int64_t{entry.spawnProbability} * shapeBlockPoolCount; ++n)
-        shapeBlockProbabilityPool.push_back(entry.BlockID);
-  Extentions::Shuffle(shapeBlockProbabilityPool);
+      weights.emplace_back(entry.BlockID, entry.spawnProbability);
+  EngineRandomSource random;
+  shapeBlockProbabilityPool = Rules::TrayDraw::MakePool(weights, shapeBlockPoolCount, random);
 }
 
 // ---- Filling the tray ----
@@ -139,7 +181,8 @@ void BlockShapeSpawner::FillShapeContainer() {
 }
 
 void BlockShapeSpawner::FillAllSlots() {
-  forceUse = Engine::Random::Range(0, 2);  // slot 2 is never the forced slot
+  EngineRandomSource random;
+  forceUse = Rules::TrayDraw::ForcedSlot(random);
   for (int i = 0; i < kSlotCount; ++i) AddRandomShapeToContainer(i);
   RotateShapeController::Checked().AddOriginalShape();
 }
@@ -199,38 +242,14 @@ Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit)
   }
   const ShapeBlockList& list = *ActiveShapeBlockModule;
   GamePlay& play = GamePlay::Checked();
-  // The forced-fit redraw is bounded by one whole pool's worth of draws.
-  const std::int64_t bound = std::max<std::int64_t>(1, list.TotalWeight() * shapeBlockPoolCount);
-  for (std::int64_t draws = 1;; ++draws) {
-    if (shapeBlockProbabilityPool.empty()) CreateShapeBlockProbabilityList();
-    if (shapeBlockProbabilityPool.empty()) {
-      const ShapeBlockSpawn* single = list.Find(0);
-      Engine::LogError("The shape list " + list.name + " has no weights; the single block is used");
-      return (single && single->shapeBlock) ? &single->shapeBlock->Instantiate(&slot) : nullptr;
-    }
-    const std::int32_t id = shapeBlockProbabilityPool.front();
-    shapeBlockProbabilityPool.erase(shapeBlockProbabilityPool.begin());
-    const ShapeBlockSpawn* entry = list.Find(id);
-    if (!entry || !entry->shapeBlock) {
-      Engine::LogError("Shape " + std::to_string(id) + " has no template in " + list.name);
-      if (draws >= bound) return nullptr;
-      continue;
-    }
-    Engine::Object* copy = &entry->shapeBlock->Instantiate(&slot);
-    if (!mustFit || play.CanFitBlocksPlaced(copy->GetComponent<ShapeInfo>())) return copy;
-    if (draws >= bound) {
-      // Nothing drawn fitted: the first entry of the list that fits, else the shape just drawn.
-      for (const ShapeBlockSpawn& candidate : list.ShapeBlocks)
-        if (candidate.shapeBlock && play.CanTemplateFit(*candidate.shapeBlock)) {
-          copy->Destroy();
-          return &candidate.shapeBlock->Instantiate(&slot);
-        }
-      return copy;
-    }
-    // A rejected copy goes at once. (There are no loaded assets to release here: templates are code
-    // and sprites live for the whole run.)
-    copy->Destroy();
-  }
+  // The rules draw (the redraw of the forced slot is theirs too); the spawner makes the drawn shape.
+  SpawnerPool pool(*this);
+  const SpawnerList candidates(list, shapeBlockPoolCount, play);
+  EngineRandomSource random;
+  const Rules::TrayDraw::Drawn drawn = Rules::TrayDraw::DrawFrom(pool, candidates, random, mustFit);
+  if (drawn.fromEmptyPool) Engine::LogError("The shape list " + list.name + " has no weights; the single block is used");
+  const ShapeBlockSpawn* entry = drawn.id >= 0 ? list.Find(drawn.id) : nullptr;
+  return (entry && entry->shapeBlock) ? &entry->shapeBlock->Instantiate(&slot) : nullptr;
 }
 
 void BlockShapeSpawner::PlaceCopy(Engine::Object& copy, int index) {
@@ -266,9 +285,11 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
   GamePlay* play = GamePlay::Instance();
   if (!play->TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
   const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
+  std::vector<bool> fits;
   EraseBlockController& erase = EraseBlockController::Checked();
   for (ShapeInfo* shape : shapes) {
-    if (std::find(fitting.begin(), fitting.end(), shape) != fitting.end()) {
+    fits.push_back(std::find(fitting.begin(), fitting.end(), shape) != fitting.end());
+    if (fits.back()) {
       shape->ShapeStatus("CanUse");
       erase.ActiveButton(shape->shapeIndex, false);
     } else {
@@ -281,10 +302,9 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     rotate->CheckContinueRotate();
     return;
   }
-  if (!fitting.empty()) return;
   // A slot still waiting for the shape its move will bring: that shape's arrival runs this test again
   // with the whole tray, so a game that the coming shape could go on with is not ended now.
-  if (WaitsForRefill()) return;
+  if (!Rules::TrayFit::IsLost(fits, WaitsForRefill())) return;
   Engine::LogError("use list: 0");
   if (rotate->rotateButton) rotate->rotateButton->interactable = false;
   if (rotate->destructButton) rotate->destructButton->interactable = false;
@@ -414,9 +434,9 @@ void BlockShapeSpawner::DrawUniformTray() {
   }
   const auto& entries = ActiveShapeBlockModule->ShapeBlocks;
   const int n = static_cast<int>(entries.size());
+  EngineRandomSource random;
   for (int i = 0; i < kSlotCount; ++i) {
-    Engine::Random::Range(0, n);  // the first result of the draw is discarded, the second used
-    const int pick = Engine::Random::Range(0, n);
+    const int pick = Rules::TrayDraw::UniformPick(n, random);
     CreateShapeWithID(Slot(i), entries[static_cast<std::size_t>(pick)].BlockID, i);
   }
 }

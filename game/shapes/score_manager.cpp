@@ -18,13 +18,13 @@
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/load_data_user.h"
+#include "game/rules/rank_ladders.h"
 #include "game/screens/game_controller.h"
 #include "game/shapes/block_shape_spawner.h"
 
 namespace Project::Game {
 namespace {
 constexpr std::array<const char*, 4> kTitles{"Good", "Great", "Amazing", "Excellent"};
-constexpr std::int32_t kRankCeiling = 300000;  // the last threshold: no rank-up from here on
 
 // Where the last touch was, in world units: the move's effects appear there.
 Engine::Vec3 PointerWorld() {
@@ -92,11 +92,9 @@ void ScoreManager::AddScore(std::int32_t scoreToAdd, bool doAnimate) {
       StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault)));
   }
 
-  ReferenceHelper& ranks = ReferenceHelper::Checked();
   // A stored rank outside the table (a damaged store) never ranks up rather than reading past it.
-  const bool rankInTable = rankIndex >= 0 && rankIndex < static_cast<std::int32_t>(ranks.newRankScore.size());
-  if (rankInTable && Score > ranks.newRankScore[static_cast<std::size_t>(rankIndex)] && Score < kRankCeiling) {
-    const std::int32_t r = ranks.CheckNewRankIndex(Score, rankIndex);
+  if (Rules::RankLadders::RaisesRank(Score, rankIndex)) {
+    const std::int32_t r = Rules::RankLadders::CheckNewRankIndex(Score, rankIndex);
     rankIndex = r;
     const Engine::Sprite* badge =
         (r >= 0 && static_cast<std::size_t>(r) < rankImages.size()) ? rankImages[static_cast<std::size_t>(r)] : nullptr;

@@ -35,6 +35,11 @@ CASES = [
     ("bench/render_bench.cpp", "server/rank_tree.h", True),
     ("game/board/game_play.cpp", "tests/support/game_fixture.h", False),
     ("widgets/panel.cpp", "engine/core/log.h", False),
+    ("game/rules/board_grid.cpp", "game/rules/shape_geometry.h", True),
+    ("game/rules/board_grid.cpp", "engine/core/log.h", False),
+    ("game/rules/shape_set.cpp", "game/shapes/type_id.h", False),
+    ("game/board/game_play.cpp", "game/rules/board_grid.h", True),
+    ("tests/game/rules/board_grid_test.cpp", "game/rules/board_grid.h", True),
 ]
 
 

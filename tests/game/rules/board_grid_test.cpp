@@ -167,6 +167,13 @@ TEST(RulesBoardGrid, BoardSizesAreLimitedToOneMask) {
   EXPECT_EQ(BoardGrid::BitCount(board.Occupied()), 100);  // bits past the board are dropped
   board.SetFilled(100, false);                             // off the board: no change
   EXPECT_EQ(BoardGrid::BitCount(board.Occupied()), 100);
+  for (int columns = 1; columns <= 128; ++columns) {
+    const BoardGrid wide = *BoardGrid::Sized(128 / columns, columns);
+    for (int i = 0; i < wide.CellCount(); ++i) {
+      ASSERT_EQ(wide.RowOf(i), i / columns) << columns;
+      ASSERT_EQ(wide.ColumnOf(i), i % columns) << columns;
+    }
+  }
   EXPECT_EQ(BoardGrid::LowestBit(0), -1);
   EXPECT_EQ(BoardGrid::LowestBit(Bits{1} << 99), 99);
 }
