@@ -4,6 +4,7 @@
 #include "engine/core/canvas_space.h"
 #include "engine/core/time.h"
 #include "engine/core/tweens.h"
+#include "game/board/board_cells.h"
 #include "game/board/drop_target.h"
 #include "game/board/game_play.h"
 #include "game/screens/audio_manager.h"
@@ -152,7 +153,17 @@ void GamePlay::UpdateLanding() {
   if (previewShown_ && hit)
     shown = DropTarget::Cell{hit->rowID + shape->startOffsetX, hit->columnID - shape->startOffsetY};
   // The cells under the preview are free for this test: they only count as filled for the line preview.
-  const auto fits = [this, shape](DropTarget::Cell base) {
+  std::optional<Rules::BoardGrid> board = BoardCells::Read(blockGrid);
+  if (board && previewShown_)
+    for (const auto& ref : highlightingBlocks)
+      if (const Block* cell = ref.get()) board->SetFilled(BoardCells::IndexOf(*board, *cell), false);
+  const Rules::BoardGrid::Plan plan = board ? board->Compile(BoardCells::GeometryOf(*shape)) : Rules::BoardGrid::Plan{};
+  const auto fits = [&](DropTarget::Cell base) {
+    // The rules answer for an anchor on the board; a shape whose anchor lies off it is tested cell by cell.
+    const std::int64_t row = std::int64_t{base.row} - shape->startOffsetX;
+    const std::int64_t column = std::int64_t{base.column} + shape->startOffsetY;
+    if (board && row >= 0 && column >= 0 && row < board->rows() && column < board->columns())
+      return board->Lands(plan, board->Index(static_cast<int>(row), static_cast<int>(column)));
     for (const ShapeBlock& b : shape->ShapeBlocks) {
       const Block* cell = CellAt(std::int64_t{base.row} + b.rowID, std::int64_t{base.column} + b.columnID);
       if (!cell || (cell->isFilled && !(previewShown_ && HasRef(highlightingBlocks, cell)))) return false;
@@ -195,6 +206,11 @@ bool GamePlay::CanPlaceShape(Engine::Object* hitCell) {
   StopHighlighting();
   ShapeInfo* shape = currentShape.get();
   if (!cell || !shape || cell->isFilled) return false;
+  // The rules decide whether it fits; the preview then takes the cells it lands on, in block order.
+  if (const auto board = BoardCells::Read(blockGrid)) {
+    const int anchor = BoardCells::IndexOf(*board, *cell);
+    if (anchor >= 0 && !board->Fits(board->Compile(BoardCells::GeometryOf(*shape)), anchor)) return false;
+  }
   for (const ShapeBlock& b : shape->ShapeBlocks) {
     Block* landing = CellAt(std::int64_t{cell->rowID} + b.rowID + shape->startOffsetX,
                             std::int64_t{cell->columnID} + b.columnID - shape->startOffsetY);
