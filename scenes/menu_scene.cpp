@@ -18,6 +18,7 @@
 #include "game/screens/open_button_controller.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_art.h"
+#include "scenes/game_runtime.h"
 #include "scenes/logo_art.h"
 #include "scenes/profile_popup.h"
 #include "scenes/scene_audio.h"
@@ -87,7 +88,7 @@ void MenuScene::Build(Engine::Scene& scene) {
   Engine::Object& canvas = SceneBasics::Canvas(scene);
   SceneBasics::ScreenManagers(scene, canvas).object().AddComponent<DelayFunctionHelper>();
   // The menu's coin count and profile read the coins; the game scene's copy then gives way to this one.
-  scene.CreateObject("CoinController").AddComponent<CoinController>();
+  GameRuntime::PlaceKept<CoinController>(scene);
   Engine::Object& controls = scene.CreateObject("MenuControls");
   auto& menu = controls.AddComponent<MainMenu>();
   auto& shared = controls.AddComponent<OpenButtonController>();

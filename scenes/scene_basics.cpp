@@ -19,6 +19,7 @@
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
+#include "scenes/game_runtime.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 #include "services/ads/local_ad_settings.h"
@@ -27,16 +28,16 @@ namespace Scenes {
 using namespace Project::Game;
 
 void SceneBasics::KeptManagers(Engine::Scene& scene) {
-  scene.CreateObject("ApplicationStatus").AddComponent<ApplicationStatus>();
-  scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
+  GameRuntime::PlaceKept<ApplicationStatus>(scene);
+  GameRuntime::PlaceKept<UserCurrentScene>(scene);
   KeptAdManager(scene);
-  scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+  GameRuntime::PlaceKept<SocialSdkInit>(scene);
 }
 
 void SceneBasics::LeaderboardClients(Engine::Scene& scene) {
   const LeaderboardSettings settings = LeaderboardSettings::Load();
   settings.Configure(scene.CreateObject("UserProfileManager").AddComponent<UserProfileManager>());
-  settings.Configure(scene.CreateObject("GetFromDatabase").AddComponent<GetFromDatabase>());
+  settings.Configure(GameRuntime::PlaceKept<GetFromDatabase>(scene));
 }
 
 void SceneBasics::CloudServices(Engine::Scene& scene) {
@@ -54,7 +55,7 @@ void SceneBasics::KeptAdManager(Engine::Scene& scene) {
     auto it = units.find(f);
     return it == units.end() ? std::string() : it->second;
   };
-  AdManager& ads = scene.CreateObject("AdManager").AddComponent<AdManager>();
+  AdManager& ads = GameRuntime::PlaceKept<AdManager>(scene);
   ads.Android_Banner_ID = unit(settings.androidUnits, AdFormat::Banner);
   ads.Android_InterstitialAd_ID = unit(settings.androidUnits, AdFormat::Interstitial);
   ads.Android_RewardedAd_ID = unit(settings.androidUnits, AdFormat::Rewarded);

@@ -61,7 +61,7 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
   Offer(
       button,
       [] {
-        GlobalInternet::rewardAdResult = 0;
+        GlobalInternet::rewardAdResult() = 0;
         GrantCoins();
         SetFocusLater(true);
         ReportLater(&AnalyticsConnector::Tracking_RewardAd);
@@ -73,7 +73,7 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
       [] { SetFocus(false); },
       [] {
         TimerController::Checked().ResetCountDown();
-        GlobalInternet::rewardAdResult = 1;
+        GlobalInternet::rewardAdResult() = 1;
         SetFocusLater(true);
       });
 }

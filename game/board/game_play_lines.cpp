@@ -23,10 +23,10 @@ constexpr float kScoreDelay = 0.5f;  // seconds between the clearing and the sco
 // The end of a scored move: the tray gets its new shapes, and the game is saved again when it did, so a
 // resumed game has the tray the player left (the score saved the move before the refill).
 void RefillTray() {
-  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
-  const std::string before = spawner->GetAllOnBoardShapeNames();
-  spawner->FillShapeContainer();
-  if (spawner->GetAllOnBoardShapeNames() != before)
+  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
+  const std::string before = spawner.GetAllOnBoardShapeNames();
+  spawner.FillShapeContainer();
+  if (spawner.GetAllOnBoardShapeNames() != before)
     if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->SaveGame();
 }
 
@@ -81,7 +81,7 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
     CheckAddScore(lines, placingShapeBlockCount);
     RefillTray();
   }));
-  if (GameModeUsesClock(GameController::gameMode))
+  if (GameModeUsesClock(GameController::gameMode()))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(Rules::ScoreTable::kClockSecondsPerLine * lines);
   BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
   spawner.HideFinger();

@@ -75,7 +75,7 @@ void GamePlay::OnStart() {
   SetUpStart();
   if (!object().activeInHierarchy()) return;  // the first-start branch has put a new game in this one's place
   if (!TimerController::Checked().stillCountDown) StartRoutine(WaitForNonPickup());
-  if (GameModeUsesClock(GameController::gameMode))
+  if (GameModeUsesClock(GameController::gameMode()))
     if (Timer* clock = timeSlider.get()) clock->object().SetActive(true);  // showing it starts the ticks
   StartRoutine(DelayFunction(kHelpDelay, [this] { CheckForHelp(); }));
   StartRoutine(ReferenceHelper::DelayCallFunc(kReportDelay, [] { AnalyticsConnector::Track(&AnalyticsConnector::Tracking_LevelStart); }));

@@ -49,7 +49,7 @@ void GamePlayUI::OnStart() {
     }
   }
   SetCoinText();
-  if (Engine::Text* name = modeText.get()) name->text = ModeTitle(GameController::gameMode);
+  if (Engine::Text* name = modeText.get()) name->text = ModeTitle(GameController::gameMode());
 }
 
 std::string GamePlayUI::ModeTitle(GameMode mode) {
@@ -94,7 +94,7 @@ void GamePlayUI::ShowRescue(GameOverReason reason) {
 }
 
 Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason reason) {
-  if (IsClockMode(GameController::gameMode))
+  if (IsClockMode(GameController::gameMode()))
     if (Timer* clock = GamePlay::Checked().timeSlider.get()) clock->PauseTimer();
   co_await Engine::WaitForSeconds{0.5};
   if (Engine::Object* alert = alertWindow.get()) {

@@ -78,7 +78,7 @@ Json GameStateReport::State() {
   Json s;
   s["scene"] = rt ? rt->ActiveScene().name() : "";
   s["stack"] = Stack();
-  s["mode"] = GameModeName(GameController::gameMode);
+  s["mode"] = GameModeName(GameController::gameMode());
   s["board"] = nullptr;
   s["bombs"] = nullptr;
   s["tray"] = nullptr;
@@ -88,7 +88,7 @@ Json GameStateReport::State() {
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
     s[later] = nullptr;
   Engine::Prefs& prefs = Engine::Prefs::Current();
-  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
+  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode()), 0);
   s["coin"] = prefs.GetInt(PrefKeys::Coin, 0);
   const CurrencyManager* wallet = CurrencyManager::FindExisting();
   s["coinBalance"] = wallet ? wallet->GetCoinBalance() : prefs.GetInt(PrefKeys::CoinBalance, CurrencyManager{}.InitialCoinBalance);
@@ -109,7 +109,7 @@ Json GameStateReport::State() {
     s["stepTutorial"] = play.stepTutorial;
     s["lastPoints"] = play.lastMove.points;
     s["lastLines"] = play.lastMove.lines;
-    const GameMode mode = GameController::gameMode;
+    const GameMode mode = GameController::gameMode();
     if (const Timer* clock = play.timeSlider.get(); clock && (mode == GameMode::TIMED || mode == GameMode::CHALLENGE))
       s["timeRemaining"] = clock->timeRemaining;
   }

@@ -133,7 +133,7 @@ void StackManager::LoadGamePlayFromModeSelection() {
   Engine::Runtime* rt = Engine::Runtime::Current();
   if (rt && rt->ActiveScene().name() != kGameplayScene) {
     // The mode was picked outside the gameplay scene (the menu): that scene starts it.
-    GameController::modeChosenInMenu = true;
+    GameController::modeChosenInMenu() = true;
     LoadScene(kGameplayScene);
     return;
   }
@@ -144,15 +144,15 @@ Engine::Routine StackManager::LoadGamePlay() {
   co_await Engine::WaitForSeconds{0.1};
   SpawnUIScreen("GamePlay", true);
   co_await Engine::WaitForEndOfFrame{};
-  GameController* controller = GameController::Instance();
+  GameController& controller = GameController::Checked();
   // Only a restart of a game that had not ended shows an interstitial.
-  if (!controller->gameplayStatus) {
+  if (!controller.gameplayStatus) {
     AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [] {
       if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = true;
       AnalyticsConnector::Track(&AnalyticsConnector::Tracking_IntersAd);
     });
   }
-  controller->gameplayStatus = false;
+  controller.gameplayStatus = false;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, false);
   if (Engine::Object* fireworks = ReferenceHelper::Checked().fireWorkParticle.get()) fireworks->SetActive(false);
   LoadDataUser::Checked().NewBestScoreAvatar(false);

@@ -107,11 +107,11 @@ void BlockShapeSpawner::OnCreate() {
   // The lists are data, not scene wiring: a spawner made without them takes the game's catalogue.
   if (!shapeBlockList && !shapeBlockList_Plus && listShapeList.empty()) UseCatalogue(ShapeCatalogue::Main());
   ActiveShapeBlockModule =
-      Rules::ModeTable::Of(GameController::gameMode).startsOnPlusList ? shapeBlockList_Plus : shapeBlockList;
+      Rules::ModeTable::Of(GameController::gameMode()).startsOnPlusList ? shapeBlockList_Plus : shapeBlockList;
 }
 
 void BlockShapeSpawner::OnStart() {
-  if (Rules::ModeTable::Of(GameController::gameMode).refillsEachSlot) keepFilledAlways = true;
+  if (Rules::ModeTable::Of(GameController::gameMode()).refillsEachSlot) keepFilledAlways = true;
   StartRoutine(DelayFunction(0.2f, [this] { SetupPreviousSessionShapes(); }));
   StartRoutine(DelayFunction(0.3f, [this] { CreateShapeBlockProbabilityList(); }));
   StartRoutine(DelayFunction(0.4f, [this] {
@@ -231,8 +231,8 @@ void BlockShapeSpawner::AddShape(int index, bool mustFit) {
   Engine::Object* copy = DrawShape(*slot, mustFit);
   if (!copy) return;
   Present(*copy, index, true);
-  RotateShapeController* rotate = RotateShapeController::Instance();
-  if (rotate->rotatedMode) rotate->RecheckRotate();
+  RotateShapeController& rotate = RotateShapeController::Checked();
+  if (rotate.rotatedMode) rotate.RecheckRotate();
 }
 
 Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit) {
@@ -282,9 +282,9 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     Engine::LogError("not check");
     return;
   }
-  GamePlay* play = GamePlay::Instance();
-  if (!play->TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
-  const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
+  GamePlay& play = GamePlay::Checked();
+  if (!play.TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
+  const std::vector<ShapeInfo*> fitting = play.CheckShapeCanNotPlace(shapes);
   std::vector<bool> fits;
   EraseBlockController& erase = EraseBlockController::Checked();
   for (ShapeInfo* shape : shapes) {
@@ -297,20 +297,20 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
       erase.NoMoveShape(shape->shapeIndex);
     }
   }
-  RotateShapeController* rotate = RotateShapeController::Instance();
-  if (rotate->rotatedMode) {
-    rotate->CheckContinueRotate();
+  RotateShapeController& rotate = RotateShapeController::Checked();
+  if (rotate.rotatedMode) {
+    rotate.CheckContinueRotate();
     return;
   }
   // A slot still waiting for the shape its move will bring: that shape's arrival runs this test again
   // with the whole tray, so a game that the coming shape could go on with is not ended now.
   if (!Rules::TrayFit::IsLost(fits, WaitsForRefill())) return;
   Engine::LogError("use list: 0");
-  if (rotate->rotateButton) rotate->rotateButton->interactable = false;
-  if (rotate->destructButton) rotate->destructButton->interactable = false;
+  if (rotate.rotateButton) rotate.rotateButton->interactable = false;
+  if (rotate.destructButton) rotate.destructButton->interactable = false;
   erase.AllEraseImageCheck(false);
   for (ShapeInfo* shape : shapes) SetTouchable(*shape, false);
-  play->OnUnableToPlaceShape();
+  play.OnUnableToPlaceShape();
 }
 
 void BlockShapeSpawner::CheckShapeRotate() {

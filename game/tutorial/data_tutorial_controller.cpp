@@ -6,12 +6,7 @@
 namespace Project::Game {
 
 void DataTutorialController::OnCreate() {
-  if (instance) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
-  object().DontDestroyOnLoad();
+  KeepAcrossScenes();
 }
 
 // "Complete_Chest" is written as "true"/"false" but read back with the case-insensitive parse.

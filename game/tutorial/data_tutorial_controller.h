@@ -9,14 +9,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// Tutorial progress (kept across scenes).
-class DataTutorialController : public Engine::Component {
+class DataTutorialController : public Singleton<DataTutorialController> {
  public:
-  /// The registered controller, or empty.
-  static inline Engine::Ref<DataTutorialController> instance;
 
   std::int32_t countTimeGoldChest = 0;  ///< chests cleared off the board while their tutorial was incomplete
   bool completeChest = false;           ///< the chest has been claimed once ("Complete_Chest")

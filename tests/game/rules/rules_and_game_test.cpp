@@ -46,7 +46,7 @@ RulesGame::Tray TrayOf(TestSupport::PlayWorld& w) {
 
 TEST_P(RulesAndGame, TheSameGameScoresAlikeMoveByMove) {
   const Seeded p = GetParam();
-  GameController::gameMode = p.mode;
+  GameController::gameMode() = p.mode;
   TestSupport::PlayWorld w(p.seed);
   Rules::SeededRandom unused(p.seed);  // the trays come from the game
   RulesGame rules(ShapeCatalogue::Main().rules(), p.mode, unused);
