@@ -9,7 +9,6 @@
 #include "game/ads/ads_panel.h"
 #include "game/board/game_info.h"
 #include "game/coins/coin_controller.h"
-#include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/load_data_user.h"
@@ -57,7 +56,6 @@ void BuildCelebration(Engine::Scene& scene) {
 
 void MainScene::Build(Engine::Scene& scene) {
   SceneArt::Register();
-  KeptManager<TimerController>(scene, "TimerController");
   KeptManager<DataTutorialController>(scene, "DataTutorialController");
   KeptManager<TutorialFingerController>(scene, "TutorialFingerController");
   SceneAudio::Build(scene);
