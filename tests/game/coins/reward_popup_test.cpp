@@ -179,3 +179,16 @@ TEST(RewardPopup, ClosingThePopupDeclinesTheGiftForTwoMinutes) {
   EXPECT_TRUE(TimerController::instance->stillCountDownExtra);
   EXPECT_FALSE(TimerController::instance->stillCountDown);
 }
+
+TEST(RewardPopup, TheInstantRescuesSixLinesCreditTheirFiftyThroughThePopup) {
+  PlayWorld w;
+  Engine::Prefs::Current().SetInt(PrefKeys::Coin, 30);
+  w.game.rt.StepFrames(1);
+  w.play().InstantRescueAt(2, 3);
+  w.game.Seconds(0.55);  // scored half a second after the clear
+  EXPECT_EQ(StoredCoins(), 80);
+  EXPECT_TRUE(Popup().Counting()) << "counted up on the bar";
+  EXPECT_GT(Popup().fakeObjectFly->InFlight(), 0);
+  w.game.Seconds(PopupCoin::kCountSeconds + 0.1);
+  EXPECT_EQ(Counter(), "80");
+}
