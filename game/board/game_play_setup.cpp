@@ -179,8 +179,9 @@ void GamePlay::CheckButtonReward(bool countDown) {
 
 Engine::Routine GamePlay::WaitForNonPickup() {
   for (;;) {
-    // Never under the finger's shape: the chest waits for the drop.
-    Engine::WaitUntil dropped{[this] { return !currentShape; }};  // named: see WaitUntil
+    // Never under the finger's shape: the chest waits for the drop. A lost board gets none (it would
+    // ring under the game-over screen); a rescued one does.
+    Engine::WaitUntil dropped{[this] { return !currentShape && TakesMoves(); }};  // named: see WaitUntil
     co_await dropped;
     ResetGridRewardButton();
     RecheckFilledBlock();
