@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
@@ -23,11 +24,12 @@ std::int32_t StoredCoins() {
 }
 
 // n steps at 0, 1/n, 2/n ... seconds of game time, several in one frame when they fall due together.
-Engine::Routine CountUp(Engine::Ref<PopupCoin> popup, std::int32_t steps, std::function<void()> step) {
+// It runs on the popup, so it ends with it.
+Engine::Routine CountUp(std::int32_t steps, std::function<void()> step) {
   const double t0 = Engine::Time::time();
   for (std::int32_t k = 0; k < steps; ++k) {
-    while (Engine::Time::time() - t0 + 1e-6 < PopupCoin::kCountSeconds * k / steps) co_await Engine::NextFrame{};
-    if (!popup) co_return;
+    const double due = static_cast<double>(PopupCoin::kCountSeconds) * k / steps;
+    while (Engine::Time::time() - t0 + 1e-6 < due) co_await Engine::NextFrame{};
     step();
   }
 }
@@ -84,7 +86,7 @@ void PopupCoin::FlyCoin(std::int32_t credited) {
 void PopupCoin::AutoIncreaseCoin(std::int32_t credited) {
   if (credited <= 0) return;
   const Engine::Ref<PopupCoin> self(this);
-  StartRoutine(CountUp(self, credited, [self] {
+  StartRoutine(CountUp(credited, [self] {
     if (PopupCoin* popup = self.get()) popup->CountOne();
   }));
 }
