@@ -64,6 +64,8 @@ class PopupCoin : public Singleton<PopupCoin> {
   /// still pays; SetCoin credits through it too).
   static std::int32_t CreditWithoutPopup(std::int32_t amount);
 
+  /// True while the gift popup panel is on screen.
+  bool PanelShown() const { return claimCoinPopup && claimCoinPopup->activeInHierarchy(); }
   /// True while the counter is counting up (whoever else keeps it on the stored balance waits).
   bool Counting() const;
   /// Coins credited by this popup that the counter has not counted up yet.

@@ -16,6 +16,7 @@
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/game_play_ui.h"
+#include "game/screens/stack_manager.h"
 #include "tests/support/ad_world.h"
 #include "tests/support/play_world.h"
 
@@ -167,17 +168,28 @@ TEST(RewardPopup, AFailedVideoLeavesTheClaimUsableAndAWatchedOnePaysFifty) {
   }
 }
 
+// The close button and the back key decline the gift; the back key pauses the game only without it.
 TEST(RewardPopup, ClosingThePopupDeclinesTheGiftForTwoMinutes) {
-  PlayWorld w;
-  GamePlayUI::Instance()->ClaimCoinButtonClick();
-  PopupCoin& popup = Popup();
-  ASSERT_TRUE(popup.claimCoinPopup->activeSelf());
-  Engine::Object* close = popup.claimCoinPopup->Find("WindowContent/btn-close-gift");
-  ASSERT_NE(close, nullptr);
-  w.game.Tap(*close);
-  EXPECT_FALSE(popup.claimCoinPopup->activeSelf());
-  EXPECT_TRUE(TimerController::instance->stillCountDownExtra);
-  EXPECT_FALSE(TimerController::instance->stillCountDown);
+  for (bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "the back key" : "the close button");
+    PlayWorld w;
+    GamePlayUI::Instance()->ClaimCoinButtonClick();
+    PopupCoin& popup = Popup();
+    ASSERT_TRUE(popup.PanelShown());
+    if (backKey) {
+      StackManager::Instance()->OnBackButtonPressed();
+    } else {
+      Engine::Object* close = popup.claimCoinPopup->Find("WindowContent/btn-close-gift");
+      ASSERT_NE(close, nullptr);
+      w.game.Tap(*close);
+    }
+    EXPECT_FALSE(popup.PanelShown());
+    EXPECT_TRUE(TimerController::instance->stillCountDownExtra);
+    EXPECT_FALSE(TimerController::instance->stillCountDown);
+    EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"}) << "not paused";
+    StackManager::Instance()->OnBackButtonPressed();
+    EXPECT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "Paused"}));
+  }
 }
 
 TEST(RewardPopup, TheInstantRescuesSixLinesCreditTheirFiftyThroughThePopup) {
