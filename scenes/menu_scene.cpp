@@ -12,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "game/ads/rewarded_video_offers.h"
 #include "game/coins/claim_coin_button.h"
+#include "game/coins/coin_controller.h"
 #include "game/coins/popup_coin.h"
+#include "game/foundation/delay_function_helper.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/focus_no_call.h"
@@ -35,7 +37,7 @@ void BuildHeader(Engine::Object& canvas, MainMenu& menu) {
   const int coins = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
   UiKit::Coins balance = UiKit::CoinLabel(canvas, "CoinBalance", coins, {-175, 840});
   Engine::Button& settings = UiKit::IconButton(canvas, "btn-settings", Icon::Gear, 120, {440, 840});
-  settings.AddListener([] { StackManager::Instance()->SpawnUIScreen("Settings", true); });
+  settings.AddListener([] { StackManager::Checked().SpawnUIScreen("Settings", true); });
 
   // The free gift: the chest opens when it is due; a video pays it, and the coins fly to the balance.
   constexpr Engine::Vec2 kGiftAt{270, 840};
@@ -101,7 +103,9 @@ void MenuScene::Build(Engine::Scene& scene) {
   ScoreArt::Register();
   SceneAudio::Build(scene);
   Engine::Object& canvas = SceneBasics::Canvas(scene);
-  SceneBasics::ScreenManagers(scene, canvas);
+  SceneBasics::ScreenManagers(scene, canvas).object().AddComponent<DelayFunctionHelper>();
+  // The menu's coin count and profile read the coins; the game scene's copy then gives way to this one.
+  scene.CreateObject("CoinController").AddComponent<CoinController>();
   Engine::Object& controls = scene.CreateObject("MenuControls");
   auto& menu = controls.AddComponent<MainMenu>();
   auto& shared = controls.AddComponent<OpenButtonController>();

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/foundation/palette.h"
 #include "game/shapes/popup_over.h"
 #include "game/shapes/prop_bar.h"
 #include "scenes/scene_art.h"
@@ -40,7 +41,7 @@ Engine::Prefab PopupOverScreen::Template() {
                                                 {0, -215}, false);
             reason.object().sizeDelta = {740, 40};
             popup.txtPayReason = &reason;
-            Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Engine::Color::Hex(0xff6b7d),
+            Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Project::Game::Palette::kAlert,
                                                 {0, -275});
             popup.needCoin = &notice.object();
           }};

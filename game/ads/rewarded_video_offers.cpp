@@ -40,7 +40,7 @@ Engine::Routine RealTimeLater(float seconds, std::function<void()> action) {
 
 // On the shared helper, so they run even when the screen that asked is gone.
 void Later(float seconds, std::function<void()> action) {
-  DelayFunctionHelper::Instance()->StartRoutine(RealTimeLater(seconds, std::move(action)));
+  DelayFunctionHelper::Checked().StartRoutine(RealTimeLater(seconds, std::move(action)));
 }
 
 void SetFocusLater(bool on, const char* log = nullptr) {
@@ -54,6 +54,10 @@ void ReportLater(AnalyticsConnector::Operation report) {
   Later(kReportDelay, [report] { AnalyticsConnector::Track(report); });
 }
 
+void ResetCountDown() { TimerController::Checked().ResetCountDown(); }
+
+void ResetCountDownExtra() { TimerController::Checked().ResetCountDownExtra(); }
+
 // The popup that asked, else the scene's; the coins are the player's either way. Without any popup the
 // main countdown restarts as the popup would have restarted it.
 void GrantCoins(const Engine::Ref<PopupCoin>& asked) {
@@ -64,15 +68,7 @@ void GrantCoins(const Engine::Ref<PopupCoin>& asked) {
     return;
   }
   PopupCoin::CreditWithoutPopup(RewardedVideoOffers::kFreeCoins);
-  if (TimerController* timer = TimerController::instance.get()) timer->ResetCountDown();
-}
-
-void ResetCountDown() {
-  if (TimerController* timer = TimerController::instance.get()) timer->ResetCountDown();
-}
-
-void ResetCountDownExtra() {
-  if (TimerController* timer = TimerController::instance.get()) timer->ResetCountDownExtra();
+  ResetCountDown();
 }
 
 void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Callback failed,
@@ -84,7 +80,7 @@ void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Cal
     if (Engine::Button* b = offered.get()) b->interactable = true;
     if (failed) failed();
   };
-  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failedAndOfferAgain, show, closed, {});
+  AdManager::ShowRewardedAd(AdsPanel::FindExisting(), succeeded, failedAndOfferAgain, show, closed, {});
 }
 }  // namespace
 

@@ -61,8 +61,7 @@ void PopupCoin::SetCoin(const std::string& status, std::int32_t amountCoin) {
   StartRoutine(NextFrameThen([self, credited] {
     if (PopupCoin* popup = self.get()) popup->FlyCoin(credited);
   }));
-  if (gift)
-    if (TimerController* timer = TimerController::instance.get()) timer->ResetCountDown();
+  if (gift) TimerController::Checked().ResetCountDown();
 }
 
 std::int32_t PopupCoin::CreditWithoutPopup(std::int32_t amount) {

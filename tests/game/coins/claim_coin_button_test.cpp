@@ -98,7 +98,7 @@ TEST(ClaimCoinButton, TheGameBarsFreeButtonShowsWhenTheGiftIsDueAndOpensTheGiftP
   ASSERT_TRUE(claim.claimCoinButton->interactable);
   w.game.Seconds(0.5);  // the pulse grows it back to full size
   w.game.Tap(*free);
-  PopupCoin& popup = *GamePlayUI::Instance()->popupCoinScript.get();
+  PopupCoin& popup = *GamePlayUI::Checked().popupCoinScript.get();
   EXPECT_TRUE(popup.claimCoinPopup->activeSelf());
   EXPECT_EQ(popup.titleText->text, "SPECIAL GIFT");
 }

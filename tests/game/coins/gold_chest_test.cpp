@@ -149,7 +149,7 @@ TEST(GoldChest, TouchingItOpensTheGiftPopupAndAClaimedGiftTakesItOffTheBoard) {
   Block* cell = w.play().ChestCell();
   ASSERT_NE(cell, nullptr);
   w.game.Tap(cell->rewardButton->object());
-  PopupCoin& popup = *GamePlayUI::Instance()->popupCoinScript.get();
+  PopupCoin& popup = *GamePlayUI::Checked().popupCoinScript.get();
   ASSERT_NE(popup.claimCoinPopup.get(), nullptr);
   EXPECT_TRUE(popup.claimCoinPopup->activeSelf());
   EXPECT_EQ(popup.titleText->text, "SPECIAL GIFT");

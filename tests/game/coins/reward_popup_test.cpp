@@ -26,8 +26,8 @@ using TestSupport::PlayWorld;
 
 namespace {
 int StoredCoins() { return Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0); }
-PopupCoin& Popup() { return *GamePlayUI::Instance()->popupCoinScript.get(); }
-std::string Counter() { return GamePlayUI::Instance()->coinText->text; }
+PopupCoin& Popup() { return *GamePlayUI::Checked().popupCoinScript.get(); }
+std::string Counter() { return GamePlayUI::Checked().coinText->text; }
 }  // namespace
 
 TEST(CoinFlight, HowManyPicturesFlyForAnAmountAndHowFarApart) {
@@ -133,7 +133,7 @@ TEST(RewardPopup, AFailedVideoLeavesTheClaimUsableAndAWatchedOnePaysFifty) {
     w.game.Seconds(1);
     if (c.loaded) network.SetShowFailureRate(1);
     Engine::Prefs::Current().SetInt(PrefKeys::Coin, 10);
-    GamePlayUI::Instance()->ClaimCoinButtonClick();
+    GamePlayUI::Checked().ClaimCoinButtonClick();
     PopupCoin& popup = Popup();
     Engine::Button& claim = *popup.buttonClaimCoin.get();
     ASSERT_TRUE(claim.interactable);
@@ -173,11 +173,11 @@ TEST(RewardPopup, ClosingThePopupDeclinesTheGiftForTwoMinutes) {
   for (bool backKey : {false, true}) {
     SCOPED_TRACE(backKey ? "the back key" : "the close button");
     PlayWorld w;
-    GamePlayUI::Instance()->ClaimCoinButtonClick();
+    GamePlayUI::Checked().ClaimCoinButtonClick();
     PopupCoin& popup = Popup();
     ASSERT_TRUE(popup.PanelShown());
     if (backKey) {
-      StackManager::Instance()->OnBackButtonPressed();
+      StackManager::Checked().OnBackButtonPressed();
     } else {
       Engine::Object* close = popup.claimCoinPopup->Find("WindowContent/btn-close-gift");
       ASSERT_NE(close, nullptr);
@@ -186,9 +186,9 @@ TEST(RewardPopup, ClosingThePopupDeclinesTheGiftForTwoMinutes) {
     EXPECT_FALSE(popup.PanelShown());
     EXPECT_TRUE(TimerController::instance->stillCountDownExtra);
     EXPECT_FALSE(TimerController::instance->stillCountDown);
-    EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"}) << "not paused";
-    StackManager::Instance()->OnBackButtonPressed();
-    EXPECT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "Paused"}));
+    EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"}) << "not paused";
+    StackManager::Checked().OnBackButtonPressed();
+    EXPECT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay", "Paused"}));
   }
 }
 
