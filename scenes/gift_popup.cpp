@@ -95,7 +95,7 @@ ClaimCoinButton& GiftPopup::ChestButton(Engine::Object& parent, const std::strin
   Engine::Object& face = *button.object().Find("Face");
   // The kit's own icon gives way to the chest.
   if (Engine::Image* icon = UiKit::ButtonIcon(button)) icon->object().SetActive(false);
-  const float side = size.y * (label ? 0.95f : 0.86f);
+  const float side = size.y * (label ? 0.84f : 0.86f);
   const float chestX = label ? -size.x / 2 + side / 2 + 14 : 0;
   Engine::Image& chest = UiKit::Picture(face, "Chest", ChestArt::Find(ChestArt::kClosed), {side, side}, {chestX, 4});
   auto& shake = chest.object().AddComponent<ShakeChest>();
