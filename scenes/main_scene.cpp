@@ -10,7 +10,6 @@
 #include "game/board/game_info.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/currency_manager.h"
-#include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/load_data_user.h"
@@ -53,7 +52,6 @@ void BuildCelebration(Engine::Scene& scene) {
 
 void MainScene::Build(Engine::Scene& scene) {
   SceneArt::Register();
-  GameRuntime::PlaceKept<TimerController>(scene);
   GameRuntime::PlaceKept<DataTutorialController>(scene);
   GameRuntime::PlaceKept<TutorialFingerController>(scene);
   SceneAudio::Build(scene);

@@ -11,6 +11,7 @@
 #include "game/analytics/cloud_services_initializer.h"
 #include "game/analytics/push_messaging_listener.h"
 #include "game/analytics/social_sdk_init.h"
+#include "game/coins/timer_controller.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/leaderboard/user_profile_manager.h"
@@ -30,6 +31,8 @@ using namespace Project::Game;
 void SceneBasics::KeptManagers(Engine::Scene& scene) {
   GameRuntime::PlaceKept<ApplicationStatus>(scene);
   GameRuntime::PlaceKept<UserCurrentScene>(scene);
+  // The gift countdowns run from the start of the app, whichever scene comes first.
+  GameRuntime::PlaceKept<TimerController>(scene);
   KeptAdManager(scene);
   GameRuntime::PlaceKept<SocialSdkInit>(scene);
 }

@@ -67,6 +67,8 @@ void GamePlayUI::SetCoinText() {
 
 void GamePlayUI::OnUpdate() {
   Engine::Text* text = coinText.get();
+  // While the popup counts a credit up, the count is the popup's; it ends on the stored balance.
+  if (const PopupCoin* popup = popupCoinScript.get(); popup && popup->Counting()) return;
   if (!text || !coins_.Moved()) return;
   const std::string stored = std::to_string(CoinController::Checked().GetCoin());
   if (text->text != stored) text->text = stored;

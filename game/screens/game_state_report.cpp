@@ -9,6 +9,7 @@
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
+#include "game/coins/timer_controller.h"
 #include "game/screens/game_controller.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
@@ -93,6 +94,14 @@ Json GameStateReport::State() {
   const CurrencyManager* wallet = CurrencyManager::FindExisting();
   s["coinBalance"] = wallet ? wallet->GetCoinBalance() : prefs.GetInt(PrefKeys::CoinBalance, CurrencyManager{}.InitialCoinBalance);
   if (ScoreManager* score = ScoreManager::FindExisting()) s["score"] = score->Score;
+  // The gift countdowns' seconds left (null when not running) and the cell the chest stands on.
+  s["giftCountdown"] = nullptr;
+  s["giftCountdownExtra"] = nullptr;
+  s["chest"] = nullptr;
+  if (const TimerController* timer = TimerController::instance.get()) {
+    if (timer->stillCountDown) s["giftCountdown"] = timer->MainSecondsLeft();
+    if (timer->stillCountDownExtra) s["giftCountdownExtra"] = timer->ExtraSecondsLeft();
+  }
   if (GamePlayUI* ui = GamePlayUI::FindExisting(); ui && ui->currentGameOverReson)
     s["gameOverReason"] = ReasonName(*ui->currentGameOverReson);
 
@@ -109,6 +118,7 @@ Json GameStateReport::State() {
     s["stepTutorial"] = play.stepTutorial;
     s["lastPoints"] = play.lastMove.points;
     s["lastLines"] = play.lastMove.lines;
+    if (const Block* chest = play.ChestCell()) s["chest"] = {{"row", chest->rowID}, {"col", chest->columnID}};
     const GameMode mode = GameController::gameMode();
     if (const Timer* clock = play.timeSlider.get(); clock && (mode == GameMode::TIMED || mode == GameMode::CHALLENGE))
       s["timeRemaining"] = clock->timeRemaining;

@@ -1,6 +1,8 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/screens/stack_manager.h"
 
+#include "game/screens/game_play_ui.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -112,7 +114,11 @@ void StackManager::OnBackButtonPressed() {
   if (IsNamed(top, "MainScreen")) {
     SpawnUIScreen("Quit-Confirm-Game", true);
   } else if (IsNamed(top, "GamePlay")) {
-    SpawnUIScreen("Paused", true);
+    // The gift popup lies over the board: the back key declines the gift before it pauses the game.
+    const GamePlayUI* bar = GamePlayUI::FindExisting();
+    PopupCoin* gift = bar ? bar->popupCoinScript.get() : nullptr;
+    if (gift && gift->PanelShown()) gift->OnCloseButtonClick();
+    else SpawnUIScreen("Paused", true);
   } else if (IsNamed(top, "Rescue")) {
     GamePlay::Checked().OnRescueDiscarded();
   } else if (IsNamed(top, "GameOver")) {

@@ -25,6 +25,11 @@ class DataTutorialController : public Singleton<DataTutorialController> {
   void OnCreate() override;
   /// Loads the chest progress.
   void OnStart() override;
+  /// A chest was put on the board: runs action (which points the finger at it) while the chest has
+  /// never been claimed, at the first chest and once more after two chests were cleared unclaimed.
+  void DataGoldChestTutorial(const std::function<void()>& action);
+  /// The chest was claimed: the chest tutorial is complete and its finger goes.
+  void CompleteChest();
   /// A blocked shape's erase is offered and affordable: may run action, which points the finger at it
   /// (minimal form: the eraser tutorial is not built, so action never runs).
   void DataTutorialEraserHand(std::function<void()> action);
