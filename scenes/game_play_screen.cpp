@@ -137,7 +137,7 @@ void BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   const ButtonStyle gold = UiKit::Reward();
   Engine::Image& free = UiKit::Picture(coins, "FreeAlert", Engine::SpriteLibrary::Find(KitArt::kPillFace), {220, 90}, {},
                                        gold.face);
-  UiKit::Label(free.object(), "FreeText", "FREE", 48, gold.label, {0, 2});
+  UiKit::Tag(UiKit::Label(free.object(), "FreeText", "FREE", 48, gold.label, {0, 2}), "txt-free");
   free.object().SetActive(false);
   auto& alert = coins.AddComponent<AlertManager>();
   alert.freeAlert = &free.object();
@@ -281,8 +281,10 @@ PropButton BuildPropButton(Engine::Object& bar, const std::string& name, const s
 void BuildPropBar(Engine::Object& screen) {
   Engine::Object& bar = UiKit::Node(screen, "PropBar", {1080, kPropButton.y}, {0, GamePlayScreen::kPropBarY});
   PropButton rotate = BuildPropButton(bar, "btn-rotate", "ROTATE", Icon::Rotate, CoinPrices::PlaceRotated, -kPropX);
+  UiKit::Tag(rotate.button, "txt-rotate");
   PropButton change =
       BuildPropButton(bar, "btn-change-shapes", "NEW SHAPES", Icon::Shuffle, CoinPrices::ShapeChange, kPropX);
+  UiKit::Tag(change.button, "txt-new-shapes");
   rotate.button.AddListener([] { RotateShapeController::Instance()->ActiveRotateMode(); });
   change.button.AddListener([] { RotateShapeController::Instance()->DestructToRandomShape(); });
 

@@ -17,8 +17,10 @@
 #include "game/screens/application_status.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
+#include "game/screens/localization_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
+#include "scenes/flag_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 #include "services/ads/local_ad_settings.h"
@@ -31,6 +33,13 @@ void SceneBasics::KeptManagers(Engine::Scene& scene) {
   scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
   KeptAdManager(scene);
   scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+  scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>().LanguageList = Languages();
+}
+
+std::vector<Project::Game::Langauge> SceneBasics::Languages() {
+  std::vector<Langauge> list = LocalizationManager::DefaultLanguages();
+  for (Langauge& language : list) language.imgFlag = FlagArt::For(language.LangaugeCode);
+  return list;
 }
 
 void SceneBasics::LeaderboardClients(Engine::Scene& scene) {
@@ -73,7 +82,7 @@ void SceneBasics::AdsCover(Engine::Scene& scene, Project::Game::AdsPanel& panel)
   Engine::Object& cover = UiKit::Node(layer, "AdsPanel", {1080, 1920});
   cover.AddComponent<Engine::Image>().color = UiKit::kBackdrop;  // takes the touches meant for the game
   UiKit::Picture(cover, "Plate", Engine::SpriteLibrary::Find(SceneArt::kPanel), {620, 150});
-  UiKit::Label(cover, "Text", "Loading advert...", 52, UiKit::kTextDim);
+  UiKit::Tag(UiKit::Label(cover, "Text", "Loading advert...", 52, UiKit::kTextDim), "txt-loading-advert");
   cover.SetActive(false);
   panel.adsPanel = &cover;
 }

@@ -143,6 +143,8 @@ void DrawListBuilder::AddText(const Text& txt, const Affine2& m, Vec2 size, floa
   c.alignment = txt.alignment;
   c.bold = txt.bold;
   c.wrap = txt.wrap;
+  if (txt.shrinkToFit)
+    c.minFontSize = txt.minFontSize > 0 ? std::min(txt.minFontSize, txt.fontSize) : std::max(1, txt.fontSize * 3 / 5);
 }
 
 // Canvases draw by sort order, ties in tree order; commands keep tree order inside a canvas.

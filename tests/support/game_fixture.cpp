@@ -1,6 +1,7 @@
 #include "tests/support/game_fixture.h"
 
 #include "engine/physics/physics_2d.h"
+#include "engine/platform/application.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/event_system.h"
@@ -15,6 +16,7 @@ Engine::EngineConfig TestConfig() { return Scenes::GameConfig(BP_SOURCE_DATA_DIR
 
 GameFixture::GameFixture(unsigned long long seed) {
   Engine::Random::Seed(seed);
+  Engine::Application::SetSystemLanguageOverride("en");  // English texts whatever the machine's locale
   Engine::Resources::SetDataDir(rt.config().dataDir);
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
@@ -36,6 +38,7 @@ GameFixture::GameFixture(unsigned long long seed) {
 
 GameFixture::~GameFixture() {
   Project::Game::LeaderboardSettings::SetBaseOverride("");
+  Engine::Application::SetSystemLanguageOverride(std::nullopt);
   Services::AnalyticsService::SetCurrent(nullptr);
   Engine::Prefs::SetCurrent(nullptr);
 }
