@@ -149,6 +149,8 @@ Engine::Prefab LeaderboardPopup::Template() {
             holder.localScale = {0.22f, 0.22f, 1};
             board.armorialImageObj = &UiKit::Picture(holder, "Armorial", nullptr, {LeaderBoard::kBadgeWidth,
                                                                                     LeaderBoard::kBadgeHeight});
+            // The title keeps clear of the badge (and, symmetric, of the other end).
+            popup.title.object().sizeDelta.x = kPanel.x - 2 * (110 + LeaderBoard::kBadgeWidth * 0.22f / 2 + 10);
             BuildList(popup.body, board);
             BuildUserInfo(popup.body, board);
             BuildNoConnection(popup.body, board);

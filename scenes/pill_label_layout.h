@@ -27,9 +27,9 @@ class PillLabelLayout : public Engine::Component {
   /// Lays out again when the text has changed.
   void OnUpdate() override;
 
-  /// The width the text is given in the group: an estimate from its characters (wide ones count more),
-  /// at most the room beside the icon.
-  static float TextWidth(const std::string& text, int fontSize, float room);
+  /// The width the text is given in the group, at most the room beside the icon: for plain ASCII an
+  /// estimate from its length (the English layout), for other texts their measured width.
+  static float TextWidth(const std::string& text, int fontSize, bool bold, float room);
 
  private:
   std::string laidOut_;

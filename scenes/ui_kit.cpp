@@ -28,7 +28,8 @@ using Engine::Vec2;
 constexpr const char* kFaceName = "Face";
 constexpr const char* kLabelName = "Label";
 constexpr const char* kIconName = "Icon";
-constexpr float kTitleBand = 150;  // the panel's top band that holds the title
+constexpr float kTitleBand = 150;     // the panel's top band that holds the title
+constexpr float kTitleSideRoom = 90;  // kept free at each end of the title: the close button's place
 
 const Engine::Sprite* Sprite(const char* name) { return Engine::SpriteLibrary::Find(name); }
 
@@ -136,6 +137,8 @@ UiKit::Popup UiKit::PopupPanel(Engine::Object& screen, const std::string& title,
   Project::Game::TweenAnimator::AddPopupClips(panel.AddComponent<Project::Game::TweenAnimator>());
 
   Engine::Text& titleText = Label(panel, "TitleText", title, 72, kText, {0, panelSize.y / 2 - kTitleBand / 2 - 10});
+  // Clear of the close button at the top right (and of whatever a popup puts at the top left).
+  titleText.object().sizeDelta.x = panelSize.x - 2 * kTitleSideRoom;
   Picture(panel, "TitleRule", nullptr, {panelSize.x - 160, 3}, {0, panelSize.y / 2 - kTitleBand - 6},
           Color::Hex(0x4a5290, 0.8f));
   Engine::Object& body = Node(panel, "Body", {panelSize.x - 80, panelSize.y - kTitleBand - 60}, {0, -kTitleBand / 2 + 10});
