@@ -67,7 +67,8 @@ void BuildNumbers(Engine::Object& body, GameOver& over) {
 
   Engine::Object& best = UiKit::Node(body, "Best", {600, 80}, {0, 355});
   UiKit::Picture(best, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {56, 49}, {-160, 4});
-  UiKit::Tag(UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0}), "txt-best");
+  // Between the crown and the number: a longer word shrinks rather than running into either.
+  UiKit::Tag(UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0}), "txt-best").object().sizeDelta.x = 130;
   Engine::Text& bestValue = UiKit::Label(best, "BestScoreText", "0", 56, UiKit::kGold, {150, 0});
   bestValue.object().sizeDelta = {260, 80};
   bestValue.alignment = Engine::TextAnchor::MiddleLeft;

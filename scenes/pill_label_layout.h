@@ -27,12 +27,14 @@ class PillLabelLayout : public Engine::Component {
   /// Lays out again when the text has changed.
   void OnUpdate() override;
 
-  /// The width the text is given in the group, at most the room beside the icon: for plain ASCII an
-  /// estimate from its length (the English layout), for other texts their measured width.
-  static float TextWidth(const std::string& text, int fontSize, bool bold, float room);
+  /// The width the text is given in the group, at most the room beside the icon: an estimate from its
+  /// length, or its measured width.
+  static float TextWidth(const std::string& text, int fontSize, bool bold, float room, bool estimate);
 
  private:
   std::string laidOut_;
+  std::string builtWith_;  // the text of the first layout (the English one of the template)
+  bool built_ = false;
 };
 
 }  // namespace Scenes
