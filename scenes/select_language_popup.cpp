@@ -15,8 +15,9 @@ namespace Scenes {
 namespace {
 using namespace Project::Game;
 
-constexpr Engine::Vec2 kCell{370, 130};
-constexpr Engine::Vec2 kPanel{900, 1240};
+constexpr Engine::Vec2 kCell{420, 130};
+constexpr Engine::Vec2 kPanel{960, 1240};
+constexpr float kGap = 20;  // between the two columns and between rows
 constexpr Engine::Vec2 kFlag{84, 56};
 }  // namespace
 
@@ -27,17 +28,17 @@ Engine::Prefab SelectLanguagePopup::ButtonTemplate() {
             Engine::Object& face = *pill.object().Find("Face");
             auto& button = root.AddComponent<LanguageButton>();
             button.btnLanguage = &pill;
-            button.FlagImage = &UiKit::Picture(face, "Flag", nullptr, kFlag, {-kCell.x / 2 + 26 + kFlag.x / 2, 0});
+            button.FlagImage = &UiKit::Picture(face, "Flag", nullptr, kFlag, {-kCell.x / 2 + 24 + kFlag.x / 2, 0});
             Engine::Text& name = *UiKit::ButtonLabel(pill);
             name.fontSize = 42;
             name.alignment = Engine::TextAnchor::MiddleLeft;
             // Between the flag and the check mark.
-            const float left = -kCell.x / 2 + 26 + kFlag.x + 18, right = kCell.x / 2 - 70;
+            const float left = -kCell.x / 2 + 24 + kFlag.x + 16, right = kCell.x / 2 - 66;
             name.object().sizeDelta.x = right - left;
             name.object().localPosition.x = (left + right) / 2;
             button.txtLanguageName = &name;
             button.checkMarkImage =
-                &UiKit::Picture(face, "CheckMark", FlagArt::CheckMark(), {48, 48}, {kCell.x / 2 - 42, 0}).object();
+                &UiKit::Picture(face, "CheckMark", FlagArt::CheckMark(), {46, 46}, {kCell.x / 2 - 40, 0}).object();
           }};
 }
 
@@ -51,10 +52,11 @@ Engine::Prefab SelectLanguagePopup::Template() {
               popup.close->RemoveAllListeners();
               UiKit::OnClick(*popup.close, select, &SelectLanguage::OnCloseButtonPressed);
             }
-            Engine::Object& content = UiKit::Node(popup.body, "LanguageContent", {2 * kCell.x + 24, 6 * kCell.y + 5 * 22});
+            Engine::Object& content =
+                UiKit::Node(popup.body, "LanguageContent", {2 * kCell.x + kGap, 6 * kCell.y + 5 * kGap});
             auto& grid = content.AddComponent<Engine::GridLayout>();
             grid.cellSize = kCell;
-            grid.spacing = {24, 22};
+            grid.spacing = {kGap, kGap};
             grid.constraintCount = 2;
             select.langaugeSelectionContent = &content;
             select.LangaugeButtonTemplate = ButtonTemplate();
