@@ -9,7 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "server/admin_command.h"
 #include "server/leaderboard_service.h"
 #include "server/service_log.h"
 #include "server/service_settings.h"
@@ -21,6 +23,7 @@ using namespace Project::Service;
 
 constexpr const char* kUsage =
     "usage: blockpuzzle-leaderboard [--config FILE]\n"
+    "       blockpuzzle-leaderboard [--config FILE] admin COMMAND ...   (admin --help lists the commands)\n"
     "Settings (the environment overrides the file):\n"
     "  BLOCKPUZZLE_LEADERBOARD_CONFIG      the JSON settings file, if --config is not given\n"
     "  BLOCKPUZZLE_LEADERBOARD_TOKEN       the access token (or BLOCKPUZZLE_LEADERBOARD_TOKEN_FILE: a file holding "
@@ -31,7 +34,8 @@ constexpr const char* kUsage =
     "The token is never taken from the command line, which other users of the machine can read.\n";
 
 // The config path from the arguments, or none when the arguments are wrong (then the exit code is set).
-bool ReadArguments(int argc, char** argv, std::string& config, int& exitCode) {
+bool ReadArguments(int argc, char** argv, std::string& config, int& exitCode, bool& isAdmin,
+                   std::vector<std::string>& admin) {
   if (const char* fromEnv = std::getenv("BLOCKPUZZLE_LEADERBOARD_CONFIG")) config = fromEnv;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -44,6 +48,11 @@ bool ReadArguments(int argc, char** argv, std::string& config, int& exitCode) {
       config = argv[++i];
       continue;
     }
+    if (arg == "admin") {
+      admin.assign(argv + i + 1, argv + argc);
+      isAdmin = true;
+      return true;
+    }
     if (arg.rfind("--token", 0) == 0)
       std::fputs("blockpuzzle-leaderboard: the token is read from BLOCKPUZZLE_LEADERBOARD_TOKEN(_FILE) or the settings "
                  "file, never from the command line\n", stderr);
@@ -55,12 +64,37 @@ bool ReadArguments(int argc, char** argv, std::string& config, int& exitCode) {
   return true;
 }
 
+// The operator's command on the service's database; the token is not needed for it.
+int RunAdmin(const std::string& config, const std::vector<std::string>& arguments) {
+  if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    std::fputs(AdminCommand::Usage(), stdout);
+    return 0;
+  }
+  try {
+    const ServiceSettings settings =
+        ServiceSettings::Load(config, [](const char* name) { return std::getenv(name); }, false);
+    std::unique_ptr<LeaderboardStore> store = StoreFactory::Open(settings);
+    const AdminCommand::Outcome outcome = AdminCommand::Run(arguments, *store);
+    std::fputs(outcome.out.c_str(), stdout);
+    std::fputs(outcome.error.c_str(), stderr);
+    return outcome.exitCode;
+  } catch (const SettingsError& error) {
+    std::fprintf(stderr, "blockpuzzle-leaderboard admin: settings: %s\n", error.what());
+  } catch (const StoreError& error) {
+    std::fprintf(stderr, "blockpuzzle-leaderboard admin: database: %s\n", error.what());
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string config;
   int exitCode = 0;
-  if (!ReadArguments(argc, argv, config, exitCode)) return exitCode;
+  bool isAdmin = false;
+  std::vector<std::string> admin;
+  if (!ReadArguments(argc, argv, config, exitCode, isAdmin, admin)) return exitCode;
+  if (isAdmin) return RunAdmin(config, admin);
 
   // The stop signals are taken by sigwait below, so every thread started from here on blocks them.
   sigset_t stopSignals;

@@ -135,7 +135,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       }
       o.leaderboard = v;
     } else if (a == "--mode") {
-      // Until the mode screen exists, the only way to choose a mode.
+      // A development and test shortcut: the session starts in that mode without the mode screen.
       const char* v = value("a mode name");
       std::string problem;
       if (!v) return 2;

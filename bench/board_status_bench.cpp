@@ -7,11 +7,11 @@
 #include <random>
 
 #include "bench/bench_config.h"
-#include "bench/literal_board_fit.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "game/board/game_play.h"
 #include "game/shapes/shape_catalogue.h"
+#include "tests/support/literal_board_fit.h"
 
 namespace {
 using Project::Game::Block;
@@ -70,7 +70,7 @@ void BM_BoardStatusLiteral(benchmark::State& state) {
   while (state.KeepRunningBatch(kRunsPerBoard)) {
     const Case& c = w.Load(k++);
     for (int i = 0; i < kRunsPerBoard; ++i)
-      benchmark::DoNotOptimize(Project::Game::LiteralBoardFit::CheckShapeCanNotPlace(w.play->blockGrid, c.tray));
+      benchmark::DoNotOptimize(TestSupport::LiteralBoardFit::CheckShapeCanNotPlace(w.play->blockGrid, c.tray));
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -84,7 +84,7 @@ void BM_BoardStatusLiteralEarlyExit(benchmark::State& state) {
     const Case& c = w.Load(k++);
     for (int i = 0; i < kRunsPerBoard; ++i)
       benchmark::DoNotOptimize(
-          Project::Game::LiteralBoardFit::CheckShapeCanNotPlaceEarlyExit(w.play->blockGrid, c.tray));
+          TestSupport::LiteralBoardFit::CheckShapeCanNotPlaceEarlyExit(w.play->blockGrid, c.tray));
   }
   state.SetItemsProcessed(state.iterations());
 }

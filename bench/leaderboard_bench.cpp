@@ -6,6 +6,7 @@
 // the last player stands at the end of a long tie.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <libpq-fe.h>
 #include <unistd.h>
 
@@ -68,6 +69,8 @@ class Board {
     settings.port = 0;
     settings.token = kToken;
     settings.writeBurst = 0;
+    settings.playerWriteBurst = 0;
+    settings.maxPointsPerSecond = 0;  // every update raises the best at once
     if (postgres) {
       postgres_ = std::make_unique<PostgresDatabase>(players);
       settings.database = postgres_->Setting();
@@ -102,6 +105,20 @@ class Board {
     auto result = client_->Post(path, body, "application/x-www-form-urlencoded");
     return result ? result->status : 0;
   }
+  /// An update of player id with its secret: the first one (a player filled in bulk has none yet) claims
+  /// it with a create key, the later ones carry it.
+  int Update(int id, int score) {
+    const std::string body = "id=" + std::to_string(id) + "&name=Bench&score=" + std::to_string(score) +
+                             "&aid=1&token=" + kToken;
+    auto& secret = secrets_[id];
+    auto result = client_->Post("/leaderboard/player",
+                                body + (secret.empty() ? "&create_key=bench-create-key-0001" : "&secret=" + secret),
+                                "application/x-www-form-urlencoded");
+    if (!result) return 0;
+    if (secret.empty() && result->status == 200)
+      secret = nlohmann::json::parse(result->body, nullptr, false).value("secret", std::string());
+    return result->status;
+  }
 
  private:
   void Fill(int players) {
@@ -131,6 +148,7 @@ class Board {
   std::unique_ptr<httplib::Client> client_;
   std::vector<int> scores_;
   std::map<std::string, int> idAt_;
+  std::map<int, std::string> secrets_;
   double fillSeconds_ = 0;
 };
 
@@ -157,11 +175,8 @@ void Update(benchmark::State& state, bool postgres, int players, const std::stri
   // Every update raises the best by one, so each one moves the player's band counts.
   static std::map<int, int> sent;
   int& score = sent.try_emplace(id, board.ScoreOf(id)).first->second;
-  for (auto _ : state) {
-    const std::string body =
-        "id=" + std::to_string(id) + "&name=Bench&score=" + std::to_string(++score) + "&aid=1&token=" + kToken;
-    if (board.Post("/leaderboard/player", body) != 200) return state.SkipWithError("an update failed");
-  }
+  for (auto _ : state)
+    if (board.Update(id, ++score) != 200) return state.SkipWithError("an update failed");
 }
 
 // Registers every combination once, at start-up, with the sizes of a full or a smoke run.

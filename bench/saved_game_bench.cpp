@@ -90,7 +90,7 @@ void BM_RestoreSavedGame(benchmark::State& state) {
   TempStore store;
   if (!store.Store().IsPersistent()) state.SkipWithError("no store file could be made in /tmp");
   SavedGameWorld world;
-  GameBoardGenerator* generator = GameBoardGenerator::Instance();
+  GameBoardGenerator& generator = GameBoardGenerator::Checked();
   const std::string document = world.progress->BuildSaveDocument().value_or("");
   int laidOut = 0;
   for (auto _ : state) {
@@ -99,8 +99,8 @@ void BM_RestoreSavedGame(benchmark::State& state) {
     for (const auto& cell : world.play->blockGrid) cell->ClearBlock();
     if (++laidOut % 200 == 0) world.rt->StepFrames(1);  // lets the score's count-ups finish
     state.ResumeTiming();
-    generator->previousSessionData = world.progress->GetPreviousSessionData();
-    generator->SetupPreviousSessionBoard();
+    generator.previousSessionData = world.progress->GetPreviousSessionData();
+    generator.SetupPreviousSessionBoard();
   }
   if (world.play->CellAt(0, 0)->blockID < 0) state.SkipWithError("the saved board was not laid out");
 }
@@ -126,7 +126,7 @@ void BM_GameStart(benchmark::State& state) {
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(30);
     state.PauseTiming();
-    if (withSave && GamePlay::Instance()->CellAt(0, 0)->blockID < 0) state.SkipWithError("the saved game was not resumed");
+    if (withSave && GamePlay::Checked().CellAt(0, 0)->blockID < 0) state.SkipWithError("the saved game was not resumed");
     rt.reset();
     state.ResumeTiming();
   }

@@ -6,6 +6,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 #include "scenes/art_paint.h"
 
 namespace Scenes {
@@ -13,6 +14,7 @@ namespace {
 using Engine::Color;
 using Engine::Painter;
 using Engine::Vec2;
+using Project::Game::Palette;
 
 constexpr float kPi = 3.14159265f;
 const Color kInk = Color::Hex(0x1d1f33);
@@ -159,7 +161,7 @@ void Owl(Painter& p) {
 }
 
 void Frog(Painter& p) {
-  Disc(p, 0xf5c542);
+  Disc(p, Palette::kGoldRgb);
   const Color skin = Color::Hex(0x4caf50);
   p.FillCircle({52, 58}, 20, skin);
   p.FillCircle({108, 58}, 20, skin);
@@ -203,7 +205,7 @@ void Robot(Painter& p) {
   Disc(p, 0xe0445a);
   const Color metal = Color::Hex(0xcfd8dc), dark = Color::Hex(0x607d8b);
   p.Line({80, 40}, {80, 22}, 5, dark);
-  p.FillCircle({80, 20}, 8, Color::Hex(0xf5c542));
+  p.FillCircle({80, 20}, 8, Palette::kGold);
   p.FillRoundedRect({26, 78, 12, 30}, 5, dark);
   p.FillRoundedRect({122, 78, 12, 30}, 5, dark);
   p.FillRoundedRect({34, 40, 92, 86}, 22, metal);
@@ -218,8 +220,8 @@ void Alien(Painter& p) {
   const Color skin = Color::Hex(0x9ccc65);
   p.Line({60, 46}, {50, 20}, 4, skin);
   p.Line({100, 46}, {110, 20}, 4, skin);
-  p.FillCircle({50, 20}, 7, Color::Hex(0xf5c542));
-  p.FillCircle({110, 20}, 7, Color::Hex(0xf5c542));
+  p.FillCircle({50, 20}, 7, Palette::kGold);
+  p.FillCircle({110, 20}, 7, Palette::kGold);
   p.FillPolygon({{30, 76}, {50, 42}, {110, 42}, {130, 76}, {112, 118}, {80, 136}, {48, 118}}, skin);
   for (float side : {-1.0f, 1.0f}) p.FillPolygon(Ellipse({80 + side * 24, 84}, 14, 18), kInk);
   p.FillCircle({58, 78}, 4, kWhite);

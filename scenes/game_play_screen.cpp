@@ -17,6 +17,7 @@
 #include "game/board/game_progress_manager.h"
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
+#include "game/foundation/palette.h"
 #include "game/foundation/pool_manager.h"
 #include "game/leaderboard/user_profile_manager.h"
 #include "game/screens/alert_manager.h"
@@ -57,7 +58,7 @@ void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
   Engine::Object& scoreText = bar.AddChild("ScoreText");
   scoreText.sizeDelta = {800, 140};
   scoreText.localPosition = {0, -30, 0};
-  score.txtScore = &AddText(scoreText, "0", 120, Engine::Color::Hex(0xf2f4ff));
+  score.txtScore = &AddText(scoreText, "0", 120, Palette::kText);
 
   Engine::Object& best = bar.AddChild("Best");
   best.sizeDelta = {320, 70};
@@ -69,7 +70,7 @@ void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
   Engine::Object& bestText = best.AddChild("BestScoreText");
   bestText.sizeDelta = {220, 70};
   bestText.localPosition = {30, 0, 0};
-  Engine::Text& bestLabel = AddText(bestText, "0", 52, Engine::Color::Hex(0xf5c542));
+  Engine::Text& bestLabel = AddText(bestText, "0", 52, Palette::kGold);
   bestLabel.alignment = Engine::TextAnchor::MiddleLeft;
   score.highScore = &bestLabel;
 
@@ -89,7 +90,7 @@ void BuildScoreBar(Engine::Object& screen, ScoreManager& score) {
 void BuildScoreEffects(Engine::Object& screen, ScoreManager& score) {
   Engine::Object& plus = screen.AddChild("ScoreAnimator");
   plus.sizeDelta = {420, 110};
-  score.txtAnimatedText = &AddText(plus, "", 84, Engine::Color::Hex(0xf2f4ff));
+  score.txtAnimatedText = &AddText(plus, "", 84, Palette::kText);
   score.scoreAnimator = &plus;
   plus.SetActive(false);
 
@@ -151,7 +152,7 @@ void BuildModeName(Engine::Object& screen, GamePlayUI& ui) {
   Engine::Object& name = screen.AddChild("ModeName");
   name.sizeDelta = {220, 56};
   name.localPosition = {-400, GamePlayScreen::kClockY, 0};
-  Engine::Text& text = AddText(name, "", 32, Engine::Color::Hex(0xf5c542));
+  Engine::Text& text = AddText(name, "", 32, Palette::kGold);
   text.alignment = Engine::TextAnchor::MiddleLeft;
   ui.modeText = &text;
 }
@@ -164,7 +165,7 @@ void BuildAlert(Engine::Object& screen, GamePlayUI& ui) {
   AddImage(alert, Engine::SpriteLibrary::Find(SceneArt::kPanel));
   Engine::Object& text = alert.AddChild("AlertText");
   text.sizeDelta = {640, 120};
-  AddText(text, "No moves left", 64, Engine::Color::Hex(0xf2f4ff));
+  AddText(text, "No moves left", 64, Palette::kText);
   ui.alertWindow = &alert;
   alert.SetActive(false);
 }
@@ -226,7 +227,7 @@ Timer& BuildClock(Engine::Object& screen) {
   Engine::Object& seconds = clock.AddChild("TimeText");
   seconds.sizeDelta = {110, 56};
   seconds.localPosition = {455, 0, 0};
-  Engine::Text& secondsText = AddText(seconds, std::to_string(timer.MaxTimeCounter), 44, Engine::Color::Hex(0xf2f4ff));
+  Engine::Text& secondsText = AddText(seconds, std::to_string(timer.MaxTimeCounter), 44, Palette::kText);
   secondsText.alignment = Engine::TextAnchor::MiddleRight;
   timer.timeText = &secondsText;
   clock.SetActive(false);
@@ -285,10 +286,10 @@ void BuildPropBar(Engine::Object& screen) {
   PropButton change =
       BuildPropButton(bar, "btn-change-shapes", "NEW SHAPES", Icon::Shuffle, CoinPrices::ShapeChange, kPropX);
   UiKit::Tag(change.button, "txt-new-shapes");
-  rotate.button.AddListener([] { RotateShapeController::Instance()->ActiveRotateMode(); });
-  change.button.AddListener([] { RotateShapeController::Instance()->DestructToRandomShape(); });
+  rotate.button.AddListener([] { RotateShapeController::Checked().ActiveRotateMode(); });
+  change.button.AddListener([] { RotateShapeController::Checked().DestructToRandomShape(); });
 
-  RotateShapeController& props = *RotateShapeController::Instance();
+  RotateShapeController& props = RotateShapeController::Checked();
   props.NewBoard();
   props.rotateButton = &rotate.button;
   props.destructButton = &change.button;
@@ -314,8 +315,8 @@ void BuildPropBar(Engine::Object& screen) {
 void BuildPropMarks(Engine::Object& screen) {
   PropArt::Register();
   Engine::Object& marks = UiKit::Node(screen, "PropMarks", {1080, TrayBuilder::kSlotSize}, {0, GamePlayScreen::kTrayY});
-  RotateShapeController& props = *RotateShapeController::Instance();
-  EraseBlockController& erase = *EraseBlockController::Instance();
+  RotateShapeController& props = RotateShapeController::Checked();
+  EraseBlockController& erase = EraseBlockController::Checked();
   erase.eraseImage.clear();
   erase.bomImage.clear();
   erase.originImage = {Engine::SpriteLibrary::Find(PropArt::kBadgeAffordable),
@@ -340,7 +341,7 @@ void BuildPropMarks(Engine::Object& screen) {
                                        Engine::Color::Hex(0x2a1d02), {14, 1});
     price.object().sizeDelta = {50, 40};
     marker.object().AddComponent<Engine::Button>().AddListener(
-        [i] { EraseBlockController::Instance()->DestructShape(i); });
+        [i] { EraseBlockController::Checked().DestructShape(i); });
     marker.object().SetActive(false);
     erase.eraseImage.emplace_back(&marker);
     erase.bomImage.emplace_back(&badge);

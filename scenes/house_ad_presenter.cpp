@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/house_ad_landing.h"
+#include "game/foundation/palette.h"
 #include "game/shapes/block_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
@@ -103,7 +104,7 @@ Engine::Button* HouseAdPresenter::BuildBanner(Engine::Object& strip, const Servi
   BlockArt::Register();
   const Engine::Vec2 size = strip.sizeDelta;
   auto& face = strip.AddComponent<Engine::Image>();
-  face.color = Engine::Color::Hex(0x2b3160);
+  face.color = Project::Game::Palette::kPanel;
   UiKit::Picture(strip, "Edge", nullptr, {size.x, 4}, {0, size.y / 2 - 2}, Engine::Color::Hex(0x3d4480));
   Blocks(strip, ad.mode, size.y / 6.5f, {-size.x / 2 + size.y * 0.55f, 0});
   AdMark(strip, {-size.x / 2 + size.y * 1.25f, size.y / 2 - 30}, 0.6f);

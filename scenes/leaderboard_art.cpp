@@ -5,6 +5,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 #include "scenes/art_paint.h"
 
 namespace Scenes {
@@ -12,6 +13,7 @@ namespace {
 using Engine::Color;
 using Engine::Painter;
 using Engine::Vec2;
+using Project::Game::Palette;
 
 std::string MedalName(int i) { return "leaderboard_medal_" + std::to_string(i); }
 std::string BadgeName(int i) { return "leaderboard_badge_" + std::to_string(i); }
@@ -47,7 +49,7 @@ void Numeral(Painter& p, int n, Vec2 c, Color ink) {
 }
 
 void Medal(Painter& p, int place) {
-  const unsigned face[3] = {0xf5c542, 0xcfd6e6, 0xd08a4e};
+  const unsigned face[3] = {Palette::kGoldRgb, 0xcfd6e6, 0xd08a4e};
   const unsigned rim[3] = {0xb8860b, 0x8d96ad, 0x8f552a};
   const unsigned ribbon[3] = {0xe0445a, 0x3d8bfd, 0x2fbf71};
   p.FillPolygon({{26, 0}, {44, 0}, {56, 40}, {40, 46}}, Color::Hex(ribbon[place]));
@@ -82,7 +84,7 @@ constexpr float kBadgeScale = 0.6f;  // 120 x 144 pixels: about the size the pop
 // A shield whose metal climbs with the badge: wood, bronze, silver, gold, jewels; stars count the step
 // within each colour, laurels from index 5, a crown from 8, rays on the last.
 void Badge(Scaled& p, int i) {
-  const unsigned metal[11] = {0x9c6b3f, 0xc07a3a, 0xb8c2d8, 0xd9dde8, 0xf5c542, 0xf5c542,
+  const unsigned metal[11] = {0x9c6b3f, 0xc07a3a, 0xb8c2d8, 0xd9dde8, Palette::kGoldRgb, Palette::kGoldRgb,
                               0x2fbf71, 0x3d8bfd, 0xe0445a, 0x9b5de5, 0xffd54f};
   const unsigned field[11] = {0x5d3a1e, 0x6b3b16, 0x4a5570, 0x3b4866, 0x7a5a10, 0x2b3160,
                               0x145c36, 0x1a3f85, 0x7a1f2d, 0x482a78, 0x2b3160};
@@ -108,14 +110,14 @@ void Badge(Scaled& p, int i) {
   }
   p.FillRoundedRect({56, 150, 88, 12}, 6, m);
   if (i >= 8) {
-    p.FillPolygon({{62, 44}, {58, 10}, {80, 28}, {100, 4}, {120, 28}, {142, 10}, {138, 44}}, Color::Hex(0xf5c542));
+    p.FillPolygon({{62, 44}, {58, 10}, {80, 28}, {100, 4}, {120, 28}, {142, 10}, {138, 44}}, Palette::kGold);
     p.FillCircle({100, 20}, 6, Color::Hex(0xe0445a));
   }
 }
 
 // The waves of a signal over a dot, struck through corner to corner.
 void NoSignal(Painter& p) {
-  const Color ink = Color::Hex(0xa9b0d6);
+  const Color ink = Palette::kTextDim;
   const Vec2 c{80, 120};
   for (float r : {28.0f, 56.0f, 84.0f}) {
     Vec2 last = ArtPaint::OnCircle(c, r, -0.14f);

@@ -9,6 +9,7 @@
 #include "game/ads/ads_panel.h"
 #include "game/board/game_info.h"
 #include "game/coins/coin_controller.h"
+#include "game/coins/currency_manager.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
@@ -51,7 +52,7 @@ void BuildCelebration(Engine::Scene& scene) {
   Engine::Object& fireworks = layer.AddChild("Fireworks");
   fireworks.AddComponent<Fireworks>();
   fireworks.SetActive(false);
-  ReferenceHelper::Instance()->fireWorkParticle = &fireworks;
+  ReferenceHelper::Checked().fireWorkParticle = &fireworks;
 }
 }  // namespace
 
@@ -74,6 +75,7 @@ void MainScene::Build(Engine::Scene& scene) {
   SceneBasics::AdsCover(scene, managers.AddComponent<AdsPanel>());
   managers.AddComponent<GameInfo>().gameModesInfo = GameInfo::DefaultModes();
   managers.AddComponent<LoadDataUser>();
+  managers.AddComponent<CurrencyManager>();
   SceneBasics::LeaderboardClients(scene);
   KeptManager<CoinController>(scene, "CoinController");
 
@@ -83,7 +85,7 @@ void MainScene::Build(Engine::Scene& scene) {
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
   BuildCelebration(scene);
   CoinLayer::Build(scene);
-  LoadDataUser::Instance()->rankDatas = ProfileArt::RankLadder();  // the rank the game's screens show
+  LoadDataUser::Checked().rankDatas = ProfileArt::RankLadder();  // the rank the game's screens show
 }
 
 }  // namespace Scenes

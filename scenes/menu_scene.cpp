@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
+#include "game/coins/coin_controller.h"
+#include "game/foundation/delay_function_helper.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/focus_no_call.h"
 #include "game/screens/localized_text.h"
@@ -31,7 +33,7 @@ void BuildHeader(Engine::Object& canvas, MainMenu& menu) {
   const int coins = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
   UiKit::CoinLabel(canvas, "CoinBalance", coins, {-175, 840});
   Engine::Button& settings = UiKit::IconButton(canvas, "btn-settings", Icon::Gear, 120, {440, 840});
-  settings.AddListener([] { StackManager::Instance()->SpawnUIScreen("Settings", true); });
+  settings.AddListener([] { StackManager::Checked().SpawnUIScreen("Settings", true); });
   (void)menu;
 }
 
@@ -86,7 +88,9 @@ void MenuScene::Build(Engine::Scene& scene) {
   ScoreArt::Register();
   SceneAudio::Build(scene);
   Engine::Object& canvas = SceneBasics::Canvas(scene);
-  SceneBasics::ScreenManagers(scene, canvas);
+  SceneBasics::ScreenManagers(scene, canvas).object().AddComponent<DelayFunctionHelper>();
+  // The menu's coin count and profile read the coins; the game scene's copy then gives way to this one.
+  scene.CreateObject("CoinController").AddComponent<CoinController>();
   Engine::Object& controls = scene.CreateObject("MenuControls");
   auto& menu = controls.AddComponent<MainMenu>();
   auto& shared = controls.AddComponent<OpenButtonController>();

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/foundation/palette.h"
 #include "game/shapes/popup_over.h"
 #include "game/shapes/prop_bar.h"
 #include "scenes/scene_art.h"
@@ -43,7 +44,8 @@ Engine::Prefab PopupOverScreen::Template() {
             reason.object().sizeDelta = {740, 40};
             popup.txtPayReason = &reason;
             Engine::Text& notice = UiKit::Tag(UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44,
-                                                           Engine::Color::Hex(0xff6b7d), {0, -275}), "txt-not-enough-coins");
+                                                           Project::Game::Palette::kAlert, {0, -275}),
+                                              "txt-not-enough-coins");
             popup.needCoin = &notice.object();
           }};
 }

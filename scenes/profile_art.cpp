@@ -5,6 +5,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 #include "scenes/art_paint.h"
 #include "scenes/kit_art.h"
 
@@ -13,6 +14,7 @@ namespace {
 using Engine::Color;
 using Engine::Painter;
 using Engine::Vec2;
+using Project::Game::Palette;
 
 struct Tier {
   const char* name;
@@ -23,7 +25,7 @@ struct Tier {
 // middle, and the top rank asks for scores that only long, careful games reach.
 constexpr Tier kTiers[ProfileArt::kRanks] = {
     {"Pebble", 0, 1000, 0x8a90b0, 0xc3c8e4},      {"Brick", 1000, 2500, 0xc07a3a, 0xf0b27a},
-    {"Builder", 2500, 5000, 0xb8c2d8, 0xffffff},   {"Stacker", 5000, 10000, 0xf5c542, 0xfff0b8},
+    {"Builder", 2500, 5000, 0xb8c2d8, 0xffffff},   {"Stacker", 5000, 10000, Palette::kGoldRgb, 0xfff0b8},
     {"Crafter", 10000, 20000, 0x2fbf71, 0x9ff0c4}, {"Architect", 20000, 40000, 0x3d8bfd, 0xa8ccff},
     {"Engineer", 40000, 70000, 0xe0445a, 0xff9aa8}, {"Master", 70000, 120000, 0x9b5de5, 0xd4b8ff},
     {"Grandmaster", 120000, 200000, 0x4dd0e1, 0xe0fbff}, {"Legend", 200000, 300000, 0xffb300, 0xfff6d0},
@@ -51,9 +53,9 @@ void DrawFrame(Painter& p, int i) {
     p.FillCircle(at, 4, Color::Hex(t.colour));
   }
   if (i >= 7) {
-    const Color gold = Color::Hex(0xf5c542);
+    const Color gold = Palette::kGold;
     p.FillPolygon({{70, 22}, {74, 2}, {87, 14}, {100, 0}, {113, 14}, {126, 2}, {130, 22}}, gold);
-    p.FillRoundedRect({70, 18, 60, 9}, 3, Color::Hex(0xd9a520));
+    p.FillRoundedRect({70, 18, 60, 9}, 3, Palette::kGoldShade);
   }
 }
 

@@ -6,11 +6,13 @@
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
 #include "game/board/board_art.h"
+#include "game/foundation/palette.h"
 #include "game/shapes/block_art.h"
 
 namespace Scenes {
 namespace {
 using Engine::Color;
+using Project::Game::Palette;
 
 void Paint(const char* name, int w, int h, float border, std::function<void(SDL_Surface*)> paint) {
   if (Engine::SpriteLibrary::Find(name)) return;
@@ -37,7 +39,7 @@ void RegisterBar() {
   Paint(SceneArt::kClockIcon, 64, 64, 0, [](SDL_Surface* s) {
     Engine::Painter p(s);
     p.Clear({0, 0, 0, 0});
-    const Color ink = Color::Hex(0xf2f4ff);
+    const Color ink = Palette::kText;
     p.FillRoundedRect({26, 2, 12, 8}, 3, ink);
     p.StrokeCircle({32, 36}, 24, 6, ink);
     p.Line({32, 36}, {32, 22}, 6, ink);
@@ -64,9 +66,9 @@ void RegisterKit() {
   Paint(SceneArt::kCoin, 64, 64, 0, [](SDL_Surface* s) {
     Engine::Painter p(s);
     p.Clear({0, 0, 0, 0});
-    p.FillCircle({32, 33}, 30, Color::Hex(0xb8860b));
-    p.FillCircle({32, 31}, 29, Color::Hex(0xf5c542));
-    p.StrokeCircle({32, 31}, 21, 4, Color::Hex(0xd9a520));
+    p.FillCircle({32, 33}, 30, Palette::kGoldDark);
+    p.FillCircle({32, 31}, 29, Palette::kGold);
+    p.StrokeCircle({32, 31}, 21, 4, Palette::kGoldShade);
     p.FillRoundedRect({28, 19, 8, 24}, 3, Color::Hex(0xfff0b8));
   });
   Paint(SceneArt::kReplayIcon, 64, 64, 0, [](SDL_Surface* s) {

@@ -20,7 +20,6 @@
 #include "game/screens/localization_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
-#include "scenes/flag_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 #include "services/ads/local_ad_settings.h"
@@ -33,13 +32,9 @@ void SceneBasics::KeptManagers(Engine::Scene& scene) {
   scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
   KeptAdManager(scene);
   scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
-  scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>().LanguageList = Languages();
-}
-
-std::vector<Project::Game::Langauge> SceneBasics::Languages() {
-  std::vector<Langauge> list = LocalizationManager::DefaultLanguages();
-  for (Langauge& language : list) language.imgFlag = FlagArt::For(language.LangaugeCode);
-  return list;
+  // Its flags are painted when the language screen is first built (SelectLanguagePopup), not at every start.
+  scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>().LanguageList =
+      LocalizationManager::DefaultLanguages();
 }
 
 void SceneBasics::LeaderboardClients(Engine::Scene& scene) {

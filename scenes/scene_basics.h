@@ -1,10 +1,8 @@
 #pragma once
 // SceneBasics: what every scene of the game starts with: the run-long managers (application status,
-// where the player came from, the ad manager, the social SDK), the outside services' start-up, the screen
-// canvas with the night background, and the managers of a
-// scene that opens screens (game controller, screen stack, input gate).
-#include <vector>
-
+// where the player came from, the ad manager, the social SDK, the language texts), the outside
+// services' start-up, the screen canvas with the night background, and the managers of a scene that
+// opens screens (game controller, screen stack, input gate).
 namespace Engine {
 class Object;
 class Scene;
@@ -13,7 +11,6 @@ class Scene;
 namespace Project::Game {
 class AdsPanel;
 class StackManager;
-struct Langauge;
 }
 
 namespace Scenes {
@@ -23,8 +20,6 @@ class SceneBasics {
  public:
   /// The managers kept across scenes (a later scene's copies remove themselves).
   static void KeptManagers(Engine::Scene& scene);
-  /// The languages of the language screen, each with its flag.
-  static std::vector<Project::Game::Langauge> Languages();
   /// The leaderboard clients, set from the settings: the profile manager, then the kept client (which a
   /// later scene's copy gives way to), so that a first run's name is stored before either registers.
   static void LeaderboardClients(Engine::Scene& scene);

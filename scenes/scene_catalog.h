@@ -18,8 +18,9 @@ void RegisterAutomation();
 void SetAdFillRate(double rate);
 /// Lets the development shortcuts work (a --dev run): Space adds points, P sets coins.
 void SetDevelopmentShortcuts(bool on);
-/// Plays the games of this run in the mode of that enumerator name ("TIMED"), until the mode screen
-/// exists; an unknown name changes nothing and gives false, with the message naming every mode.
+/// Plays the games of this run in the mode of that enumerator name ("TIMED"), a development and test
+/// shortcut past the mode screen; an unknown name changes nothing and gives false, with the message naming
+/// every mode.
 bool SetStartMode(const std::string& name, std::string& problem);
 
 }  // namespace Scenes

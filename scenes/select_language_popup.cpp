@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/language_button.h"
+#include "game/screens/localization_manager.h"
 #include "game/screens/select_language.h"
 #include "scenes/flag_art.h"
 #include "scenes/ui_kit.h"
@@ -44,7 +45,10 @@ Engine::Prefab SelectLanguagePopup::ButtonTemplate() {
 
 Engine::Prefab SelectLanguagePopup::Template() {
   return {"SelectLanguage", [](Engine::Object& screen) {
-            FlagArt::Register();
+            // The flags of the languages on offer, painted the first time the screen is built.
+            if (LocalizationManager* manager = LocalizationManager::FindExisting())
+              for (Langauge& language : manager->LanguageList)
+                if (!language.imgFlag) language.imgFlag = FlagArt::For(language.LangaugeCode);
             UiKit::Popup popup = UiKit::PopupPanel(screen, "LANGUAGE", kPanel);
             UiKit::Tag(popup.title, "txt-language");
             auto& select = screen.AddComponent<SelectLanguage>();

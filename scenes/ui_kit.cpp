@@ -23,6 +23,7 @@
 namespace Scenes {
 namespace {
 using Engine::Color;
+using Project::Game::Palette;
 using Engine::Vec2;
 
 constexpr const char* kFaceName = "Face";
@@ -64,10 +65,10 @@ Engine::Object& FaceOf(Engine::Button& button) {
 }
 }  // namespace
 
-ButtonStyle UiKit::Primary() { return {Color::Hex(0x34c77a), Color::Hex(0x1b7446), kText}; }
-ButtonStyle UiKit::Secondary() { return {Color::Hex(0x5560b0), Color::Hex(0x2e3572), kText}; }
-ButtonStyle UiKit::Danger() { return {Color::Hex(0xe0445a), Color::Hex(0x8c2233), kText}; }
-ButtonStyle UiKit::Reward() { return {Color::Hex(0xf5c542), Color::Hex(0xa87a14), Color::Hex(0x3a2a05)}; }
+ButtonStyle UiKit::Primary() { return {Palette::kEmerald, Color::Hex(0x1b7446), kText}; }
+ButtonStyle UiKit::Secondary() { return {Palette::kIndigo, Color::Hex(0x2e3572), kText}; }
+ButtonStyle UiKit::Danger() { return {Palette::kRuby, Color::Hex(0x8c2233), kText}; }
+ButtonStyle UiKit::Reward() { return {kGold, Color::Hex(0xa87a14), Color::Hex(0x3a2a05)}; }
 ButtonStyle UiKit::IconStyle() { return {Color::Hex(0x4a5299), Color::Hex(0x272d63), kText}; }
 
 void UiKit::RegisterArt() {
@@ -148,8 +149,8 @@ UiKit::Popup UiKit::PopupPanel(Engine::Object& screen, const std::string& title,
     close = &IconButton(panel, "btn-close", Icon::Close, 104, {panelSize.x / 2 - 34, panelSize.y / 2 - 30}, Danger());
     close->AddListener([] {
       if (!Project::Game::InputManager::isTouchAvailable) return;
-      Project::Game::AudioManager::Instance()->PlayButtonClickSound();
-      Project::Game::StackManager::Instance()->OnCloseButtonPressed();
+      Project::Game::AudioManager::Checked().PlayButtonClickSound();
+      Project::Game::StackManager::Checked().OnCloseButtonPressed();
     });
   }
 

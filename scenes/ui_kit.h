@@ -16,6 +16,7 @@
 #include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "game/foundation/palette.h"
 #include "scenes/kit_art.h"
 
 namespace Engine {
@@ -44,10 +45,10 @@ struct ButtonStyle {
 class UiKit {
  public:
   // ---- The look ----
-  static constexpr Engine::Color kText = Engine::Color::Hex(0xf2f4ff);       ///< main text
-  static constexpr Engine::Color kTextDim = Engine::Color::Hex(0xa9b0d6);    ///< secondary text
-  static constexpr Engine::Color kGold = Engine::Color::Hex(0xf5c542);       ///< coins, best score, rewards
-  static constexpr Engine::Color kPanel = Engine::Color::Hex(0x2b3160);      ///< panels
+  static constexpr Engine::Color kText = Project::Game::Palette::kText;       ///< main text
+  static constexpr Engine::Color kTextDim = Project::Game::Palette::kTextDim; ///< secondary text
+  static constexpr Engine::Color kGold = Project::Game::Palette::kGold;       ///< coins, best score, rewards
+  static constexpr Engine::Color kPanel = Project::Game::Palette::kPanel;     ///< panels
   static constexpr Engine::Color kBackdrop = Engine::Color::Hex(0x070914, 0.72f);  ///< dim behind popups
   static constexpr float kBaseDepth = 10;       ///< height of a button's darker base, canvas units
   static constexpr float kPillHeight = 150;     ///< default height of primary and secondary buttons

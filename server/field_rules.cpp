@@ -1,7 +1,42 @@
 #include "server/field_rules.h"
 
+#include <utf8proc.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace Project::Service {
 namespace {
+
+// Code points that draw nothing, are kept for private meanings, or pile marks on a letter, which would
+// give a name nobody can see, read or tell apart.
+bool IsHidden(std::uint32_t c) {
+  const auto code = static_cast<utf8proc_int32_t>(c);
+  const utf8proc_property_t* property = utf8proc_get_property(code);
+  if (property->ignorable) return true;  // default-ignorable, the Hangul fillers among them
+  return property->category == UTF8PROC_CATEGORY_CO;
+}
+
+bool IsMark(std::uint32_t c) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
+}
+
+// Code points that show as empty space: a name of nothing else is blank.
+bool IsBlank(std::uint32_t c) {
+  if (c == 0x2800) return true;  // the braille blank
+  const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+  return category == UTF8PROC_CATEGORY_ZS;  // U+0020, U+00A0, U+1680, U+2000-U+200A, U+202F, U+205F, U+3000
+}
+
+// Decodes the next code point of valid UTF-8 at i (the caller has checked it).
+std::uint32_t Next(const std::string& text, size_t& i) {
+  utf8proc_int32_t c = 0;
+  const utf8proc_ssize_t used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
+                                                 static_cast<utf8proc_ssize_t>(text.size() - i), &c);
+  i += used > 0 ? static_cast<size_t>(used) : 1;
+  return used > 0 ? static_cast<std::uint32_t>(c) : 0xFFFD;
+}
 
 // Code points that are not printable text or that reorder or hide what is shown around them.
 bool IsUnprintable(std::uint32_t c) {
@@ -38,8 +73,46 @@ std::optional<std::int64_t> FieldRules::Integer(const std::string& text, std::in
   return value;
 }
 
+std::optional<std::string> FieldRules::NormalName(const std::string& name, std::string* why) {
+  auto refuse = [why](const char* reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  // Only valid printable UTF-8 goes to the normaliser; it then composes what composes (e + U+0301 = é).
+  if (!IsGoodText(name)) return refuse("name must be printable text");
+  utf8proc_uint8_t* mapped = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(name.data()), static_cast<utf8proc_ssize_t>(name.size()),
+                   &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, &std::free);
+  if (length < 0) return refuse("name must be printable text");
+  std::string normal(reinterpret_cast<const char*>(mapped), static_cast<size_t>(length));
+  if (!IsGoodName(normal)) return refuse("name must be printable text of at most 24 characters");
+  bool visible = false;
+  int marks = 0;
+  for (size_t i = 0; i < normal.size();) {
+    const std::uint32_t c = Next(normal, i);
+    if (IsHidden(c)) return refuse("name must not hold invisible or private-use characters");
+    if (IsMark(c)) {
+      if (++marks > kMaxMarksPerLetter) return refuse("name must not stack more than 4 marks on one letter");
+      continue;
+    }
+    marks = 0;
+    if (!IsBlank(c)) visible = true;
+  }
+  if (!visible) return refuse("name must show at least one letter, digit or sign");
+  return normal;
+}
+
 bool FieldRules::IsGoodName(const std::string& name) {
+  if (!IsGoodText(name)) return false;
   int codePoints = 0;
+  for (size_t i = 0; i < name.size(); Next(name, i))
+    if (++codePoints > kMaxNameCodePoints) return false;
+  return true;
+}
+
+bool FieldRules::IsGoodText(const std::string& name) {
   size_t i = 0;
   while (i < name.size()) {
     const auto lead = static_cast<unsigned char>(name[i]);
@@ -66,7 +139,6 @@ bool FieldRules::IsGoodName(const std::string& name) {
     if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF))) return false;
     if (c >= 0xD800 && c <= 0xDFFF) return false;
     if (IsUnprintable(c)) return false;
-    if (++codePoints > kMaxNameCodePoints) return false;
     i += static_cast<size_t>(length);
   }
   return true;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <optional>
@@ -43,6 +44,19 @@ std::string LoggablePath(const std::string& path) {
   return out;
 }
 
+void TooMany(httplib::Response& response, const RateLimiter& limit, const std::string& message) {
+  response.set_header("Retry-After", std::to_string(limit.RetryAfterSeconds()));
+  Fail(response, 429, message);
+}
+
+// A create key as the game makes it: 16 to 64 letters, digits, '-' or '_' (the game's is 32 hex digits).
+bool IsCreateKey(const std::string& key) {
+  if (key.size() < 16 || key.size() > 64) return false;
+  for (char c : key)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  return true;
+}
+
 const char* DefaultMessage(int status) {
   switch (status) {
     case 400: return "bad request";
@@ -61,6 +75,9 @@ LeaderboardService::LeaderboardService(const ServiceSettings& settings, Leaderbo
       store_(store),
       token_(settings.token),
       writeLimit_(settings.writeBurst, settings.writesPerSecond),
+      createLimit_(settings.createBurst, settings.createsPerSecond),
+      playerLimit_(settings.playerWriteBurst, settings.playerWritesPerSecond),
+      clock_(&WriteRules::NowMs),
       server_(std::make_unique<httplib::Server>()) {
   const size_t threads = static_cast<size_t>(settings_.threads);
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -156,11 +173,9 @@ void LeaderboardService::HandleTop(const httplib::Request& request, httplib::Res
   }
 }
 
+// The token first: a request without it spends no allowance of anyone's. Then the fields, then the
+// allowances, the secret and the score's bound.
 void LeaderboardService::HandlePlayer(const httplib::Request& request, httplib::Response& response) {
-  if (!writeLimit_.Allow(ClientAddress(request))) {
-    response.set_header("Retry-After", std::to_string(writeLimit_.RetryAfterSeconds()));
-    return Fail(response, 429, "too many writes; try again later");
-  }
   const std::optional<FormBody> form = FormBody::Parse(request.body);
   if (!form) return Fail(response, 400, "the body is not a form");
   const std::optional<std::string> token = form->Field("token");
@@ -168,29 +183,74 @@ void LeaderboardService::HandlePlayer(const httplib::Request& request, httplib::
   const auto id = FieldRules::Integer(form->Field("id").value_or(""), -1, INT32_MAX);
   if (!id) return Fail(response, 400, "id must be -1 or a player id");
   const std::optional<std::string> name = form->Field("name");
-  if (!name || !FieldRules::IsGoodName(*name))
-    return Fail(response, 400, "name must be printable text of at most 24 characters");
+  if (!name) return Fail(response, 400, "name must be printable text of at most 24 characters");
   const auto score = FieldRules::Integer(form->Field("score").value_or(""), 0, INT32_MAX);
   if (!score) return Fail(response, 400, "score must be a whole number from 0 to 2147483647");
   const auto avatar = FieldRules::Integer(form->Field("aid").value_or(""), 0, settings_.maxAvatar);
   if (!avatar)
     return Fail(response, 400, "aid must be an avatar number from 0 to " + std::to_string(settings_.maxAvatar));
+  const std::string secret = form->Field("secret").value_or("");
+  if (secret.size() > 128) return Fail(response, 400, "secret is not a secret this service gives");
+  const std::string createKey = form->Field("create_key").value_or("");
+  if (!createKey.empty() && !IsCreateKey(createKey))
+    return Fail(response, 400, "create_key must be 16 to 64 letters, digits, '-' or '_'");
+  std::string normal;
+  // An empty name on an update keeps the stored one; any other name is stored in its normal form.
+  if (*id == -1 || !name->empty()) {
+    std::string why;
+    const std::optional<std::string> cleaned = FieldRules::NormalName(*name, &why);
+    if (!cleaned) return Fail(response, 400, why);
+    normal = *cleaned;
+  }
+  const std::string address = ClientAddress(request);
   const auto score32 = static_cast<std::int32_t>(*score);
   const auto avatar32 = static_cast<std::int32_t>(*avatar);
   try {
-    if (*id == -1) {
-      const std::int32_t newId = store_.CreatePlayer(*name, score32, avatar32);
-      return Answer(response, 200, nlohmann::ordered_json{{"new_id", newId}});
-    }
-    // Ids start at 1: 0 (what a client without an id sends) is unknown like any id never given.
-    const std::optional<std::int32_t> best =
-        *id == 0 ? std::nullopt : store_.UpdatePlayer(static_cast<std::int32_t>(*id), *name, score32, avatar32);
-    if (!best) return Fail(response, 404, "no player has this id");
-    Answer(response, 200, nlohmann::ordered_json{{"id", *id}, {"score", *best}});
+    if (*id == -1) return HandleCreate(address, normal, score32, avatar32, createKey, response);
+    HandleUpdate(address, PlayerUpdate{static_cast<std::int32_t>(*id), normal, score32, avatar32, secret, createKey},
+                 response);
   } catch (const StoreError& error) {
     ServiceLog::Instance().Line(std::string("database error: ") + error.what());
     Fail(response, 500, "the database failed");
   }
+}
+
+void LeaderboardService::HandleCreate(const std::string& address, const std::string& name, std::int32_t score,
+                                      std::int32_t avatar, const std::string& createKey, httplib::Response& response) {
+  if (!createLimit_.Allow(address)) return TooMany(response, createLimit_, "too many new players; try again later");
+  // No earlier write to measure a rise against: an offline best is held to a bound of its own.
+  if (settings_.maxCreateScore >= 0 && score > settings_.maxCreateScore)
+    return Fail(response, 422, "a new player's score may be at most " + std::to_string(settings_.maxCreateScore));
+  const CreateResult created = store_.Create(PlayerCreate{name, score, avatar, createKey}, clock_());
+  Answer(response, 200, nlohmann::ordered_json{{"new_id", created.id}, {"secret", created.secret}});
+}
+
+void LeaderboardService::HandleUpdate(const std::string& address, PlayerUpdate update, httplib::Response& response) {
+  if (!writeLimit_.Allow(address)) return TooMany(response, writeLimit_, "too many writes; try again later");
+  // Ids start at 1: 0 (what a client without an id sends) is unknown like any id never given.
+  if (update.id == 0) return Fail(response, 404, "no player has this id");
+  WriteRules rules;
+  rules.legacyClaims = settings_.legacyClaims;
+  rules.maxPointsPerSecond = settings_.maxPointsPerSecond;
+  rules.nowMs = clock_();
+  const std::string player = std::to_string(update.id);
+  rules.allowWrite = [this, &player] { return playerLimit_.Allow(player); };
+  const UpdateResult result = store_.Update(update, rules);
+  switch (result.status) {
+    case UpdateStatus::Done: break;
+    case UpdateStatus::UnknownPlayer: return Fail(response, 404, "no player has this id");
+    case UpdateStatus::WrongSecret: return Fail(response, 403, "this player's secret is missing or wrong");
+    case UpdateStatus::ClaimsClosed:
+      return Fail(response, 403, "this player has no secret and claiming one is closed");
+    case UpdateStatus::Implausible:
+      return Fail(response, 422, "the score rose faster than this service allows; at most " +
+                                     std::to_string(result.allowedRise) + " more now");
+    case UpdateStatus::TooMany: return TooMany(response, playerLimit_, "too many writes for this player; try again later");
+  }
+  nlohmann::ordered_json answer{{"id", update.id}, {"score", result.best}};
+  // A claim, or a game asking again with its create key: the secret it is to keep.
+  if (!result.secret.empty()) answer["secret"] = result.secret;
+  Answer(response, 200, answer);
 }
 
 }  // namespace Project::Service

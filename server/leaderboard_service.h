@@ -3,6 +3,8 @@
 // the asking player's row; POST /leaderboard/player creates (id -1) or updates a player. Every answer is
 // JSON, errors included; every request gets one access log line without its body.
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,16 +39,24 @@ class LeaderboardService {
   void Stop();
   /// The port bound, or -1.
   int Port() const { return port_; }
+  /// Replaces the clock the score bound reads (milliseconds since the epoch), before Start; for tests.
+  void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
  private:
   void HandleTop(const httplib::Request& request, httplib::Response& response);
   void HandlePlayer(const httplib::Request& request, httplib::Response& response);
+  void HandleCreate(const std::string& address, const std::string& name, std::int32_t score, std::int32_t avatar,
+                    const std::string& createKey, httplib::Response& response);
+  void HandleUpdate(const std::string& address, PlayerUpdate update, httplib::Response& response);
   std::string ClientAddress(const httplib::Request& request) const;
 
   ServiceSettings settings_;
   LeaderboardStore& store_;
   TokenCheck token_;
-  RateLimiter writeLimit_;
+  RateLimiter writeLimit_;   // updates per client address
+  RateLimiter createLimit_;  // creates per client address, tighter
+  RateLimiter playerLimit_;  // updates per player, spent only once the player's secret is right
+  std::function<std::int64_t()> clock_;
   std::unique_ptr<httplib::Server> server_;
   std::thread listener_;
   std::atomic<bool> listenerDone_{false};

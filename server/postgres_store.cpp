@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "server/player_secret.h"
 #include "server/rank_tree.h"
 
 namespace Project::Service {
@@ -18,20 +19,52 @@ CREATE TABLE IF NOT EXISTS lb_players (
   avatar integer NOT NULL,
   score integer NOT NULL,
   sequence bigint NOT NULL,
-  sort_key bigint NOT NULL UNIQUE);
+  sort_key bigint NOT NULL UNIQUE,
+  secret_hash text,
+  secret_sealed text,
+  create_key_hash text,
+  best_at bigint NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS lb_score_bands (
   level smallint NOT NULL,
   band bigint NOT NULL,
   players bigint NOT NULL,
   PRIMARY KEY (level, band));
 )";
+// Version 1 to 2: the secret columns and the time of the best. Players from before secrets have none
+// (they claim one on their first update), and their best counts as reached at the upgrade.
+constexpr const char* kMigrate = R"(
+ALTER TABLE lb_players ADD COLUMN IF NOT EXISTS secret_hash text;
+ALTER TABLE lb_players ADD COLUMN IF NOT EXISTS secret_sealed text;
+ALTER TABLE lb_players ADD COLUMN IF NOT EXISTS create_key_hash text;
+ALTER TABLE lb_players ADD COLUMN IF NOT EXISTS best_at bigint NOT NULL DEFAULT 0;
+)";
+constexpr const char* kStampBestAt = "UPDATE lb_players SET best_at = $1 WHERE best_at = 0";
+constexpr const char* kSetVersion = "UPDATE lb_meta SET value = $1 WHERE key = 'schema_version'";
+constexpr const char* kCreateKeyIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS lb_players_create_key ON lb_players (create_key_hash)";
 constexpr const char* kSelectVersion = "SELECT value FROM lb_meta WHERE key = 'schema_version'";
 constexpr const char* kInsertVersion = "INSERT INTO lb_meta (key, value) VALUES ('schema_version', $1)";
 constexpr const char* kInsertPlayer =
     "INSERT INTO lb_players (name, avatar, score, sequence, sort_key) "
     "SELECT $1::text, $2::int, $3::int, q, ($3::int::bigint << 32) | (4294967295 - q) "
     "FROM (SELECT nextval('lb_reach_sequence') AS q) s RETURNING id, sort_key";
-constexpr const char* kSelectForUpdate = "SELECT score, sort_key FROM lb_players WHERE id = $1 FOR UPDATE";
+// A second create with the same key waits for the first and then inserts nothing.
+constexpr const char* kInsertWithSecret =
+    "INSERT INTO lb_players (name, avatar, score, sequence, sort_key, secret_hash, secret_sealed, create_key_hash, "
+    "best_at) "
+    "SELECT $1::text, $2::int, $3::int, q, ($3::int::bigint << 32) | (4294967295 - q), $4::text, "
+    "NULLIF($5::text, ''), NULLIF($6::text, ''), $7::bigint "
+    "FROM (SELECT nextval('lb_reach_sequence') AS q) s ON CONFLICT (create_key_hash) DO NOTHING RETURNING id, sort_key";
+constexpr const char* kSelectByCreateKey = "SELECT id, secret_sealed FROM lb_players WHERE create_key_hash = $1";
+constexpr const char* kSelectForUpdate =
+    "SELECT score, sort_key, best_at, secret_hash, secret_sealed FROM lb_players WHERE id = $1 FOR UPDATE";
+constexpr const char* kStoreSecret =
+    "UPDATE lb_players SET secret_hash = $2::text, secret_sealed = NULLIF($3::text, '') WHERE id = $1";
+constexpr const char* kStampBest = "UPDATE lb_players SET best_at = $2::bigint WHERE id = $1";
+constexpr const char* kResetName = "UPDATE lb_players SET name = $2::text WHERE id = $1";
+constexpr const char* kResetScore =
+    "UPDATE lb_players SET score = $2::int, sequence = q, sort_key = ($2::int::bigint << 32) | (4294967295 - q), "
+    "best_at = $3::bigint FROM (SELECT nextval('lb_reach_sequence') AS q) s WHERE id = $1 RETURNING sort_key";
 constexpr const char* kUpdateScore =
     "UPDATE lb_players SET name = CASE WHEN $2::text = '' THEN name ELSE $2::text END, avatar = $3::int, "
     "score = $4::int, sequence = q, sort_key = ($4::int::bigint << 32) | (4294967295 - q) "
@@ -73,6 +106,11 @@ std::string Text(const PostgresConnection::Result& result, int row, int column) 
 
 std::int64_t Int(const PostgresConnection::Result& result, int row, int column) {
   return std::strtoll(PQgetvalue(result.get(), row, column), nullptr, 10);
+}
+
+std::optional<std::string> OptionalText(const PostgresConnection::Result& result, int row, int column) {
+  if (PQgetisnull(result.get(), row, column)) return std::nullopt;
+  return Text(result, row, column);
 }
 
 // An array literal of numbers, e.g. {1,2,3}.
@@ -213,39 +251,91 @@ void PostgresStore::CreateSchema() {
     auto version = db.Run(kSelectVersion, {});
     if (PQntuples(version.get()) == 0) {
       db.Run(kInsertVersion, {std::to_string(kSchemaVersion)});
-      return 0;
+    } else {
+      const std::int64_t found = Int(version, 0, 0);
+      if (found > kSchemaVersion)
+        throw StoreError("the database has schema version " + std::to_string(found) + ", newer than this program's " +
+                         std::to_string(kSchemaVersion));
+      if (found < kSchemaVersion) {
+        db.Execute(kMigrate);
+        db.Run(kStampBestAt, {std::to_string(WriteRules::NowMs())});
+        db.Run(kSetVersion, {std::to_string(kSchemaVersion)});
+      }
     }
-    const std::int64_t found = Int(version, 0, 0);
-    if (found > kSchemaVersion)
-      throw StoreError("the database has schema version " + std::to_string(found) + ", newer than this program's " +
-                       std::to_string(kSchemaVersion));
+    db.Execute(kCreateKeyIndex);
     return 0;
   });
 }
 
-std::int32_t PostgresStore::CreatePlayer(const std::string& name, std::int32_t score, std::int32_t avatar) {
+CreateResult PostgresStore::Create(const PlayerCreate& player, std::int64_t nowMs) {
   return Transaction("BEGIN", [&](PostgresConnection& db) {
-    auto inserted = db.Run(kInsertPlayer, {name, std::to_string(avatar), std::to_string(score)});
+    const std::string keyHash = player.createKey.empty() ? std::string() : PlayerSecret::Hash(player.createKey);
+    // The same key again (a retry whose first answer got lost): the player made then, with its secret.
+    auto findAgain = [&]() -> std::optional<CreateResult> {
+      if (keyHash.empty()) return std::nullopt;
+      auto found = db.Run(kSelectByCreateKey, {keyHash});
+      if (PQntuples(found.get()) == 0) return std::nullopt;
+      const auto secret = PlayerSecret::Open(OptionalText(found, 0, 1).value_or(""), player.createKey);
+      if (!secret) throw StoreError("a player made with a create key has no sealed secret");
+      return CreateResult{static_cast<std::int32_t>(Int(found, 0, 0)), *secret, false};
+    };
+    if (auto again = findAgain()) return *again;
+    const std::string secret = PlayerSecret::Make();
+    const std::string sealed = keyHash.empty() ? std::string() : PlayerSecret::Seal(secret, player.createKey);
+    auto inserted = db.Run(kInsertWithSecret, {player.name, std::to_string(player.avatar), std::to_string(player.score),
+                                               PlayerSecret::Hash(secret), sealed, keyHash, std::to_string(nowMs)});
+    if (PQntuples(inserted.get()) == 0) {
+      // Another service process made the player with this key in the meantime.
+      if (auto again = findAgain()) return *again;
+      throw StoreError("a create with a known key found no player");
+    }
     ApplyBandChanges(db, std::nullopt, Int(inserted, 0, 1));
-    return static_cast<std::int32_t>(Int(inserted, 0, 0));
+    return CreateResult{static_cast<std::int32_t>(Int(inserted, 0, 0)), secret, true};
   });
 }
 
-std::optional<std::int32_t> PostgresStore::UpdatePlayer(std::int32_t id, const std::string& name, std::int32_t score,
-                                                        std::int32_t avatar) {
-  return Transaction("BEGIN", [&](PostgresConnection& db) -> std::optional<std::int32_t> {
+UpdateResult PostgresStore::Update(const PlayerUpdate& update, const WriteRules& rules) {
+  return Transaction("BEGIN", [&](PostgresConnection& db) -> UpdateResult {
     // The row lock first: a second writer of this player waits here and then reads this one's result.
-    auto current = db.Run(kSelectForUpdate, {std::to_string(id)});
-    if (PQntuples(current.get()) == 0) return std::nullopt;
-    const auto best = static_cast<std::int32_t>(Int(current, 0, 0));
+    auto current = db.Run(kSelectForUpdate, {std::to_string(update.id)});
+    if (PQntuples(current.get()) == 0) return UpdateResult::Refused(UpdateStatus::UnknownPlayer);
+    StoredPlayer stored;
+    stored.best = static_cast<std::int32_t>(Int(current, 0, 0));
     const std::int64_t oldKey = Int(current, 0, 1);
-    if (score > best) {
-      auto updated = db.Run(kUpdateScore, {std::to_string(id), name, std::to_string(avatar), std::to_string(score)});
-      ApplyBandChanges(db, oldKey, Int(updated, 0, 0));
-      return score;
+    stored.bestAtMs = Int(current, 0, 2);
+    stored.secretHash = OptionalText(current, 0, 3);
+    stored.sealed = OptionalText(current, 0, 4);
+    const WriteVerdict verdict = rules.Judge(stored, update);
+    if (verdict.status != UpdateStatus::Done) {
+      return UpdateResult::Refused(verdict.status, verdict.allowedRise);
     }
-    db.Run(kUpdateProfile, {std::to_string(id), name, std::to_string(avatar)});
-    return best;
+    const std::string id = std::to_string(update.id);
+    if (verdict.newSecretHash) db.Run(kStoreSecret, {id, *verdict.newSecretHash, verdict.newSealed.value_or("")});
+    UpdateResult result = UpdateResult::Applied(stored.best, verdict.answerSecret);
+    if (update.score > stored.best) {
+      auto updated = db.Run(kUpdateScore, {id, update.name, std::to_string(update.avatar), std::to_string(update.score)});
+      db.Run(kStampBest, {id, std::to_string(rules.nowMs)});
+      ApplyBandChanges(db, oldKey, Int(updated, 0, 0));
+      result.best = update.score;
+      return result;
+    }
+    db.Run(kUpdateProfile, {id, update.name, std::to_string(update.avatar)});
+    return result;
+  });
+}
+
+bool PostgresStore::Reset(std::int32_t id, const std::optional<std::string>& name, std::optional<std::int32_t> score,
+                          std::int64_t nowMs) {
+  return Transaction("BEGIN", [&](PostgresConnection& db) {
+    auto current = db.Run(kSelectForUpdate, {std::to_string(id)});
+    if (PQntuples(current.get()) == 0) return false;
+    const std::int64_t oldKey = Int(current, 0, 1);
+    if (name) db.Run(kResetName, {std::to_string(id), *name});
+    if (score) {
+      auto updated = db.Run(kResetScore, {std::to_string(id), std::to_string(*score), std::to_string(nowMs)});
+      ApplyBandChanges(db, oldKey, Int(updated, 0, 0));
+    }
+    return true;
   });
 }
 

@@ -18,16 +18,17 @@ namespace Project::Service {
 class PostgresStore : public LeaderboardStore {
  public:
   /// The schema version this program writes and reads.
-  static constexpr std::int64_t kSchemaVersion = 1;
+  static constexpr std::int64_t kSchemaVersion = 2;
 
   /// Connects (connection: a libpq URI or key=value string) and creates or checks the schema, with at
   /// most poolSize connections at once; throws StoreError.
   PostgresStore(const std::string& connection, int poolSize);
   ~PostgresStore() override;
 
-  std::int32_t CreatePlayer(const std::string& name, std::int32_t score, std::int32_t avatar) override;
-  std::optional<std::int32_t> UpdatePlayer(std::int32_t id, const std::string& name, std::int32_t score,
-                                           std::int32_t avatar) override;
+  CreateResult Create(const PlayerCreate& player, std::int64_t nowMs) override;
+  UpdateResult Update(const PlayerUpdate& update, const WriteRules& rules) override;
+  bool Reset(std::int32_t id, const std::optional<std::string>& name, std::optional<std::int32_t> score,
+             std::int64_t nowMs) override;
   BoardAnswer Query(int count, std::int32_t id) override;
   void AddPlayers(const std::vector<NewPlayer>& players) override;
   std::int64_t PlayerCount() override;

@@ -35,6 +35,13 @@ void ReadFile(ServiceSettings& settings, const std::string& path) {
       else if (key == "maxBodyBytes") settings.maxBodyBytes = value.get<std::size_t>();
       else if (key == "writeBurst") settings.writeBurst = value.get<double>();
       else if (key == "writesPerSecond") settings.writesPerSecond = value.get<double>();
+      else if (key == "createBurst") settings.createBurst = value.get<double>();
+      else if (key == "createsPerSecond") settings.createsPerSecond = value.get<double>();
+      else if (key == "playerWriteBurst") settings.playerWriteBurst = value.get<double>();
+      else if (key == "playerWritesPerSecond") settings.playerWritesPerSecond = value.get<double>();
+      else if (key == "maxPointsPerSecond") settings.maxPointsPerSecond = value.get<double>();
+      else if (key == "maxCreateScore") settings.maxCreateScore = value.get<std::int64_t>();
+      else if (key == "legacyClaims") settings.legacyClaims = value.get<bool>();
       else if (key == "trustedProxy") settings.trustedProxy = value.get<std::string>();
       else if (key == "threads") settings.threads = value.get<int>();
       else if (key == "poolSize") settings.poolSize = value.get<int>();
@@ -64,8 +71,8 @@ void ReadEnvironment(ServiceSettings& settings, const std::function<const char*(
   if (const char* v = getEnv("BLOCKPUZZLE_LEADERBOARD_DATABASE")) settings.database = v;
 }
 
-void Check(const ServiceSettings& s) {
-  if (s.token.empty())
+void Check(const ServiceSettings& s, bool needsToken) {
+  if (needsToken && s.token.empty())
     throw SettingsError(
         "no token: set BLOCKPUZZLE_LEADERBOARD_TOKEN or BLOCKPUZZLE_LEADERBOARD_TOKEN_FILE, or \"token\" or "
         "\"tokenFile\" in the settings file");
@@ -73,19 +80,23 @@ void Check(const ServiceSettings& s) {
   if (s.maxAvatar < 0) throw SettingsError("maxAvatar must be 0 or more");
   if (s.maxRows < 1) throw SettingsError("maxRows must be 1 or more");
   if (s.maxBodyBytes < 64) throw SettingsError("maxBodyBytes must be 64 or more");
-  if (s.writeBurst < 0 || s.writesPerSecond < 0) throw SettingsError("the write rate settings must not be negative");
+  if (s.writeBurst < 0 || s.writesPerSecond < 0 || s.createBurst < 0 || s.createsPerSecond < 0 ||
+      s.playerWriteBurst < 0 || s.playerWritesPerSecond < 0)
+    throw SettingsError("the write rate settings must not be negative");
+  if (s.maxPointsPerSecond < 0) throw SettingsError("maxPointsPerSecond must not be negative (0 turns the bound off)");
+  if (s.maxCreateScore < -1) throw SettingsError("maxCreateScore must be -1 (no bound) or more");
   if (s.threads < 1 || s.poolSize < 1) throw SettingsError("threads and poolSize must be 1 or more");
 }
 
 }  // namespace
 
 ServiceSettings ServiceSettings::Load(const std::string& configPath,
-                                      const std::function<const char*(const char*)>& getEnv) {
+                                      const std::function<const char*(const char*)>& getEnv, bool needsToken) {
   ServiceSettings settings;
   if (!configPath.empty()) ReadFile(settings, configPath);
   ReadEnvironment(settings, getEnv);
   if (settings.database.empty()) settings.database = DefaultDatabase(getEnv);
-  Check(settings);
+  Check(settings, needsToken);
   return settings;
 }
 

@@ -25,14 +25,21 @@ struct ServiceSettings {
   std::size_t maxBodyBytes = 4096;          ///< largest request body
   double writeBurst = 30;                   ///< writes a client may send at once (0: no limit)
   double writesPerSecond = 2;               ///< writes a client may send a second after the burst
+  double createBurst = 5;                   ///< creates a client address may send at once (0: no limit)
+  double createsPerSecond = 0.05;           ///< creates an address may send a second after the burst
+  double playerWriteBurst = 20;             ///< updates one player may take at once (0: no limit)
+  double playerWritesPerSecond = 1;         ///< updates one player may take a second after the burst
+  double maxPointsPerSecond = 1000;         ///< fastest rise of a best score over its last raise (0: no bound)
+  std::int64_t maxCreateScore = 1000000;    ///< highest first score of a create (-1: no bound)
+  bool legacyClaims = true;                 ///< a player from before secrets claims one on its first update
   std::string trustedProxy;                 ///< a reverse proxy whose X-Forwarded-For names the client
   int threads = 16;                         ///< request threads
   int poolSize = 8;                         ///< PostgreSQL connections
 
   /// Reads the file at configPath (none when empty) and then the environment through getEnv;
-  /// throws SettingsError.
+  /// throws SettingsError. needsToken false (the operator's commands) lets the token be missing.
   static ServiceSettings Load(const std::string& configPath,
-                              const std::function<const char*(const char*)>& getEnv);
+                              const std::function<const char*(const char*)>& getEnv, bool needsToken = true);
   /// True when database names a PostgreSQL server rather than an SQLite file.
   bool UsesPostgres() const;
   /// The default SQLite file: leaderboard.db in the user's data folder.

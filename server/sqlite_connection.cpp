@@ -62,6 +62,12 @@ SqliteConnection::Statement& SqliteConnection::Statement::Bind(int index, const 
   return *this;
 }
 
+SqliteConnection::Statement& SqliteConnection::Statement::Bind(int index, const std::optional<std::string>& value) {
+  if (value) return Bind(index, *value);
+  connection_.Check(sqlite3_bind_null(statement_, index), "bind");
+  return *this;
+}
+
 bool SqliteConnection::Statement::Step() {
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
@@ -75,6 +81,11 @@ std::int64_t SqliteConnection::Statement::Int(int column) const { return sqlite3
 std::string SqliteConnection::Statement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+}
+
+std::optional<std::string> SqliteConnection::Statement::OptionalText(int column) const {
+  if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+  return Text(column);
 }
 
 std::int64_t SqliteConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }

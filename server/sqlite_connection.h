@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Project::Service {
@@ -30,12 +31,16 @@ class SqliteConnection {
     Statement& Bind(int index, std::int64_t value);
     /// Binds a text to the 1-based parameter.
     Statement& Bind(int index, const std::string& value);
+    /// Binds a text, or NULL for none.
+    Statement& Bind(int index, const std::optional<std::string>& value);
     /// Steps; true while it gives a row; throws StoreError.
     bool Step();
     /// Column as an integer.
     std::int64_t Int(int column) const;
     /// Column as a text.
     std::string Text(int column) const;
+    /// Column as a text, none for NULL.
+    std::optional<std::string> OptionalText(int column) const;
 
    private:
     SqliteConnection& connection_;

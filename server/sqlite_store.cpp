@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "server/player_secret.h"
 #include "server/rank_tree.h"
 
 namespace Project::Service {
@@ -15,7 +16,11 @@ CREATE TABLE IF NOT EXISTS lb_players (
   avatar INTEGER NOT NULL,
   score INTEGER NOT NULL,
   sequence INTEGER NOT NULL,
-  sort_key INTEGER NOT NULL UNIQUE);
+  sort_key INTEGER NOT NULL UNIQUE,
+  secret_hash TEXT,
+  secret_sealed TEXT,
+  create_key_hash TEXT,
+  best_at INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS lb_score_bands (
   level INTEGER NOT NULL,
   band INTEGER NOT NULL,
@@ -23,13 +28,34 @@ CREATE TABLE IF NOT EXISTS lb_score_bands (
   PRIMARY KEY (level, band)) WITHOUT ROWID;
 )";
 
+// Players from before secrets get the columns empty (no secret: they claim one on their first update),
+// and their best counts as reached now, so the score bound starts from the upgrade.
+constexpr const char* kColumnCount = "SELECT count(*) FROM pragma_table_info('lb_players') WHERE name = ?1";
+constexpr const char* kAddSecretHash = "ALTER TABLE lb_players ADD COLUMN secret_hash TEXT";
+constexpr const char* kAddSecretSealed = "ALTER TABLE lb_players ADD COLUMN secret_sealed TEXT";
+constexpr const char* kAddCreateKeyHash = "ALTER TABLE lb_players ADD COLUMN create_key_hash TEXT";
+constexpr const char* kAddBestAt = "ALTER TABLE lb_players ADD COLUMN best_at INTEGER NOT NULL DEFAULT 0";
+constexpr const char* kStampBestAt = "UPDATE lb_players SET best_at = ?1 WHERE best_at = 0";
+constexpr const char* kSetVersion = "UPDATE lb_meta SET value = ?1 WHERE key = 'schema_version'";
+constexpr const char* kCreateKeyIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS lb_players_create_key ON lb_players (create_key_hash)";
 constexpr const char* kSelectMeta = "SELECT value FROM lb_meta WHERE key = ?1";
 constexpr const char* kInsertMeta = "INSERT INTO lb_meta (key, value) VALUES (?1, ?2)";
 constexpr const char* kReserveSequence =
     "UPDATE lb_meta SET value = value + ?1 WHERE key = 'reach_sequence' RETURNING value";
 constexpr const char* kInsertPlayer =
     "INSERT INTO lb_players (name, avatar, score, sequence, sort_key) VALUES (?1, ?2, ?3, ?4, ?5)";
-constexpr const char* kSelectForUpdate = "SELECT score, sort_key FROM lb_players WHERE id = ?1";
+constexpr const char* kInsertWithSecret =
+    "INSERT INTO lb_players (name, avatar, score, sequence, sort_key, secret_hash, secret_sealed, create_key_hash, "
+    "best_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+constexpr const char* kSelectByCreateKey = "SELECT id, secret_sealed FROM lb_players WHERE create_key_hash = ?1";
+constexpr const char* kSelectForUpdate =
+    "SELECT score, sort_key, best_at, secret_hash, secret_sealed FROM lb_players WHERE id = ?1";
+constexpr const char* kStoreSecret = "UPDATE lb_players SET secret_hash = ?2, secret_sealed = ?3 WHERE id = ?1";
+constexpr const char* kStampBest = "UPDATE lb_players SET best_at = ?2 WHERE id = ?1";
+constexpr const char* kResetName = "UPDATE lb_players SET name = ?2 WHERE id = ?1";
+constexpr const char* kResetScore =
+    "UPDATE lb_players SET score = ?2, sequence = ?3, sort_key = ?4, best_at = ?5 WHERE id = ?1";
 // An empty name keeps the stored one.
 constexpr const char* kUpdateScore =
     "UPDATE lb_players SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END, avatar = ?3, score = ?4, "
@@ -156,17 +182,35 @@ void SqliteStore::CreateSchema() {
     db.Execute(kSchema);
     auto version = db.Prepare(kSelectMeta);
     version.Bind(1, std::string("schema_version"));
-    if (version.Step()) {
+    if (!version.Step()) {
+      db.Prepare(kInsertMeta).Bind(1, std::string("schema_version")).Bind(2, kSchemaVersion).Step();
+      db.Prepare(kInsertMeta).Bind(1, std::string("reach_sequence")).Bind(2, 0).Step();
+    } else {
       const std::int64_t found = version.Int(0);
       if (found > kSchemaVersion)
         throw StoreError("the database has schema version " + std::to_string(found) + ", newer than this program's " +
                          std::to_string(kSchemaVersion));
-      return 0;
+      if (found < kSchemaVersion) Migrate(db);
     }
-    db.Prepare(kInsertMeta).Bind(1, std::string("schema_version")).Bind(2, kSchemaVersion).Step();
-    db.Prepare(kInsertMeta).Bind(1, std::string("reach_sequence")).Bind(2, 0).Step();
+    db.Execute(kCreateKeyIndex);
     return 0;
   });
+}
+
+// Version 1 to 2: the secret columns and the time of the best. A column already there (a migration
+// that stopped halfway cannot happen in one transaction, but a hand-edited version can) is kept.
+void SqliteStore::Migrate(SqliteConnection& db) {
+  const std::pair<const char*, const char*> columns[] = {{"secret_hash", kAddSecretHash},
+                                                         {"secret_sealed", kAddSecretSealed},
+                                                         {"create_key_hash", kAddCreateKeyHash},
+                                                         {"best_at", kAddBestAt}};
+  for (const auto& [name, add] : columns) {
+    auto count = db.Prepare(kColumnCount);
+    count.Bind(1, std::string(name)).Step();
+    if (count.Int(0) == 0) db.Execute(add);
+  }
+  db.Prepare(kStampBestAt).Bind(1, WriteRules::NowMs()).Step();
+  db.Prepare(kSetVersion).Bind(1, kSchemaVersion).Step();
 }
 
 // Reserves count sequence numbers; returns the first. Inside the write transaction.
@@ -184,46 +228,103 @@ void SqliteStore::ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int6
     writer_->Prepare(kAddToBand).Bind(1, change.level).Bind(2, change.band).Bind(3, change.delta).Step();
 }
 
-std::int32_t SqliteStore::CreatePlayer(const std::string& name, std::int32_t score, std::int32_t avatar) {
+CreateResult SqliteStore::Create(const PlayerCreate& player, std::int64_t nowMs) {
   return Write([&](SqliteConnection& db) {
+    const std::optional<std::string> keyHash =
+        player.createKey.empty() ? std::nullopt : std::optional(PlayerSecret::Hash(player.createKey));
+    if (keyHash) {
+      auto found = db.Prepare(kSelectByCreateKey);
+      found.Bind(1, keyHash);
+      if (found.Step()) {
+        const std::optional<std::string> secret = PlayerSecret::Open(found.OptionalText(1).value_or(""), player.createKey);
+        if (!secret) throw StoreError("a player made with a create key has no sealed secret");
+        return CreateResult{static_cast<std::int32_t>(found.Int(0)), *secret, false};
+      }
+    }
+    const std::string secret = PlayerSecret::Make();
+    const std::optional<std::string> sealed =
+        keyHash ? std::optional(PlayerSecret::Seal(secret, player.createKey)) : std::nullopt;
     const std::int64_t sequence = NextSequence(1);
-    const std::int64_t key = RankTree::SortKey(score, sequence);
-    db.Prepare(kInsertPlayer).Bind(1, name).Bind(2, avatar).Bind(3, score).Bind(4, sequence).Bind(5, key).Step();
+    const std::int64_t key = RankTree::SortKey(player.score, sequence);
+    db.Prepare(kInsertWithSecret)
+        .Bind(1, player.name)
+        .Bind(2, player.avatar)
+        .Bind(3, player.score)
+        .Bind(4, sequence)
+        .Bind(5, key)
+        .Bind(6, PlayerSecret::Hash(secret))
+        .Bind(7, sealed)
+        .Bind(8, keyHash)
+        .Bind(9, nowMs)
+        .Step();
     const std::int64_t id = db.LastInsertId();
     if (id > INT32_MAX) throw StoreError("player ids are used up");
     ApplyBandChanges(std::nullopt, key);
-    return static_cast<std::int32_t>(id);
+    return CreateResult{static_cast<std::int32_t>(id), secret, true};
   });
 }
 
-std::optional<std::int32_t> SqliteStore::UpdatePlayer(std::int32_t id, const std::string& name, std::int32_t score,
-                                                      std::int32_t avatar) {
-  return Write([&](SqliteConnection& db) -> std::optional<std::int32_t> {
-    std::int32_t best = 0;
+UpdateResult SqliteStore::Update(const PlayerUpdate& update, const WriteRules& rules) {
+  return Write([&](SqliteConnection& db) -> UpdateResult {
+    StoredPlayer stored;
+    std::int64_t oldKey = 0;
+    {
+      auto current = db.Prepare(kSelectForUpdate);
+      current.Bind(1, update.id);
+      if (!current.Step()) return UpdateResult::Refused(UpdateStatus::UnknownPlayer);
+      stored.best = static_cast<std::int32_t>(current.Int(0));
+      oldKey = current.Int(1);
+      stored.bestAtMs = current.Int(2);
+      stored.secretHash = current.OptionalText(3);
+      stored.sealed = current.OptionalText(4);
+    }
+    const WriteVerdict verdict = rules.Judge(stored, update);
+    if (verdict.status != UpdateStatus::Done) {
+      return UpdateResult::Refused(verdict.status, verdict.allowedRise);
+    }
+    if (verdict.newSecretHash)
+      db.Prepare(kStoreSecret).Bind(1, update.id).Bind(2, verdict.newSecretHash).Bind(3, verdict.newSealed).Step();
+    UpdateResult result = UpdateResult::Applied(stored.best, verdict.answerSecret);
+    if (update.score > stored.best) {
+      const std::int64_t sequence = NextSequence(1);
+      const std::int64_t key = RankTree::SortKey(update.score, sequence);
+      db.Prepare(kUpdateScore)
+          .Bind(1, update.id)
+          .Bind(2, update.name)
+          .Bind(3, update.avatar)
+          .Bind(4, update.score)
+          .Bind(5, sequence)
+          .Bind(6, key)
+          .Step();
+      db.Prepare(kStampBest).Bind(1, update.id).Bind(2, rules.nowMs).Step();
+      ApplyBandChanges(oldKey, key);
+      result.best = update.score;
+      return result;
+    }
+    db.Prepare(kUpdateProfile).Bind(1, update.id).Bind(2, update.name).Bind(3, update.avatar).Step();
+    return result;
+  });
+}
+
+bool SqliteStore::Reset(std::int32_t id, const std::optional<std::string>& name, std::optional<std::int32_t> score,
+                        std::int64_t nowMs) {
+  return Write([&](SqliteConnection& db) {
     std::int64_t oldKey = 0;
     {
       auto current = db.Prepare(kSelectForUpdate);
       current.Bind(1, id);
-      if (!current.Step()) return std::nullopt;
-      best = static_cast<std::int32_t>(current.Int(0));
+      if (!current.Step()) return false;
       oldKey = current.Int(1);
     }
-    if (score > best) {
+    if (name) db.Prepare(kResetName).Bind(1, id).Bind(2, *name).Step();
+    if (score) {
+      // A reset score is reached anew: it ranks behind those who reached it before.
       const std::int64_t sequence = NextSequence(1);
-      const std::int64_t key = RankTree::SortKey(score, sequence);
-      db.Prepare(kUpdateScore)
-          .Bind(1, id)
-          .Bind(2, name)
-          .Bind(3, avatar)
-          .Bind(4, score)
-          .Bind(5, sequence)
-          .Bind(6, key)
-          .Step();
+      const std::int64_t key = RankTree::SortKey(*score, sequence);
+      db.Prepare(kResetScore).Bind(1, id).Bind(2, *score).Bind(3, sequence).Bind(4, key).Bind(5, nowMs).Step();
       ApplyBandChanges(oldKey, key);
-      return score;
     }
-    db.Prepare(kUpdateProfile).Bind(1, id).Bind(2, name).Bind(3, avatar).Step();
-    return best;
+    return true;
   });
 }
 

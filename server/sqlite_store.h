@@ -17,16 +17,17 @@ namespace Project::Service {
 class SqliteStore : public LeaderboardStore {
  public:
   /// The schema version this program writes and reads.
-  static constexpr std::int64_t kSchemaVersion = 1;
+  static constexpr std::int64_t kSchemaVersion = 2;
 
   /// Opens or creates the file and its schema; throws StoreError (a newer schema, a file that is not a
   /// database) without changing the file.
   explicit SqliteStore(const std::string& path);
   ~SqliteStore() override;
 
-  std::int32_t CreatePlayer(const std::string& name, std::int32_t score, std::int32_t avatar) override;
-  std::optional<std::int32_t> UpdatePlayer(std::int32_t id, const std::string& name, std::int32_t score,
-                                           std::int32_t avatar) override;
+  CreateResult Create(const PlayerCreate& player, std::int64_t nowMs) override;
+  UpdateResult Update(const PlayerUpdate& update, const WriteRules& rules) override;
+  bool Reset(std::int32_t id, const std::optional<std::string>& name, std::optional<std::int32_t> score,
+             std::int64_t nowMs) override;
   BoardAnswer Query(int count, std::int32_t id) override;
   void AddPlayers(const std::vector<NewPlayer>& players) override;
   std::int64_t PlayerCount() override;
@@ -35,6 +36,7 @@ class SqliteStore : public LeaderboardStore {
   class Reader;
 
   void CreateSchema();
+  static void Migrate(SqliteConnection& db);
   std::int64_t NextSequence(std::int64_t count);
   void ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int64_t newKey);
   template <typename Work>

@@ -5,11 +5,13 @@
 #include "engine/render/sprite_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_state.h"
+#include "engine/ui/ui_input_sink.h"
 
 namespace Engine {
 
 RuntimeContext::RuntimeContext(EngineConfig config)
     : config_(std::move(config)),
+      windowInput_(std::make_unique<UiInputSink>()),
       input_(std::make_unique<InputState>()),
       sprites_(std::make_unique<SpriteStore>()),
       physics_(std::make_unique<PhysicsWorld>()),

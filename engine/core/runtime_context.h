@@ -1,6 +1,7 @@
 #pragma once
 // RuntimeContext: what one runtime owns beside its object tree: the program's configuration, the UI's
-// event system, the physics world, the sprites, the key state and the sound output's state. Each
+// event system, the physics world, the sprites, the key state, the sound output's state and where the
+// window's input goes (the UI's sink, so the renderer hands input on without knowing the UI). Each
 // runtime has its own, so two runtimes in one process (tests) never see each other's state, and each is
 // freed with its runtime. The static facades (EventSystem::Current, Physics2D, SpriteLibrary, Input,
 // AudioDevice) reach the current runtime's context; components reach their own object's runtime's.
@@ -15,6 +16,7 @@ class EventSystem;
 class InputState;
 class PhysicsWorld;
 class SpriteStore;
+class WindowInputSink;
 
 /// The per-runtime state of the engine's systems.
 class RuntimeContext {
@@ -39,9 +41,12 @@ class RuntimeContext {
   InputState& input() const { return *input_; }
   /// The sound output's state (opened on request; closed with the context at the latest).
   AudioOutput& audio() const { return *audio_; }
+  /// Where the window's pointer, keys and typed text go: the UI.
+  WindowInputSink& windowInput() const { return *windowInput_; }
 
  private:
   EngineConfig config_;
+  std::unique_ptr<WindowInputSink> windowInput_;
   // Freed in reverse order: the event system and the sound go before what they might still read.
   std::unique_ptr<InputState> input_;
   std::unique_ptr<SpriteStore> sprites_;

@@ -222,6 +222,14 @@ void EnsureParentDirectory(const std::string& path) {
   if (!parent.empty()) fs::create_directories(parent, ec);
   if (ec) LogError("prefs: could not create " + parent.string() + ": " + ec.message());
 }
+
+// The store holds the player's leaderboard secret, as an app holds a session token: for its user only.
+void KeepPrivate(const std::string& path) {
+  std::error_code ec;
+  for (const std::string& file : {path, path + "-wal", path + "-shm", BackupPathOf(path)})
+    if (fs::exists(file, ec))
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+}
 }  // namespace
 
 Prefs::~Prefs() { Close(); }
@@ -246,6 +254,7 @@ bool Prefs::Open(const std::string& path) {
   switch (TryOpen(path, problem)) {
     case Attempt::Opened:
       Backup();
+      KeepPrivate(path);
       return true;
     case Attempt::Corrupt:
       return OpenDamaged(path, problem);

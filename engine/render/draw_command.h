@@ -5,7 +5,7 @@
 
 #include "engine/core/math_types.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/text.h"
+#include "engine/render/text_anchor.h"
 
 namespace Engine {
 
@@ -19,7 +19,7 @@ struct DrawCommand {
   Rect local;                     ///< drawn area in local space: x, y = lower-left corner (y up)
   const Sprite* sprite = nullptr; ///< picture; null draws a plain rectangle
   Rect source;                    ///< pixels of the atlas page (top-left origin)
-  Color color;                    ///< tint; alpha includes every CanvasGroup above
+  Color color;                    ///< tint; alpha includes every fade above (a canvas group)
   float fillAmount = 1;           ///< radial fill: part of the turn shown
   int fillOrigin = 0;             ///< radial fill: 0 bottom, 1 right, 2 top, 3 left
   bool fillClockwise = true;      ///< radial fill: direction

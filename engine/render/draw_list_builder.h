@@ -1,7 +1,8 @@
 #pragma once
-// DrawListBuilder: turns the object tree into a draw list. Canvases draw by sort order (then tree
-// order); inside a canvas, objects draw depth first in tree order, later siblings on top. Inactive
-// objects, disabled components and fully transparent items are left out.
+// DrawListBuilder: turns the object tree into a draw list. It asks the drawables on each object (see
+// Drawable) to shape the subtree and add their commands. Layers draw by sort order (then the order they
+// were opened in); inside a layer, objects draw depth first in tree order, later siblings on top.
+// Inactive objects, disabled components and fully transparent items are left out.
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class Drawable;
 class Object;
 class Runtime;
 
@@ -23,10 +25,10 @@ class DrawListBuilder {
     int order;
     std::uint32_t seq;
   };
+  friend class DrawContext;
   void WalkRoot(Object& root);
   void Walk(Object& o, const Affine2& parent, Vec2 parentSize, float alpha, int batch);
-  void AddImage(const class Image& img, const Affine2& m, Vec2 size, float alpha, int batch);
-  void AddText(const class Text& txt, const Affine2& m, Vec2 size, float alpha, int batch);
+  int OpenLayer(int sortingOrder);
   DrawCommand& Emit(int batch);
   void Order();
 
@@ -34,6 +36,7 @@ class DrawListBuilder {
   std::vector<DrawCommand> sorted_;
   std::vector<int> batchOf_;
   std::vector<Batch> batches_;
+  std::vector<const Drawable*> drawables_;  // of the objects on the path being walked
   std::size_t used_ = 0;
 };
 

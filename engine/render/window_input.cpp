@@ -9,9 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/input.h"
-#include "engine/ui/input_field.h"
+#include "engine/render/window_input_sink.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +26,12 @@ void LogPointer(const char* what, Vec2 canvas) {
             std::to_string(std::lround(canvas.y)) + ")");
 }
 
+// Where the current runtime takes the window's input; null without a runtime.
+WindowInputSink* CurrentSink() {
+  Runtime* rt = Runtime::Current();
+  return rt ? &rt->context().windowInput() : nullptr;
+}
+
 }  // namespace
 
 bool WindowInput::Pump(const Renderer& renderer) {
@@ -39,7 +43,8 @@ bool WindowInput::Pump(const Renderer& renderer) {
 }
 
 bool WindowInput::Handle(const SDL_Event& e, const Renderer& renderer) {
-  EventSystem* events = EventSystem::Current();
+  WindowInputSink* sink = CurrentSink();
+  const bool pointer = sink && sink->TakesPointer();
   switch (e.type) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
@@ -48,20 +53,25 @@ bool WindowInput::Handle(const SDL_Event& e, const Renderer& renderer) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (events && e.button.button == SDL_BUTTON_LEFT) {
+      if (pointer && e.button.button == SDL_BUTTON_LEFT) {
         Vec2 p = renderer.WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         LogPointer(down ? "down" : "up", p);
-        if (down) events->PointerDown(p);
-        else events->PointerUp(p);
+        if (down) sink->PointerDown(p);
+        else sink->PointerUp(p);
       }
       break;
     case SDL_MOUSEMOTION:
-      if (events) events->PointerMove(renderer.WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+      if (pointer) sink->PointerMove(renderer.WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKey(e.key); break;
-    case SDL_TEXTINPUT: InputField::InjectText(e.text.text); break;
+    case SDL_KEYUP:
+      if (sink) HandleKey(e.key, *sink);
+      else LogKey(e.key, false);
+      break;
+    case SDL_TEXTINPUT:
+      if (sink) sink->TypeText(e.text.text);
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
     default: break;
@@ -90,7 +100,7 @@ void WindowInput::HandleWindow(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: rt->BroadcastFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A finger that was down when the app lost focus never comes up: end its gesture here.
-      if (EventSystem* events = EventSystem::Current()) events->PointerCancel();
+      rt->context().windowInput().PointerCancel();
       rt->BroadcastFocus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -106,22 +116,28 @@ void WindowInput::HandleWindow(const SDL_WindowEvent& w) {
   }
 }
 
-void WindowInput::HandleKey(const SDL_KeyboardEvent& k) {
+void WindowInput::HandleKey(const SDL_KeyboardEvent& k, WindowInputSink& sink) {
   bool down = k.type == SDL_KEYDOWN;
-  if (down && InputField::Focused()) {
-    if (k.keysym.sym == SDLK_BACKSPACE) InputField::InjectKey("backspace");
-    if (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) InputField::InjectKey("return");
+  if (down && sink.TextFocused()) {
+    if (k.keysym.sym == SDLK_BACKSPACE) sink.EditKey("backspace");
+    if (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) sink.EditKey("return");
   }
   if (k.repeat) return;
-  const std::string name = KeyName(k.keysym.sym);
-  // What is typed into a text field stays out of the log.
-  if (!InputField::Focused()) Log::Info("window: key " + name + (down ? " down" : " up"));
-  Input::SetKey(name, down);
+  // Asked again: the return key may just have ended the edit.
+  LogKey(k, sink.TextFocused());
+  sink.Key(KeyName(k.keysym.sym), down);
+}
+
+// What is typed into a text field stays out of the log.
+void WindowInput::LogKey(const SDL_KeyboardEvent& k, bool intoTextField) {
+  if (k.repeat || intoTextField) return;
+  Log::Info("window: key " + KeyName(k.keysym.sym) + (k.type == SDL_KEYDOWN ? " down" : " up"));
 }
 
 // The platform keyboard is up exactly while a text field has the focus.
 void WindowInput::SyncTextInput() {
-  bool want = InputField::Focused() != nullptr;
+  WindowInputSink* sink = CurrentSink();
+  bool want = sink && sink->TextFocused();
   if (want == textInput_) return;
   if (want) SDL_StartTextInput();
   else SDL_StopTextInput();

@@ -1,8 +1,9 @@
 #pragma once
-// WindowInput: turns the window's SDL events into the game's input. Mouse buttons and motion become
-// pointer reports of the event system in canvas units (through the letterbox); keys go to Input by
-// lower-case name (Escape and the device back key both as "escape"); typed text and editing keys go
-// to the focused text field; focus and minimise go to every component as focus and pause notices.
+// WindowInput: turns the window's SDL events into the game's input, handed to the current runtime's
+// WindowInputSink (the UI's). Mouse buttons and motion become pointer reports in canvas units (through
+// the letterbox); keys go by lower-case name (Escape and the device back key both as "escape"); typed
+// text and editing keys go to the focused text field; focus and minimise go to every component as focus
+// and pause notices.
 // Presses, releases and key edges are logged (not motion, nor keys typed into a text field), so a run
 // with --log shows what reached the game.
 #include <SDL_events.h>
@@ -10,6 +11,7 @@
 namespace Engine {
 
 class Renderer;
+class WindowInputSink;
 
 /// Pumps and translates the window's events.
 class WindowInput {
@@ -23,7 +25,8 @@ class WindowInput {
 
  private:
   void HandleWindow(const SDL_WindowEvent& w);
-  void HandleKey(const SDL_KeyboardEvent& k);
+  void HandleKey(const SDL_KeyboardEvent& k, WindowInputSink& sink);
+  static void LogKey(const SDL_KeyboardEvent& k, bool intoTextField);
   void SyncTextInput();
 
   bool minimized_ = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/object.h"
+#include "engine/render/draw_context.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +30,10 @@ bool CanvasGroup::BlocksRaycastsAt(const Object& o) {
   for (const Object* p = &o; p; p = p->parent())
     if (const CanvasGroup* g = EnabledGroup(*p); g && !g->blocksRaycasts) return false;
   return true;
+}
+
+void CanvasGroup::ShapeSubtree(DrawContext& context) const {
+  if (isActiveAndEnabled()) context.Fade(alpha);
 }
 
 }  // namespace Engine

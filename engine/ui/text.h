@@ -2,16 +2,14 @@
 // Text: UTF-8 text drawn inside its object's rectangle.
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/math_types.h"
+#include "engine/render/drawable.h"
+#include "engine/render/text_anchor.h"
 
 namespace Engine {
 
-/// Where text sits inside its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
 /// A text element of the UI.
-class Text : public Component {
+class Text : public Drawable {
  public:
   std::string text;                               ///< UTF-8 content
   int fontSize = 48;                              ///< canvas units
@@ -22,6 +20,8 @@ class Text : public Component {
   bool raycastTarget = false;                     ///< the pointer can hit this text
   bool shrinkToFit = true;                        ///< a text too large for its rectangle is drawn smaller
   int minFontSize = 0;                            ///< the floor of that shrinking (0: 60% of fontSize)
+  /// Adds the text, placed inside the object's rectangle.
+  void AddDrawCommands(DrawContext& context) const override;
 };
 
 }  // namespace Engine

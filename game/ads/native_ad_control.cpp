@@ -19,7 +19,7 @@ void NativeAdControl::OnEnable() {
     AdManager::RetriveNativeAd(adChoice.get(), adIcon.get(), largeAd.get(), headLine.get(), advertiser.get(),
                                callToAction.get());
     Engine::Ref<NativeAdControl> self = this;
-    DelayFunctionHelper::Instance()->delayFunction([self] { if (self) self->MovingFlash(); }, kFlashDelay);
+    DelayFunctionHelper::Checked().delayFunction([self] { if (self) self->MovingFlash(); }, kFlashDelay);
     return;
   }
   if (Engine::Object* p = panel.get()) p->SetActive(false);
@@ -36,7 +36,7 @@ void NativeAdControl::MovingFlash() {
   flash->SetWorldPosition({kFrom, 0, 0});
   Engine::Ref<NativeAdControl> self = this;
   Engine::Tweens::Move(*flash, {kTo, 0, 0}, kSweep).OnComplete([self] {
-    DelayFunctionHelper::Instance()->delayFunction([self] { if (self) self->MovingFlash(); }, kPause);
+    DelayFunctionHelper::Checked().delayFunction([self] { if (self) self->MovingFlash(); }, kPause);
   });
 }
 

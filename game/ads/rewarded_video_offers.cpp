@@ -31,7 +31,7 @@ Engine::Routine RealTimeLater(float seconds, std::function<void()> action) {
 
 // On the shared helper, so they run even when the screen that asked is gone.
 void Later(float seconds, std::function<void()> action) {
-  DelayFunctionHelper::Instance()->StartRoutine(RealTimeLater(seconds, std::move(action)));
+  DelayFunctionHelper::Checked().StartRoutine(RealTimeLater(seconds, std::move(action)));
 }
 
 void SetFocusLater(bool on) {
@@ -42,7 +42,7 @@ void ReportLater(AnalyticsConnector::Operation report) {
   Later(kReportDelay, [report] { AnalyticsConnector::Track(report); });
 }
 
-void GrantCoins() { PopupCoin::Instance()->SetCoin("CountDown", RewardedVideoOffers::kFreeCoins); }
+void GrantCoins() { PopupCoin::Checked().SetCoin("CountDown", RewardedVideoOffers::kFreeCoins); }
 
 void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Callback failed,
            AdManager::Callback show, AdManager::Callback closed) {
@@ -53,7 +53,7 @@ void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Cal
     if (Engine::Button* b = offered.get()) b->interactable = true;
     if (failed) failed();
   };
-  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failedAndOfferAgain, show, closed, {});
+  AdManager::ShowRewardedAd(AdsPanel::FindExisting(), succeeded, failedAndOfferAgain, show, closed, {});
 }
 }  // namespace
 
@@ -67,12 +67,12 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
         ReportLater(&AnalyticsConnector::Tracking_RewardAd);
       },
       [] {
-        TimerController::Instance()->ResetCountDownExtra();
+        TimerController::Checked().ResetCountDownExtra();
         SetFocus(true);
       },
       [] { SetFocus(false); },
       [] {
-        TimerController::Instance()->ResetCountDown();
+        TimerController::Checked().ResetCountDown();
         GlobalInternet::rewardAdResult = 1;
         SetFocusLater(true);
       });
@@ -88,10 +88,10 @@ void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button) {
         SetFocusLater(true);
         ReportLater(&AnalyticsConnector::Tracking_Earn_Currency);
       },
-      [] { TimerController::Instance()->ResetCountDown(); },
+      [] { TimerController::Checked().ResetCountDown(); },
       [] { SetFocus(false); },
       [] {
-        TimerController::Instance()->ResetCountDown();
+        TimerController::Checked().ResetCountDown();
         SetFocusLater(false);
       });
 }

@@ -63,7 +63,7 @@ TrackedValues TrackedValues::Now() {
 
 void AnalyticsConnector::Track(Operation operation) {
   Services::AnalyticsService::Current().CheckAndFixDependenciesAsync(
-      [operation, values = TrackedValues::Now()](DependencyStatus status) { (Instance()->*operation)(status, values); });
+      [operation, values = TrackedValues::Now()](DependencyStatus status) { operation(status, values); });
 }
 
 std::string AnalyticsConnector::RankNameForScore(std::int32_t score) {

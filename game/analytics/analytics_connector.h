@@ -30,11 +30,12 @@ struct TrackedValues {
   static TrackedValues Now();
 };
 
-/// The tracking operations (one stateless object).
+/// The tracking operations (stateless).
 class AnalyticsConnector {
  public:
-  /// A tracking operation, with the values taken when it was started (Now() when called directly).
-  using Operation = void (AnalyticsConnector::*)(Services::DependencyStatus, const TrackedValues&);
+  /// A tracking operation, with the values taken when it was started (Now() when called directly). The
+  /// operations keep no state, so they are plain functions (also callable through Instance()).
+  using Operation = void (*)(Services::DependencyStatus, const TrackedValues&);
 
   /// The single connector, made on first use.
   static AnalyticsConnector* Instance();
@@ -43,31 +44,31 @@ class AnalyticsConnector {
   /// The rank name the level-end report compares with the stored "rank_name".
   static std::string RankNameForScore(std::int32_t score);
 
-  void Tracking_StartGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());            ///< the menu's play button
-  void Tracking_LevelStart(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());           ///< a game began (score of GlobalInternet)
-  void Tracking_LevelEnd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a counted game ended
-  void Tracking_Unlock_Achievement(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());   ///< the stored rank name
-  void Tracking_ResumeGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());           ///< button "resume"
-  void Tracking_PauseGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());            ///< button "pause"
-  void Tracking_Reset(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());                ///< button "reset"
-  void Tracking_Home(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());                 ///< button "home"
-  void Tracking_Leaderboard(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());          ///< button "Leaderboard"
-  void Tracking_Avatar(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());               ///< button "avatar"
-  void Tracking_SoundOn(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());              ///< button "sound", status "True"
-  void Tracking_SoundOff(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< button "sound", status "False"
-  void Tracking_Spend_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());       ///< a paid prop: 10 or 12
-  void Tracking_Rescue_Spend_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());///< the coin rescue: 100
-  void Tracking_No_MoveCoin(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());          ///< the coin rescue pressed
-  void Tracking_No_MoveReWard(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< a rescue carried out
-  void Tracking_Removed_Block(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< an erase
-  void Tracking_Earn_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< the shop's free coins
-  void Tracking_BannerAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a banner shown
-  void Tracking_IntersAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< an interstitial finished
-  void Tracking_RewardAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a rewarded video's flow
-  void Tracking_Rename(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());               ///< a completed rename
+  static void Tracking_StartGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());            ///< the menu's play button
+  static void Tracking_LevelStart(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());           ///< a game began (score of GlobalInternet)
+  static void Tracking_LevelEnd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a counted game ended
+  static void Tracking_Unlock_Achievement(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());   ///< the stored rank name
+  static void Tracking_ResumeGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());           ///< button "resume"
+  static void Tracking_PauseGame(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());            ///< button "pause"
+  static void Tracking_Reset(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());                ///< button "reset"
+  static void Tracking_Home(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());                 ///< button "home"
+  static void Tracking_Leaderboard(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());          ///< button "Leaderboard"
+  static void Tracking_Avatar(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());               ///< button "avatar"
+  static void Tracking_SoundOn(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());              ///< button "sound", status "True"
+  static void Tracking_SoundOff(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< button "sound", status "False"
+  static void Tracking_Spend_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());       ///< a paid prop: 10 or 12
+  static void Tracking_Rescue_Spend_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());///< the coin rescue: 100
+  static void Tracking_No_MoveCoin(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());          ///< the coin rescue pressed
+  static void Tracking_No_MoveReWard(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< a rescue carried out
+  static void Tracking_Removed_Block(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< an erase
+  static void Tracking_Earn_Currency(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());        ///< the shop's free coins
+  static void Tracking_BannerAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a banner shown
+  static void Tracking_IntersAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< an interstitial finished
+  static void Tracking_RewardAd(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());             ///< a rewarded video's flow
+  static void Tracking_Rename(Services::DependencyStatus status, const TrackedValues& values = TrackedValues::Now());               ///< a completed rename
   /// A followed advert: its ad form with the result "click" (not through Track: it names the advert).
-  void Tracking_AdClick(Services::DependencyStatus status, const std::string& adName, const std::string& position,
-                        const TrackedValues& values = TrackedValues::Now());
+  static void Tracking_AdClick(Services::DependencyStatus status, const std::string& adName, const std::string& position,
+                               const TrackedValues& values = TrackedValues::Now());
 
  private:
   AnalyticsConnector() = default;

@@ -66,7 +66,7 @@ void Block::ConvertToFilledBlock(std::int32_t id) {
 
 void Block::ConvertToBomb(std::int32_t counterValue) {
   if (Engine::Image* image = blockImage.get()) {
-    image->sprite = GamePlay::Instance()->BombSprite;
+    image->sprite = GamePlay::Checked().BombSprite;
     image->color = kShown;
   }
   isBomb = true;
@@ -83,7 +83,7 @@ void Block::SetCounter(std::int32_t counterValue) {
 void Block::DecreaseCounter() {
   --bombCounter;
   ShowCounter();
-  if (bombCounter == 0) GamePlay::Instance()->OnBombCounterOver();
+  if (bombCounter == 0) GamePlay::Checked().OnBombCounterOver();
 }
 
 void Block::RemoveCounter() {
@@ -127,11 +127,11 @@ void Block::HideRewardButton() {
       fingers->HideTutorialFinger(TypeStatus::CHEST_TUTORIAL);
     ++tutorial->countTimeGoldChest;
   }
-  TimerController::Instance()->ResetCountDownExtra();
+  TimerController::Checked().ResetCountDownExtra();
 }
 
 void Block::DropFallingPiece() {
-  Engine::Object* piece = PoolManager::Instance()->FirstInactive();
+  Engine::Object* piece = PoolManager::Checked().FirstInactive();
   if (!piece) return;  // every piece is still falling: this cell shows no effect
   piece->SetActive(true);
   piece->localScale = {0.5f, 0.5f, 0.5f};

@@ -12,6 +12,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 
 namespace Project::Game {
 namespace {
@@ -125,9 +126,9 @@ void PaintCover(SDL_Surface* s) {
 // A small gold chest: body, lid, band and lock, in the gold kept for rewards.
 void PaintChest(SDL_Surface* s) {
   Engine::Painter p(s);
-  const Engine::Color gold = Engine::Color::Hex(0xf5c542), dark = Engine::Color::Hex(0xb8860b);
+  const Engine::Color gold = Palette::kGold, dark = Palette::kGoldDark;
   p.Shadow({14, 30, 68, 50}, 8, 6, {0, 0, 0, 0.35f});
-  p.FillRoundedRect({14, 40, 68, 40}, 6, gold, Engine::Color::Hex(0xd9a520));
+  p.FillRoundedRect({14, 40, 68, 40}, 6, gold, Palette::kGoldShade);
   p.FillRoundedRect({12, 22, 72, 22}, 9, Engine::Color::Hex(0xffd966), gold);
   p.FillRoundedRect({12, 41, 72, 5}, 2, dark);
   p.FillRoundedRect({41, 36, 14, 18}, 4, Engine::Color::Hex(0x7a5200));

@@ -52,7 +52,7 @@ void GameBoardGenerator::GenerateBoard() {
   else
     Engine::LogError("GameBoardGenerator: no device-size table; cells keep the template's sizes");
   listGenerateBlock.clear();
-  previousSessionData = GameProgressManager::Instance()->GetPreviousSessionData();
+  previousSessionData = GameProgressManager::Checked().GetPreviousSessionData();
   TakeBoardSize();
   GamePlay* play = GamePlay::Instance();
   // Reading a saved game may set isPlayed back from "Old-Player"; until the tutorial exists a
@@ -72,7 +72,7 @@ void GameBoardGenerator::GenerateBoard() {
 
 void GameBoardGenerator::GenerateTutorialBoard(const std::string& path) {
   listGenerateBlock.clear();
-  previousSessionData = GameProgressManager::Instance()->GetTutorialSessionData(path);
+  previousSessionData = GameProgressManager::Checked().GetTutorialSessionData(path);
   TakeBoardSize();
   // The tutorial places every cell itself; a grid layout left on would move them back every frame.
   if (Engine::Object* content = BoardContent.get())
@@ -87,7 +87,7 @@ void GameBoardGenerator::BuildCells(bool placeExplicitly) {
   blockWidth = static_cast<std::int32_t>(size.y);
   startPosx = -((TotalColumns - 1) * (blockSpace + blockHeight) / 2);
   startPosy = (TotalRows - 1) * (blockSpace + blockWidth) / 2;
-  auto& grid = GamePlay::Instance()->blockGrid;
+  auto& grid = GamePlay::Checked().blockGrid;
   for (std::int32_t r = 0; r < TotalRows; ++r) {
     std::vector<Engine::Ref<Block>> row;
     for (std::int32_t c = 0; c < TotalColumns; ++c) {
@@ -122,7 +122,7 @@ Engine::Object* GameBoardGenerator::GenerateNewBlock(std::int32_t rowIndex, std:
 }
 
 Block* GameBoardGenerator::FindCell(std::int32_t row, std::int32_t column) const {
-  for (const auto& ref : GamePlay::Instance()->blockGrid)
+  for (const auto& ref : GamePlay::Checked().blockGrid)
     if (Block* b = ref.get(); b && b->rowID == row && b->columnID == column) return b;
   return nullptr;
 }
@@ -131,8 +131,8 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
   // The restored score's writes (best score, rank) are one transaction. The stored game stays as it
   // is: it is the game until a move replaces it, so leaving again before any move resumes the same game.
   Engine::PrefsBatch batch;
-  GameProgressManager* progress = GameProgressManager::Instance();
-  progress->layingOut = true;
+  GameProgressManager& progress = GameProgressManager::Checked();
+  progress.layingOut = true;
   if (previousSessionData) {
     const PreviousSessionData& data = *previousSessionData;
     for (std::size_t r = 0; r < data.blockGridInfo.size(); ++r) {
@@ -148,16 +148,16 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
     if (mode == GameMode::BLAST || mode == GameMode::CHALLENGE)
       for (const PlacedBomb& bomb : data.placedBombInfo)
         if (Block* cell = FindCell(bomb.rowID, bomb.columnID)) cell->ConvertToBomb(bomb.bombCounter);
-    ScoreManager::Instance()->AddScore(data.score, false);
-    GamePlay* play = GamePlay::Instance();
-    play->MoveCount = data.movesCount;
+    ScoreManager::Checked().AddScore(data.score, false);
+    GamePlay& play = GamePlay::Checked();
+    play.MoveCount = data.movesCount;
     // The rescues already used stay used: leaving and reopening the game hands out no new ones.
-    play->TotalRescueDone = std::max(0, data.totalRescueDone);
-    play->TotalFreeRescueDone = std::max(0, data.totalFreeRescueDone);
+    play.TotalRescueDone = std::max(0, data.totalRescueDone);
+    play.TotalFreeRescueDone = std::max(0, data.totalFreeRescueDone);
     if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
-      if (Timer* clock = play->timeSlider.get()) clock->SetTime(data.remainingTime);
+      if (Timer* clock = play.timeSlider.get()) clock->SetTime(data.remainingTime);
   }
-  progress->layingOut = false;
+  progress.layingOut = false;
   SetupImageForAllBlock();
 }
 

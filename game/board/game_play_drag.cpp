@@ -25,7 +25,7 @@ Engine::Vec3 CanvasToWorld(Engine::Vec2 canvas) {
   return {canvas.x / k, canvas.y / k, 0};
 }
 
-void PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip) { AudioManager::Instance()->PlayOnShot(clip); }
+void PlayOnce(const std::shared_ptr<Engine::AudioClip>& clip) { AudioManager::Checked().PlayOnShot(clip); }
 
 void ScaleBlocks(ShapeInfo& shape, float scale) {
   for (const ShapeBlock& b : shape.ShapeBlocks)
@@ -70,7 +70,7 @@ void GamePlay::OnPointerDown(Engine::PointerEventData& data) {
   if (shape->canPlace)
     ShapeUp();
   else
-    EraseBlockController::Instance()->DestructShape(shape->shapeIndex);
+    EraseBlockController::Checked().DestructShape(shape->shapeIndex);
 }
 
 void GamePlay::OnUpdate() {
@@ -101,7 +101,7 @@ void GamePlay::ShapeUp() {
   const Engine::Vec3 to = target_ ? CanvasToWorld(target_->ShapeCentreFor(finger_)) : FingerWorld(finger_);
   Engine::Ref<ShapeInfo> lifted(shape);
   Engine::Tweens::Move(o, {to.x, to.y, 0}, kLiftSeconds).OnComplete([lifted] {
-    if (ShapeInfo* s = lifted.get()) BlockShapeSpawner::Instance()->SetImageBlock(s);
+    if (ShapeInfo* s = lifted.get()) BlockShapeSpawner::Checked().SetImageBlock(s);
   });
   lifted_ = true;
   pressPos = {0, 0};
@@ -330,7 +330,7 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   if (!shape) return;
   hold_Duration = 0;
   holdingHand = false;
-  if (pressPos == data.pressPosition && shape->rotateMode) RotateShapeController::Instance()->RotateShape(shape);
+  if (pressPos == data.pressPosition && shape->rotateMode) RotateShapeController::Checked().RotateShape(shape);
   // The release point decides, so what is placed is what the preview shows for it.
   if (lifted_) {
     finger_ = data.position;
@@ -342,7 +342,7 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   if (!highlightingBlocks.empty() && previewShown_ && !rotate->PayToPlace(*shape)) StopHighlighting();
   if (highlightingBlocks.empty() || !previewShown_) {
     ReturnShapeNormal();
-    BlockShapeSpawner::Instance()->FillShapeContainer();
+    BlockShapeSpawner::Checked().FillShapeContainer();
     return;
   }
   SetImageToPlacingBlocks();

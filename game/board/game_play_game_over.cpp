@@ -33,9 +33,9 @@ constexpr float kSweepStep = 0.1f;     // seconds per anti-diagonal
 constexpr std::int32_t kGameReward = 10;
 
 void StartRescueScreen(GameOverReason reason) {
-  GamePlayUI* ui = GamePlayUI::Instance();
-  ui->currentGameOverReson = reason;
-  ui->StartRoutine(ui->ShowRescueScreen(reason));
+  GamePlayUI& ui = GamePlayUI::Checked();
+  ui.currentGameOverReson = reason;
+  ui.StartRoutine(ui.ShowRescueScreen(reason));
 }
 }  // namespace
 
@@ -97,14 +97,14 @@ void GamePlay::OnGameOver() {
   if (gameOverRunning) return;
   gameOverRunning = true;
   OnGameLost();
-  AudioManager::Instance()->PlayGameOverSound();
-  GameController::Instance()->gameplayStatus = true;
+  AudioManager::Checked().PlayGameOverSound();
+  GameController::Checked().gameplayStatus = true;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, true);
   count = 0;
   CloneListGrid();
   ChangeColorCloneGrid(1.0f, [this] {
     Engine::LogInfo("Running Ads");
-    AdManager::ShowInterstitialAd(AdsPanel::Instance(), {});
+    AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), {});
     StartRoutine(DelayGameOverUI());
   });
 }
@@ -133,15 +133,15 @@ Engine::Routine GamePlay::DelayChangeColor(float amount, std::function<void()> c
 
 Engine::Routine GamePlay::DelayGameOverUI() {
   co_await Engine::WaitForSeconds{1.0};
-  Engine::Object* screen = StackManager::Instance()->SpawnUIScreen("GameOver", true);
-  ReferenceHelper* helper = ReferenceHelper::Instance();
-  ++helper->countResetGame;
-  Engine::Prefs::Current().SetInt(PrefKeys::ResetTime, helper->countResetGame);
-  const auto& track = helper->amountTrack;
-  if (std::find(track.begin(), track.end(), helper->countResetGame) != track.end())
+  Engine::Object* screen = StackManager::Checked().SpawnUIScreen("GameOver", true);
+  ReferenceHelper& helper = ReferenceHelper::Checked();
+  ++helper.countResetGame;
+  Engine::Prefs::Current().SetInt(PrefKeys::ResetTime, helper.countResetGame);
+  const auto& track = helper.amountTrack;
+  if (std::find(track.begin(), track.end(), helper.countResetGame) != track.end())
     AnalyticsConnector::Track(&AnalyticsConnector::Tracking_LevelEnd);
   if (GameOver* over = screen ? screen->GetComponent<GameOver>() : nullptr)
-    over->SetLevelScore(ScoreManager::Instance()->Score, kGameReward);
+    over->SetLevelScore(ScoreManager::Checked().Score, kGameReward);
 }
 
 }  // namespace Project::Game

@@ -77,7 +77,7 @@ void GamePlay::CheckBoardStatus() {
   }
   if (placed == 0) return;
   Engine::PrefsBatch batch;  // the move and its refilled tray reach the store together
-  ScoreManager::Instance()->AddScore(10 * placed, true);
+  ScoreManager::Checked().AddScore(10 * placed, true);
   RecordMove(10 * placed, 0);
   RefillTray();
 }
@@ -94,17 +94,17 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
   }));
   if (GameModeUsesClock(GameController::gameMode))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(5 * lines);
-  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
-  spawner->HideFinger();
+  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
+  spawner.HideFinger();
   if (stepTutorial == 1) {
     stepTutorial = 2;
     isPlayed = true;
-    spawner->ClearPanelShape();
-    spawner->CheckBlockPanelTutorial(true, true, true);
-    spawner->FillShapeContainer();
+    spawner.ClearPanelShape();
+    spawner.CheckBlockPanelTutorial(true, true, true);
+    spawner.FillShapeContainer();
   } else if (!isPlayed) {
     ++stepTutorial;
-    spawner->CheckBlockPanelTutorial(false, false, false);
+    spawner.CheckBlockPanelTutorial(false, false, false);
     _tempBrokeBlock.clear();
     StartRoutine(DelayFunction(2.0f, [this] { CreateTutorialBlock2(); }));
   }
@@ -126,20 +126,20 @@ void GamePlay::CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placi
   else if (L == 4) award = {lineClear4, 1000, "Amazing", 3, true};
   else award = {lineClear4, 300 * L, "Excellent", 2, true};
 
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlayOnShot(award.clip);
+  AudioManager& audio = AudioManager::Checked();
+  audio.PlayOnShot(award.clip);
   if (award.coins)
-    if (PopupCoin* popup = GamePlayUI::Instance()->popupCoinScript.get()) {
+    if (PopupCoin* popup = GamePlayUI::Checked().popupCoinScript.get()) {
       popup->SetPopupData(false, "", kLineReward);
       popup->SetCoin("FreeCoin", kLineReward);
     }
   const std::int32_t points = 10 * placingShapeBlockCount + award.bonus;
-  ScoreManager* score = ScoreManager::Instance();
-  score->AddScore(points, true);
+  ScoreManager& score = ScoreManager::Checked();
+  score.AddScore(points, true);
   RecordMove(points, L);
-  if (award.title) score->BreakLinesTitle(award.title);
-  if (award.extraSound >= 0 && static_cast<std::size_t>(award.extraSound) < audio->breakLineSound.size())
-    audio->PlayOnShot(audio->breakLineSound[static_cast<std::size_t>(award.extraSound)]);
+  if (award.title) score.BreakLinesTitle(award.title);
+  if (award.extraSound >= 0 && static_cast<std::size_t>(award.extraSound) < audio.breakLineSound.size())
+    audio.PlayOnShot(audio.breakLineSound[static_cast<std::size_t>(award.extraSound)]);
 }
 
 void GamePlay::CreateTutorialBlock2() {

@@ -28,8 +28,8 @@ constexpr std::int32_t kRescueLines = 3;      // adjacent rows, and adjacent col
 constexpr float kCheckDelay = 0.3f;           // seconds from the cross rescue's clearing to the board test
 constexpr std::int32_t kTimeForLines = 5;     // clock seconds a cleared line gives
 
-std::int32_t Rows() { return GameBoardGenerator::Instance()->TotalRows; }
-std::int32_t Columns() { return GameBoardGenerator::Instance()->TotalColumns; }
+std::int32_t Rows() { return GameBoardGenerator::Checked().TotalRows; }
+std::int32_t Columns() { return GameBoardGenerator::Checked().TotalColumns; }
 
 // Play goes on with no cell greyed: a cover still being unwound shows as a grey wedge on its cell.
 void LiftCover(const std::vector<Engine::Ref<Block>>& board) {
@@ -83,7 +83,7 @@ void GamePlay::GameOverRescue() {
 }
 
 void GamePlay::DestroyBlockRescue() {
-  AudioManager::Instance()->PlayOnShot(lineClear4);
+  AudioManager::Checked().PlayOnShot(lineClear4);
   const std::int32_t midRow = Rows() / 2, midColumn = Columns() / 2;
   for (const auto& ref : blockGrid) {
     Block* cell = ref.get();
@@ -104,9 +104,9 @@ void GamePlay::DestroyBlockRescue() {
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(kTimeForLines * 2 * kRescueLines);
   ResumeAfterRescue();
   // The cleared board is kept at once: no score follows this rescue, and the score is what saves a move.
-  GameProgressManager* progress = GameProgressManager::Instance();
-  progress->willSave = true;
-  progress->SaveGame();
+  GameProgressManager& progress = GameProgressManager::Checked();
+  progress.willSave = true;
+  progress.SaveGame();
   BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
   Engine::Ref<BlockShapeSpawner> ref(spawner);
   spawner->StartRoutine(BlockShapeSpawner::DelayFunction(kCheckDelay, [ref] {
@@ -121,7 +121,7 @@ void GamePlay::ResumeAfterRescue() {
     ui->currentGameOverReson.reset();
     if (Engine::Object* alert = ui->alertWindow.get()) alert->SetActive(false);
   }
-  GameController::Instance()->gameplayStatus = false;
+  GameController::Checked().gameplayStatus = false;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, false);
   Engine::Prefs::Current().SetString(PrefKeys::GameOver, "Continue");
   // The loss made the tray and the props untouchable; the board test that follows marks each shape.

@@ -61,20 +61,20 @@ void GamePlay::OnStart() {
   TakeClip(lineClear3, GameSounds::Ahead(GameSounds::LineClearName(3)));
   TakeClip(lineClear4, GameSounds::Ahead(GameSounds::LineClearName(4)));
 
-  TimerController* countdowns = TimerController::Instance();
-  countdowns->CheckInvoke();
+  TimerController& countdowns = TimerController::Checked();
+  countdowns.CheckInvoke();
   // The countdowns outlive this controller: the handlers hold it weakly.
   const Engine::Ref<GamePlay> self(this);
-  countDownToken_ = countdowns->endCountDown.Subscribe([self](bool ended) {
+  countDownToken_ = countdowns.endCountDown.Subscribe([self](bool ended) {
     if (GamePlay* play = self.get()) play->CheckButtonReward(ended);
   });
-  countDownExtraToken_ = countdowns->endCountDownExtra.Subscribe([self](bool ended) {
+  countDownExtraToken_ = countdowns.endCountDownExtra.Subscribe([self](bool ended) {
     if (GamePlay* play = self.get()) play->CheckButtonReward(ended);
   });
   CreateBoardGame();
   SetUpStart();
   if (!object().activeInHierarchy()) return;  // the first-start branch has put a new game in this one's place
-  if (!TimerController::Instance()->stillCountDown) StartRoutine(WaitForNonPickup());
+  if (!TimerController::Checked().stillCountDown) StartRoutine(WaitForNonPickup());
   if (GameModeUsesClock(GameController::gameMode))
     if (Timer* clock = timeSlider.get()) clock->object().SetActive(true);  // showing it starts the ticks
   StartRoutine(DelayFunction(kHelpDelay, [this] { CheckForHelp(); }));
@@ -104,7 +104,7 @@ void GamePlay::SetUpStart() {
   // One handler per live game, taken off with it (OnDestroy): a return to the app shows one advert.
   if (ApplicationStatus* status = ApplicationStatus::instance.get())
     focusToken_ = status->focusCallback.Subscribe([self] {
-      AdManager::ShowInterstitialAd(AdsPanel::Instance(), [self] {
+      AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [self] {
         SetFocusCall(true);
         // A controller that is gone has no game of its own left to save.
         if (GamePlay* play = self.get(); play && !play->isPlayed) SaveGame();
@@ -115,14 +115,14 @@ void GamePlay::SetUpStart() {
   if (prefs.GetInt(PrefKeys::FirstTime, PrefKeys::FirstTimeDefault) == 0) {
     if (prefs.GetString(PrefKeys::GameOver, "") == "Over") {
       PrefKeys::WriteTrueFalse(PrefKeys::OldPlayer, true);
-      StackManager::Instance()->RestartGamePlay();
+      StackManager::Checked().RestartGamePlay();
       // The restart only takes this screen off the stack. Left in the scene it would stay the
       // registered controller, and the new game's controller would give way to it: this one goes.
       object().Destroy();
       return;
     }
     prefs.SetInt(PrefKeys::FirstTime, 1);
-    AdManager::ShowInterstitialAd(AdsPanel::Instance(), [self] {
+    AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [self] {
       SaveGame();
       SetFocusCall(true);
       ReportLater(self, &AnalyticsConnector::Tracking_IntersAd);

@@ -13,7 +13,7 @@ void CoinBalance::OnEnable() {
     if (CoinBalance* label = self.get()) label->CountTo(balance);
   });
   // A label that comes into view shows the balance as it is; only a change while it is shown counts up.
-  if (Engine::Text* label = txtCoinBalance.get()) label->text = Format(CurrencyManager::Instance()->GetCoinBalance());
+  if (Engine::Text* label = txtCoinBalance.get()) label->text = Format(CurrencyManager::Checked().GetCoinBalance());
 }
 
 void CoinBalance::OnDisable() {

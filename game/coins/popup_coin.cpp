@@ -20,7 +20,7 @@ void PopupCoin::SetCoin(const std::string& status, std::int32_t amountCoin) {
   coin = amountCoin;
   if (status != "FreeCoin" && status != "CountDown") return;
   // The credit is stored before anything is shown, so closing the game at once keeps the coins.
-  const std::int64_t balance = std::int64_t{CoinController::Instance()->GetCoin()} + amountCoin;
+  const std::int64_t balance = std::int64_t{CoinController::Checked().GetCoin()} + amountCoin;
   coin = static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX));
   Engine::Prefs::Current().SetInt(PrefKeys::Coin, coin);
   getCoin = false;

@@ -15,7 +15,7 @@ void AvatarImage::SetupNew() {
   Engine::Button* b = button.get();
   if (!b) return;
   b->RemoveAllListeners();
-  b->AddListener([sprite = avatar] { LoadDataUser::Instance()->ChangeAvatar(sprite); });
+  b->AddListener([sprite = avatar] { LoadDataUser::Checked().ChangeAvatar(sprite); });
 }
 
 }  // namespace Project::Game

@@ -60,20 +60,30 @@ Engine::Routine GetFromDatabase::AddNewUserToDatabase() {
   registering_ = true;
   const std::string name = LeaderboardWire::StoredOrDefaultName(playerNameKey);
   // The best played before the service was ever reached belongs on the leaderboard from the start.
-  const std::int32_t score = std::max(LeaderboardWire::BestScore(), UnsentBest().value_or(0));
-  auto request = LeaderboardWire::Post(dataCreateURL, LeaderboardWire::UpdateFields(-1, name, score, 0, token), http);
-  Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
-  co_await answered;
-  if (!self) co_return;
+  const std::int32_t best = std::max(LeaderboardWire::BestScore(), UnsentBest().value_or(0));
+  std::int32_t score = best;
+  std::shared_ptr<Services::HttpRequest> request;
+  for (;;) {
+    request = LeaderboardWire::Post(dataCreateURL, LeaderboardWire::UpdateFields(-1, name, score, 0, token), http);
+    Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
+    co_await answered;
+    if (!self) co_return;
+    // A best higher than the service takes from a new player: register at 0 and send the best as an
+    // update, which the service takes once enough time has passed for it.
+    if (request->status() != 422 || score == 0) break;
+    Engine::LogInfo("Leaderboard: the service takes no first score of " + std::to_string(score) +
+                    "; registering at 0 and sending it later");
+    KeepUnsentBest(best);
+    score = 0;
+  }
   registering_ = false;
   if (!LeaderboardWire::Succeeded(*request, "the registration")) co_return;
-  Engine::LogInfo(request->body());
   const std::optional<NewUser> created = LeaderboardJson::ReadNewUser(request->body());
   if (!created) {
     Engine::LogError("Leaderboard: the registration answer has no new id; the player stays unregistered");
     co_return;
   }
-  Store().SetInt(playerIdKey, created->newId);
+  LeaderboardWire::StoreRegistration(*created, playerIdKey);
   if (UnsentBest().value_or(0) <= score) Store().DeleteKey(unsentBestKey);
   // A name typed while the registration was under way goes to the service now.
   const std::string stored = Store().GetString(playerNameKey, "");
@@ -124,6 +134,7 @@ Engine::Routine GetFromDatabase::SendUnsentBest() {
     co_await answered;
     if (!self) co_return;
     if (request->ok()) {
+      LeaderboardWire::KeepAnsweredSecret(request->body());
       retryWait_ = kFirstRetrySeconds;
       if (UnsentBest().value_or(0) <= *score) {
         Store().DeleteKey(unsentBestKey);
@@ -169,6 +180,7 @@ Engine::Routine GetFromDatabase::RenameCurrentUser(std::int32_t id, std::string 
   if (!self) co_return;
   const RenameOutcome outcome = LeaderboardWire::OutcomeOf(*request);
   if (outcome == RenameOutcome::Accepted) {
+    LeaderboardWire::KeepAnsweredSecret(request->body());
     Store().SetString(self->playerNameKey, name);
     self->ShowAcceptedName(name);
   } else {

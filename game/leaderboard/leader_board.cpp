@@ -74,25 +74,25 @@ LeaderBoard::Armorial LeaderBoard::ArmorialFor(std::int32_t bestScore) {
 }
 
 void LeaderBoard::ShowAtGameEnd() {
-  UserCurrentScene::Instance()->pausePopup = false;  // a ranking button left open before must not count
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->SpawnUIScreen("LeaderBoard", true);
+  UserCurrentScene::Checked().pausePopup = false;  // a ranking button left open before must not count
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().SpawnUIScreen("LeaderBoard", true);
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Leaderboard);
 }
 
 void LeaderBoard::OnStart() {
   const std::string scene = runtime().ActiveScene().name();
   const bool inGame = scene == StackManager::kGameplayScene;
-  const bool fromButton = UserCurrentScene::Instance()->pausePopup;
+  const bool fromButton = UserCurrentScene::Checked().pausePopup;
   if (scene == StackManager::kMenuScene || (inGame && fromButton)) {
     Show(restartBtn, false);
     Show(reviewObject, false);
     if (Engine::Object* group = groupButtonRect.get()) ShiftLeftEdge(*group, kMenuShift);
   } else if (inGame) {
     // The game is over for good here: no saved game to come back to.
-    GameProgressManager* progress = GameProgressManager::Instance();
-    progress->ClearProgress();
-    progress->willSave = false;
+    GameProgressManager& progress = GameProgressManager::Checked();
+    progress.ClearProgress();
+    progress.willSave = false;
     Show(closeBtn, false);
     Show(reviewObject, true);
     if (Engine::Object* group = groupButtonRect.get()) ShiftLeftEdge(*group, kGameEndShift);
@@ -209,16 +209,16 @@ void LeaderBoard::ShowOwnName(const std::string& name) {
 
 void LeaderBoard::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
-  UserCurrentScene::Instance()->pausePopup = false;
-  StackManager::Instance()->OnCloseButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  UserCurrentScene::Checked().pausePopup = false;
+  StackManager::Checked().OnCloseButtonPressed();
 }
 
 void LeaderBoard::OnRestartButtonPressed() {
-  StackManager* stack = StackManager::Instance();
-  if (Engine::Object* over = stack->returnObject.get()) over->Destroy();
+  StackManager& stack = StackManager::Checked();
+  if (Engine::Object* over = stack.returnObject.get()) over->Destroy();
   // The restart closes this popup with the rest of the lost game.
-  stack->RestartGamePlay();
+  stack.RestartGamePlay();
 }
 
 const Engine::Sprite* LeaderBoard::AvatarSprite(std::int32_t number) const {

@@ -1,5 +1,7 @@
 #include "game/leaderboard/leaderboard_json.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -82,7 +84,19 @@ std::optional<NewUser> LeaderboardJson::ReadNewUser(const std::string& body) {
   if (!id || *id <= 0) return std::nullopt;
   NewUser user;
   user.newId = *id;
+  user.secret = ReadSecret(body).value_or("");
   return user;
+}
+
+std::optional<std::string> LeaderboardJson::ReadSecret(const std::string& body) {
+  const Json root = Json::parse(body, nullptr, false);
+  if (root.is_discarded() || !root.is_object() || !root.contains("secret") || !root["secret"].is_string())
+    return std::nullopt;
+  const std::string secret = root["secret"].get<std::string>();
+  if (secret.size() < 16 || secret.size() > 128) return std::nullopt;
+  for (char c : secret)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
+  return secret;
 }
 
 }  // namespace Project::Game

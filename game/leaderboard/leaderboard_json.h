@@ -20,6 +20,9 @@ class LeaderboardJson {
   static bool FillLeaderBoard(const std::string& body, LeaderBoardData& data, bool* playerRead = nullptr);
   /// The registration answer {"new_id": N} with N a positive id; none for anything else.
   static std::optional<NewUser> ReadNewUser(const std::string& body);
+  /// The "secret" of a create-or-update answer: 16 to 128 letters, digits, '-' or '_'; none for anything
+  /// else (no secret, or not one the game could send back).
+  static std::optional<std::string> ReadSecret(const std::string& body);
 };
 
 }  // namespace Project::Game

@@ -1,5 +1,7 @@
 #include "game/leaderboard/leaderboard_wire.h"
 
+#include <random>
+
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
@@ -17,11 +19,47 @@ std::vector<Services::FormField> LeaderboardWire::QueryFields(std::int32_t id, c
 std::vector<Services::FormField> LeaderboardWire::UpdateFields(std::int32_t id, const std::string& name,
                                                                std::int32_t score, std::int32_t aid,
                                                                const std::string& token) {
-  return {{"id", std::to_string(id)},
-          {"name", name},
-          {"score", std::to_string(score)},
-          {"aid", std::to_string(aid)},
-          {"token", token}};
+  std::vector<Services::FormField> fields{{"id", std::to_string(id)},
+                                          {"name", name},
+                                          {"score", std::to_string(score)},
+                                          {"aid", std::to_string(aid)},
+                                          {"token", token}};
+  const Engine::Prefs& prefs = Engine::Prefs::Current();
+  if (id != -1 && prefs.HasKey(kSecretKey))
+    fields.push_back({"secret", prefs.GetString(kSecretKey, "")});
+  else
+    fields.push_back({"create_key", CreateKey()});
+  return fields;
+}
+
+std::string LeaderboardWire::CreateKey() {
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  if (const std::string kept = prefs.GetString(kCreateKeyKey, ""); !kept.empty()) return kept;
+  // The system's random source, not the game's seeded one: the key stands for the player on the service.
+  std::random_device source("/dev/urandom");
+  static const char* kHex = "0123456789abcdef";
+  std::string key;
+  for (int word = 0; word < 4; ++word) {
+    const std::uint32_t bits = source();
+    for (int shift = 28; shift >= 0; shift -= 4) key += kHex[(bits >> shift) & 15];
+  }
+  prefs.SetString(kCreateKeyKey, key);
+  return key;
+}
+
+void LeaderboardWire::StoreRegistration(const NewUser& created, const std::string& idKey) {
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  prefs.SetInt(idKey, created.newId);
+  if (created.secret.empty())
+    prefs.DeleteKey(kSecretKey);  // a service without secrets: the first update claims one
+  else
+    prefs.SetString(kSecretKey, created.secret);
+  Engine::LogInfo("Leaderboard: registered as player " + std::to_string(created.newId));
+}
+
+void LeaderboardWire::KeepAnsweredSecret(const std::string& body) {
+  if (const std::optional<std::string> secret = LeaderboardJson::ReadSecret(body))
+    Engine::Prefs::Current().SetString(kSecretKey, *secret);
 }
 
 std::shared_ptr<Services::HttpRequest> LeaderboardWire::Post(const std::string& url,
@@ -67,7 +105,8 @@ std::string LeaderboardWire::StoredOrDefaultName(const std::string& nameKey) {
 
 bool LeaderboardWire::MayRetry(const Services::HttpRequest& request) {
   const long status = request.status();
-  return !request.ok() && (status <= 0 || status == 429 || status >= 500);
+  // 422: the best rose faster than the service allows now; it allows more as time passes.
+  return !request.ok() && (status <= 0 || status == 422 || status == 429 || status >= 500);
 }
 
 RenameOutcome LeaderboardWire::OutcomeOf(const Services::HttpRequest& request) {

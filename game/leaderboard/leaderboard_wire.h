@@ -1,7 +1,8 @@
 #pragma once
 // LeaderboardWire: the request forms both leaderboard clients send, and what they share in handling
 // the answers. Every request is a POST of an URL-encoded form whose fields come in a fixed order, every
-// value as text. The token travels only in these bodies, which are never logged.
+// value as text. The token, the player's secret and the create key travel only in these bodies, which are
+// never logged; the secret and the key live in the store as an app keeps a session token.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "game/leaderboard/leader_board_data.h"
+#include "game/leaderboard/new_user.h"
 #include "services/http/http_client.h"
 
 namespace Project::Game {
@@ -28,12 +30,26 @@ class LeaderboardWire {
  public:
   /// Rows asked for by a fetch.
   static constexpr std::int32_t kTopRows = 20;
+  /// Preference key of the player's secret on the service (its proof that a write is this player's).
+  static constexpr const char* kSecretKey = "playerSecret";
+  /// Preference key of this install's create key, made once: a registration sent again after a lost
+  /// answer gets the same player and secret back, and a claim sent again the same secret.
+  static constexpr const char* kCreateKeyKey = "createKey";
 
   /// The query: num, id, sort_type, token.
   static std::vector<Services::FormField> QueryFields(std::int32_t id, const std::string& token);
-  /// The create-or-update: id, name, score, aid, token (id -1 creates a player).
+  /// The create-or-update: id, name, score, aid, token (id -1 creates a player), and then the stored
+  /// secret when the player has one, else the create key (a registration, or the first update of a
+  /// player from before secrets, which claims one).
   static std::vector<Services::FormField> UpdateFields(std::int32_t id, const std::string& name, std::int32_t score,
                                                        std::int32_t aid, const std::string& token);
+  /// This install's create key: 128 random bits as hex, made and stored on first use.
+  static std::string CreateKey();
+  /// Stores a registration: the new id under idKey and its secret (none kept when the answer had none);
+  /// logs the id only.
+  static void StoreRegistration(const NewUser& created, const std::string& idKey);
+  /// Stores the secret an answer to a create-or-update carries ("secret"), if it carries one. Never logs it.
+  static void KeepAnsweredSecret(const std::string& body);
   /// Sends the form; an address that may not carry the token (plain http to another machine) is refused
   /// without sending and comes back failed.
   static std::shared_ptr<Services::HttpRequest> Post(const std::string& url, const std::vector<Services::FormField>& fields,

@@ -152,7 +152,7 @@ void LoadDataUser::MovingFlash() {
   if (!flash) return;
   SlideWorldX(*flash, kGlintFrom, kGlintTo, kGlintSeconds).SetEase(Engine::Ease::Linear).OnComplete([self = Engine::Ref<LoadDataUser>(this)] {
     if (!self) return;
-    DelayFunctionHelper::Instance()->delayFunction(
+    DelayFunctionHelper::Checked().delayFunction(
         [self] {
           if (LoadDataUser* s = self.get()) s->MovingFlash();
         },
@@ -165,7 +165,7 @@ void LoadDataUser::ChangeName() {
   SetName(userNamePopup, name);
   SetText(renameMessage, "");
   // The answer comes back to this popup only while it lives; then the name shown follows the outcome.
-  UserProfileManager::Instance()->RenameCurrentUserFunction(name, [self = Engine::Ref<LoadDataUser>(this)](RenameOutcome outcome) {
+  UserProfileManager::Checked().RenameCurrentUserFunction(name, [self = Engine::Ref<LoadDataUser>(this)](RenameOutcome outcome) {
     LoadDataUser* popup = self.get();
     if (!popup || outcome == RenameOutcome::Accepted) return;
     const UserProfileManager* profile = UserProfileManager::FindExisting();
@@ -182,7 +182,7 @@ void LoadDataUser::ChangeAvatar(const Engine::Sprite* sprite) {
     return;
   }
   ShowAvatar(sprite);
-  UserProfileManager::Instance()->ChangeUserAvatarFunction(*number);
+  UserProfileManager::Checked().ChangeUserAvatarFunction(*number);
   if (UserPopup* grid = userPopup.get()) grid->ChangeAvatar(sprite);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // NewUser: the service's answer to a registration.
 #include <cstdint>
+#include <string>
 
 namespace Project::Game {
 
@@ -8,6 +9,7 @@ namespace Project::Game {
 class NewUser {
  public:
   std::int32_t newId = 0;  ///< "new_id"
+  std::string secret;      ///< "secret": the player's proof on the service (empty when none came); never logged
 };
 
 }  // namespace Project::Game

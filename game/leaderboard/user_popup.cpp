@@ -13,19 +13,19 @@ namespace Project::Game {
 
 void UserPopup::Open() {
   if (!InputManager::isTouchAvailable || object().activeSelf()) return;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   object().SetActive(true);  // first, so that the opening it asks for next frame is not dropped
   ExtentionMethods::OnWindowLoad(&object());
-  StackManager::Instance()->PushWindow(&object());
+  StackManager::Checked().PushWindow(&object());
 }
 
-void UserPopup::OnEnable() { LoadDataUser::Instance()->LoadData(); }
+void UserPopup::OnEnable() { LoadDataUser::Checked().LoadData(); }
 
 void UserPopup::CreateAvatar() {
   if (avatarObject.size() == avatarLists.size()) return;
   Engine::Object* parent = content.get();
   if (!parent) return;
-  const Engine::Image* shown = LoadDataUser::Instance()->userAvatar.get();
+  const Engine::Image* shown = LoadDataUser::Checked().userAvatar.get();
   const Engine::Sprite* current = shown ? shown->sprite : nullptr;
   for (const Engine::Sprite* sprite : avatarLists) {
     Engine::Object& cell = Engine::Instantiate(cellTemplate, parent);

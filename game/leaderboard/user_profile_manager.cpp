@@ -57,13 +57,12 @@ Engine::Routine UserProfileManager::AddNewUserToDatabase() {
   if (!self) co_return;
   registering_ = false;
   if (!LeaderboardWire::Succeeded(*request, "the registration")) co_return;
-  Engine::LogInfo(request->body());
   const std::optional<NewUser> created = LeaderboardJson::ReadNewUser(request->body());
   if (!created) {
     Engine::LogError("Leaderboard: the registration answer has no new id; the player stays unregistered");
     co_return;
   }
-  Store().SetInt(self->playerIdKey, created->newId);
+  LeaderboardWire::StoreRegistration(*created, self->playerIdKey);
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
   RefreshKeptClient();
 }
@@ -91,6 +90,7 @@ Engine::Routine UserProfileManager::RenameCurrentUser(std::string name, RenameDo
     if (done) done(outcome);
     co_return;
   }
+  LeaderboardWire::KeepAnsweredSecret(request->body());
   Store().SetString(self->playerNameKey, name);
   if (GetFromDatabase* kept = KeptClient()) kept->ShowAcceptedName(name);
   if (done) done(outcome);
@@ -109,6 +109,7 @@ Engine::Routine UserProfileManager::ChangeUserAvatar(std::int32_t avatar) {
   Engine::WaitUntil answered{LeaderboardWire::Answered(*request, self)};
   co_await answered;
   if (!self || !LeaderboardWire::Succeeded(*request, "the avatar change")) co_return;
+  LeaderboardWire::KeepAnsweredSecret(request->body());
   self->StartRoutine(self->GetLeaderBoardDataFromDatabase());
   RefreshKeptClient();
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Avatar);

@@ -52,7 +52,7 @@ void AlertManager::CheckStatus(bool status) {
     alert->SetActive(false);
   }
   if (Engine::Object* panel = coinPanel.get()) panel->SetActive(true);
-  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Checked().GetCoin());
 }
 
 void AlertManager::FreeAlertAnimation() {
@@ -64,7 +64,7 @@ void AlertManager::FreeAlertAnimation() {
   pulse.Append(Engine::Tweens::Scale(*alert, 1.0f, 0.5f));
   pulse.SetTarget(alert->handle());
   pulse.OnComplete([ref = Engine::Ref<AlertManager>(this), round = pulseRound_] {
-    DelayFunctionHelper::Instance()->delayFunction(
+    DelayFunctionHelper::Checked().delayFunction(
         [ref, round] {
           if (AlertManager* self = ref.get(); self && self->pulseRound_ == round) self->FreeAlertAnimation();
         },

@@ -10,8 +10,8 @@ Engine::Event<bool>& AudioSwitch::Notice() const {
 }
 
 bool AudioSwitch::Stored() const {
-  const AudioManager* audio = AudioManager::Instance();
-  return kind == Kind::Sound ? audio->isSoundEnabled : audio->isMusicEnabled;
+  const AudioManager& audio = AudioManager::Checked();
+  return kind == Kind::Sound ? audio.isSoundEnabled : audio.isMusicEnabled;
 }
 
 void AudioSwitch::OnEnable() {
@@ -32,12 +32,12 @@ void AudioSwitch::OnDisable() {
 
 void AudioSwitch::Flipped(bool on) {
   if (!InputManager::isTouchAvailable || on == Stored()) return;
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlayButtonClickSound();
+  AudioManager& audio = AudioManager::Checked();
+  audio.PlayButtonClickSound();
   if (kind == Kind::Sound)
-    audio->ToggleSoundStatus();
+    audio.ToggleSoundStatus();
   else
-    audio->ToggleMusicStatus();
+    audio.ToggleMusicStatus();
 }
 
 }  // namespace Project::Game

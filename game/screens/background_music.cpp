@@ -25,7 +25,7 @@ void BackgroundMusic::StartMusic() {
   startReached_ = true;
   // The music is made over the first frames; a machine too slow to have finished it by now finishes it here.
   if (BGMusicMain && BGMusicMain->frames() == 0 && GameSounds::HasPending()) GameSounds::FinishPending();
-  if (!AudioManager::Instance()->isMusicEnabled) return;
+  if (!AudioManager::Checked().isMusicEnabled) return;
   if (CurrentAudioSource && !CurrentAudioSource->isPlaying()) PlayFromStart();
 }
 

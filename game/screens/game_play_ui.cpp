@@ -45,9 +45,9 @@ void GamePlayUI::OnStart() {
     const bool online = InternetApp();
     countdown->SetActive(online);
     if (online) {
-      TimerController* timer = TimerController::Instance();
-      timer->SetTimeText(countdown);
-      timer->CheckInvoke();
+      TimerController& timer = TimerController::Checked();
+      timer.SetTimeText(countdown);
+      timer.CheckInvoke();
     }
   }
   SetCoinText();
@@ -64,21 +64,21 @@ std::string GamePlayUI::ModeTitle(GameMode mode) {
 }
 
 void GamePlayUI::SetCoinText() {
-  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Instance()->GetCoin());
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(CoinController::Checked().GetCoin());
 }
 
 void GamePlayUI::OnUpdate() {
   Engine::Text* text = coinText.get();
   if (!text || !coins_.Moved()) return;
-  const std::string stored = std::to_string(CoinController::Instance()->GetCoin());
+  const std::string stored = std::to_string(CoinController::Checked().GetCoin());
   if (text->text != stored) text->text = stored;
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_PauseGame);
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->SpawnUIScreen("Paused", true);
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().SpawnUIScreen("Paused", true);
 }
 
 void GamePlayUI::ShowAlert() {
@@ -97,13 +97,13 @@ void GamePlayUI::ShowRescue(GameOverReason reason) {
 
 Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason reason) {
   if (IsClockMode(GameController::gameMode))
-    if (Timer* clock = GamePlay::Instance()->timeSlider.get()) clock->PauseTimer();
+    if (Timer* clock = GamePlay::Checked().timeSlider.get()) clock->PauseTimer();
   co_await Engine::WaitForSeconds{0.5};
   if (Engine::Object* alert = alertWindow.get()) {
     alert->SetActive(true);
     if (auto* text = alert->GetComponentInChildren<Engine::Text>()) text->text = AlertText(reason);
   }
-  GamePlay::Instance()->OnGameOver();
+  GamePlay::Checked().OnGameOver();
   co_await Engine::WaitForSeconds{1.5};
   if (Engine::Object* alert = alertWindow.get()) alert->SetActive(false);
 }

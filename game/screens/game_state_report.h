@@ -1,6 +1,6 @@
 #pragma once
 // GameStateReport: the game's summary for the automation driver ({"cmd":"state"} and {"cmd":"shapes"}).
-// It only reads; fields whose part of the game is not there yet are null.
+// It only reads; fields whose part of the game is not in the current scene are null.
 #include <nlohmann/json.hpp>
 
 namespace Project::Game {

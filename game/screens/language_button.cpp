@@ -45,7 +45,7 @@ void LanguageButton::OnDisable() {
 
 void LanguageButton::OnClick() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   if (LocalizationManager* manager = LocalizationManager::FindExisting()) manager->SetLanguage(LanguageCode);
 }
 

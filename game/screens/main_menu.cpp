@@ -23,15 +23,15 @@ void MainMenu::OnStart() {
 
 void MainMenu::PlayGame() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayStartButtonSound();
+  AudioManager::Checked().PlayStartButtonSound();
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_StartGame);
   runtime().scenes().LoadScene(StackManager::kGameplayScene);
 }
 
 void MainMenu::OpenModes() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->SpawnUIScreen("SelectMode", true);
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().SpawnUIScreen("SelectMode", true);
 }
 
 void MainMenu::Rate() { Engine::Application::OpenURL(AppSettings::Load().StoreDetailsUrl()); }
@@ -39,16 +39,16 @@ void MainMenu::Rate() { Engine::Application::OpenURL(AppSettings::Load().StoreDe
 void MainMenu::More() { Engine::Application::OpenURL(AppSettings::Load().DeveloperUrl()); }
 
 void MainMenu::Home() {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Home);
   LoadLater(StackManager::kMenuScene);
 }
 
 void MainMenu::Shop() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  UserCurrentScene* from = UserCurrentScene::Instance();
-  from->menuScene = true;
-  from->mainScene = false;
+  AudioManager::Checked().PlayButtonClickSound();
+  UserCurrentScene& from = UserCurrentScene::Checked();
+  from.menuScene = true;
+  from.mainScene = false;
   LoadLater("ShopScene");
 }
 

@@ -13,13 +13,13 @@ void MainScreen::init() {
   // game starts classic.
   if (!GameController::modeChosenInMenu) GameController::gameMode = GameMode::CLASSIC;
   GameController::modeChosenInMenu = false;
-  StackManager::Instance()->LoadGamePlayFromModeSelection();
+  StackManager::Checked().LoadGamePlayFromModeSelection();
 }
 
 void MainScreen::OnPlayButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->SpawnUIScreen("SelectMode", true);
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().SpawnUIScreen("SelectMode", true);
 }
 
 }  // namespace Project::Game

@@ -7,7 +7,7 @@ namespace Project::Game {
 
 void MusicButton::OnEnable() {
   listening_ = AudioManager::OnMusicStatusChangedEvent.Subscribe([this](bool on) { Show(on); });
-  Show(AudioManager::Instance()->isMusicEnabled);
+  Show(AudioManager::Checked().isMusicEnabled);
 }
 
 void MusicButton::OnStart() {
@@ -21,9 +21,9 @@ void MusicButton::OnDisable() {
 
 void MusicButton::OnClick() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlayButtonClickSound();
-  audio->ToggleMusicStatus();
+  AudioManager& audio = AudioManager::Checked();
+  audio.PlayButtonClickSound();
+  audio.ToggleMusicStatus();
 }
 
 void MusicButton::Show(bool on) {

@@ -13,31 +13,31 @@
 namespace Project::Game {
 
 void OpenButtonController::OnShopButtonClick() {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   runtime().scenes().LoadScene("ShopScene");
-  UserCurrentScene* from = UserCurrentScene::Instance();
-  from->menuScene = false;
-  from->mainScene = true;
+  UserCurrentScene& from = UserCurrentScene::Checked();
+  from.menuScene = false;
+  from.mainScene = true;
 }
 
 void OpenButtonController::OnLeaderboardButtonClick() {
-  UserCurrentScene::Instance()->pausePopup = true;
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->SpawnUIScreen("LeaderBoard", true);
+  UserCurrentScene::Checked().pausePopup = true;
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().SpawnUIScreen("LeaderBoard", true);
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Leaderboard);
 }
 
 void OpenButtonController::OnPrivacyPolicyClick() {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   Engine::Application::OpenURL(AppSettings::Load().PrivacyPolicyUrl());
 }
 
 void OpenButtonController::OnHomeButtonPressed() {
   PrefKeys::WriteTrueFalse(PrefKeys::OldPlayer, true);
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager* stack = StackManager::Instance();
-  stack->OnBackButtonPressed();
-  stack->CloseGameplay();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager& stack = StackManager::Checked();
+  stack.OnBackButtonPressed();
+  stack.CloseGameplay();
 }
 
 }  // namespace Project::Game

@@ -12,25 +12,25 @@ namespace {
 // The click that every option button plays first; false when touch is off and the button must not act.
 bool Click(bool touchCheck) {
   if (touchCheck && !InputManager::isTouchAvailable) return false;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   return true;
 }
 }  // namespace
 
 void OptionPanel::OnSettingsButtonPressed() {
-  if (Click(true)) StackManager::Instance()->SpawnUIScreen("Settings", true);
+  if (Click(true)) StackManager::Checked().SpawnUIScreen("Settings", true);
 }
 
 void OptionPanel::OnShopButtonPressed() {
-  if (Click(true)) StackManager::Instance()->SpawnUIScreen("Shop", true);
+  if (Click(true)) StackManager::Checked().SpawnUIScreen("Shop", true);
 }
 
 void OptionPanel::OnSelectLanguageButtonPressed() {
-  if (Click(false)) StackManager::Instance()->SpawnUIScreen("SelectLanguage", true);
+  if (Click(false)) StackManager::Checked().SpawnUIScreen("SelectLanguage", true);
 }
 
 void OptionPanel::OnRateButtonPressed() {
-  if (Click(true) && GameController::Instance()->isInternetAvailable())
+  if (Click(true) && GameController::Checked().isInternetAvailable())
     Engine::Application::OpenURL(LinkSettings::Load().ReviewURL());
 }
 

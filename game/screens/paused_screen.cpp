@@ -41,38 +41,38 @@ void PausedScreen::OnDisable() {
 void PausedScreen::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_ResumeGame);
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 void PausedScreen::OnHomeButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
   PrefKeys::WriteTrueFalse(PrefKeys::OldPlayer, true);
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager* stack = StackManager::Instance();
-  stack->OnBackButtonPressed();
-  stack->CloseGameplay();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager& stack = StackManager::Checked();
+  stack.OnBackButtonPressed();
+  stack.CloseGameplay();
 }
 
 void PausedScreen::OnResetButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Reset);
-  AudioManager::Instance()->PlayButtonClickSound();
-  GameProgressManager::Instance()->ClearProgress();
+  AudioManager::Checked().PlayButtonClickSound();
+  GameProgressManager::Checked().ClearProgress();
   if (GamePlay* play = GamePlay::FindExisting(); play && !play->isPlayed)
     if (BlockShapeSpawner* spawner = BlockShapeSpawner::FindExisting())
       if (Engine::Object* hand = spawner->GetFingerHand()) hand->Destroy();
-  StackManager::Instance()->RestartGamePlay();
+  StackManager::Checked().RestartGamePlay();
 }
 
 void PausedScreen::OnModesButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->SpawnUIScreen("SelectMode", true);
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().SpawnUIScreen("SelectMode", true);
 }
 
 void PausedScreen::OnPrivacyButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   Engine::Application::OpenURL(LinkSettings::Load().PrivacyURL());
 }
 

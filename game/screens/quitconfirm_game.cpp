@@ -7,14 +7,14 @@
 namespace Project::Game {
 
 void QuitconfirmGame::OnStayButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 void QuitconfirmGame::OnQuitButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  GameController::Instance()->QuitGame();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  GameController::Checked().QuitGame();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 }  // namespace Project::Game

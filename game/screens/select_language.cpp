@@ -27,8 +27,8 @@ void SelectLanguage::OnStart() {
 
 void SelectLanguage::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 }  // namespace Project::Game

@@ -17,7 +17,7 @@ std::string SelectMode::ButtonName(GameMode mode) {
 
 std::string SelectMode::ModeTag(GameMode mode) { return "txt-mode-" + ButtonName(mode).substr(4); }
 
-// Every mode is on offer until the game's description lists which are active.
+// Every mode is on offer, as in the shipped game description (GameInfo::DefaultModes).
 std::vector<SelectMode::ModeEntry> SelectMode::ModeEntries() {
   return {{GameMode::CLASSIC, true}, {GameMode::TIMED, true}, {GameMode::BLAST, true},
           {GameMode::ADVANCE, true}, {GameMode::CHALLENGE, true}};
@@ -47,14 +47,14 @@ void SelectMode::ShowModes(const std::vector<ModeEntry>& entries) {
 }
 
 void SelectMode::OnCloseButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 void SelectMode::Choose(GameMode mode) {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   GameController::gameMode = mode;
-  StackManager::Instance()->LoadGamePlayFromModeSelection();
+  StackManager::Checked().LoadGamePlayFromModeSelection();
 }
 
 }  // namespace Project::Game

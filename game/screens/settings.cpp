@@ -9,24 +9,24 @@
 namespace Project::Game {
 
 void Settings::OnRateButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   Engine::Application::OpenURL(LinkSettings::Load().OtherGameURL());
 }
 
 void Settings::OnAboutButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   Engine::Application::OpenURL(LinkSettings::Load().aboutURL);
 }
 
 void Settings::OnCloseButtonPressed() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  StackManager::Instance()->OnBackButtonPressed();
+  AudioManager::Checked().PlayButtonClickSound();
+  StackManager::Checked().OnBackButtonPressed();
 }
 
 void Settings::OnSelectLanguageButtonPressed() {
-  StackManager* stack = StackManager::Instance();
-  Engine::Object* old = stack->PopWindow();
-  stack->SpawnUIScreen("SelectLanguage", true);
+  StackManager& stack = StackManager::Checked();
+  Engine::Object* old = stack.PopWindow();
+  stack.SpawnUIScreen("SelectLanguage", true);
   if (old) old->Destroy();
 }
 

@@ -16,9 +16,9 @@ void ShopController::OnStart() {
 }
 
 void ShopController::BackToMenu() {
-  AudioManager::Instance()->PlayButtonClickSound();
-  const UserCurrentScene* from = UserCurrentScene::Instance();
-  const char* scene = from->mainScene ? StackManager::kGameplayScene : from->menuScene ? StackManager::kMenuScene : nullptr;
+  AudioManager::Checked().PlayButtonClickSound();
+  const UserCurrentScene& from = UserCurrentScene::Checked();
+  const char* scene = from.mainScene ? StackManager::kGameplayScene : from.menuScene ? StackManager::kMenuScene : nullptr;
   if (!scene) return;
   Invoke("BackToMenu", kBackDelay, [this, scene] { runtime().scenes().LoadScene(scene); });
 }

@@ -9,14 +9,14 @@ void SoundButton::OnStart() {
   firstFrameDone_ = true;
   Listen();
   if (btnSound) btnSound->AddListener([this] { OnClick(); });
-  Show(AudioManager::Instance()->isSoundEnabled);
+  Show(AudioManager::Checked().isSoundEnabled);
 }
 
 // A popup that is hidden and shown again must not keep a stale picture or miss the changes in between.
 void SoundButton::OnEnable() {
   if (!firstFrameDone_) return;
   Listen();
-  Show(AudioManager::Instance()->isSoundEnabled);
+  Show(AudioManager::Checked().isSoundEnabled);
 }
 
 void SoundButton::OnDisable() {
@@ -31,13 +31,13 @@ void SoundButton::Listen() {
 
 void SoundButton::OnClick() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlayButtonClickSound();
-  audio->ToggleSoundStatus();
+  AudioManager& audio = AudioManager::Checked();
+  audio.PlayButtonClickSound();
+  audio.ToggleSoundStatus();
 }
 
 void SoundButton::OnSoundStatusChanged(bool on) {
-  AudioManager::Instance()->PlayButtonClickSound();  // heard only when the new state is on
+  AudioManager::Checked().PlayButtonClickSound();  // heard only when the new state is on
   Show(on);
 }
 

@@ -105,7 +105,7 @@ Engine::Object* StackManager::TopGame() const {
 void StackManager::OnBackButtonPressed() {
   DropDeadEntries();
   if (WindowStack.empty()) {
-    InputManager::Instance()->DisableTouchForDelay(kTouchDelay);
+    InputManager::Checked().DisableTouchForDelay(kTouchDelay);
     return;
   }
   Engine::Object* top = PeekWindow();
@@ -114,7 +114,7 @@ void StackManager::OnBackButtonPressed() {
   } else if (IsNamed(top, "GamePlay")) {
     SpawnUIScreen("Paused", true);
   } else if (IsNamed(top, "Rescue")) {
-    GamePlay::Instance()->OnRescueDiscarded();
+    GamePlay::Checked().OnRescueDiscarded();
   } else if (IsNamed(top, "GameOver")) {
     // The finished game goes with its game-over popup and whatever was opened over it during its end;
     // the new launcher starts a classic game.
@@ -123,7 +123,7 @@ void StackManager::OnBackButtonPressed() {
   } else {
     ExtentionMethods::RemoveWindow(top);
     PopWindow();
-    InputManager::Instance()->DisableTouchForDelay(kTouchDelay);
+    InputManager::Checked().DisableTouchForDelay(kTouchDelay);
   }
 }
 
@@ -147,15 +147,15 @@ Engine::Routine StackManager::LoadGamePlay() {
   GameController* controller = GameController::Instance();
   // Only a restart of a game that had not ended shows an interstitial.
   if (!controller->gameplayStatus) {
-    AdManager::ShowInterstitialAd(AdsPanel::Instance(), [] {
+    AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [] {
       if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = true;
       AnalyticsConnector::Track(&AnalyticsConnector::Tracking_IntersAd);
     });
   }
   controller->gameplayStatus = false;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, false);
-  if (Engine::Object* fireworks = ReferenceHelper::Instance()->fireWorkParticle.get()) fireworks->SetActive(false);
-  LoadDataUser::Instance()->NewBestScoreAvatar(false);
+  if (Engine::Object* fireworks = ReferenceHelper::Checked().fireWorkParticle.get()) fireworks->SetActive(false);
+  LoadDataUser::Checked().NewBestScoreAvatar(false);
 }
 
 void StackManager::RestartGamePlay() {

@@ -8,6 +8,6 @@ namespace Project::Game {
 // the cap this screen would otherwise set.
 void UIScreen::OnStart() { init(); }
 
-void UIScreen::init() { StackManager::Instance()->PushWindow(&object()); }
+void UIScreen::init() { StackManager::Checked().PushWindow(&object()); }
 
 }  // namespace Project::Game

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 
 namespace Project::Game {
 namespace {
@@ -43,7 +44,7 @@ void Add(const char* name, std::function<void(SDL_Surface*)> paint) {
 }  // namespace
 
 void BlockArt::Register() {
-  Add(kRuby, [](SDL_Surface* s) { PaintTile(s, Color::Hex(0xe0445a), 1.0f); });
+  Add(kRuby, [](SDL_Surface* s) { PaintTile(s, Palette::kRuby, 1.0f); });
   Add(kEmerald, [](SDL_Surface* s) { PaintTile(s, Color::Hex(0x2fbf71), 1.0f); });
   Add(kSapphire, [](SDL_Surface* s) { PaintTile(s, Color::Hex(0x3d8bfd), 1.0f); });
   Add(kBlocked, [](SDL_Surface* s) { PaintTile(s, Color::Hex(0x6b7091), 0.5f); });

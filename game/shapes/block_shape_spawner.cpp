@@ -141,7 +141,7 @@ void BlockShapeSpawner::FillShapeContainer() {
 void BlockShapeSpawner::FillAllSlots() {
   forceUse = Engine::Random::Range(0, 2);  // slot 2 is never the forced slot
   for (int i = 0; i < kSlotCount; ++i) AddRandomShapeToContainer(i);
-  RotateShapeController::Instance()->AddOriginalShape();
+  RotateShapeController::Checked().AddOriginalShape();
 }
 
 // BLAST and CHALLENGE: "placing a block will add new block instantly". A slot that empties gets a new
@@ -159,11 +159,11 @@ void BlockShapeSpawner::RefillEmptySlots() {
     CheckOnBoardShapeStatus();
     return;
   }
-  RotateShapeController* rotate = RotateShapeController::Instance();
+  RotateShapeController& rotate = RotateShapeController::Checked();
   for (int i : empty) {
     AddShape(i, false);
     const ShapeInfo* added = ShapeInSlot(i);
-    rotate->rotateShapeID[static_cast<std::size_t>(i)] = added ? added->ShapeID : -1;
+    rotate.rotateShapeID[static_cast<std::size_t>(i)] = added ? added->ShapeID : -1;
   }
 }
 
@@ -198,7 +198,7 @@ Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit)
     return nullptr;
   }
   const ShapeBlockList& list = *ActiveShapeBlockModule;
-  GamePlay* play = GamePlay::Instance();
+  GamePlay& play = GamePlay::Checked();
   // The forced-fit redraw is bounded by one whole pool's worth of draws.
   const std::int64_t bound = std::max<std::int64_t>(1, list.TotalWeight() * shapeBlockPoolCount);
   for (std::int64_t draws = 1;; ++draws) {
@@ -217,11 +217,11 @@ Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit)
       continue;
     }
     Engine::Object* copy = &entry->shapeBlock->Instantiate(&slot);
-    if (!mustFit || play->CanFitBlocksPlaced(copy->GetComponent<ShapeInfo>())) return copy;
+    if (!mustFit || play.CanFitBlocksPlaced(copy->GetComponent<ShapeInfo>())) return copy;
     if (draws >= bound) {
       // Nothing drawn fitted: the first entry of the list that fits, else the shape just drawn.
       for (const ShapeBlockSpawn& candidate : list.ShapeBlocks)
-        if (candidate.shapeBlock && play->CanTemplateFit(*candidate.shapeBlock)) {
+        if (candidate.shapeBlock && play.CanTemplateFit(*candidate.shapeBlock)) {
           copy->Destroy();
           return &candidate.shapeBlock->Instantiate(&slot);
         }
@@ -266,14 +266,14 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
   GamePlay* play = GamePlay::Instance();
   if (!play->TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
   const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
-  EraseBlockController* erase = EraseBlockController::Instance();
+  EraseBlockController& erase = EraseBlockController::Checked();
   for (ShapeInfo* shape : shapes) {
     if (std::find(fitting.begin(), fitting.end(), shape) != fitting.end()) {
       shape->ShapeStatus("CanUse");
-      erase->ActiveButton(shape->shapeIndex, false);
+      erase.ActiveButton(shape->shapeIndex, false);
     } else {
       shape->ShapeStatus("Can'tUse");
-      erase->NoMoveShape(shape->shapeIndex);
+      erase.NoMoveShape(shape->shapeIndex);
     }
   }
   RotateShapeController* rotate = RotateShapeController::Instance();
@@ -288,7 +288,7 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
   Engine::LogError("use list: 0");
   if (rotate->rotateButton) rotate->rotateButton->interactable = false;
   if (rotate->destructButton) rotate->destructButton->interactable = false;
-  erase->AllEraseImageCheck(false);
+  erase.AllEraseImageCheck(false);
   for (ShapeInfo* shape : shapes) SetTouchable(*shape, false);
   play->OnUnableToPlaceShape();
 }
@@ -297,13 +297,13 @@ void BlockShapeSpawner::CheckShapeRotate() {
   std::vector<ShapeInfo*> shapes = TrayShapes();
   respawnShapeList.assign(shapes.begin(), shapes.end());
   if (shapes.empty()) return;
-  const std::vector<ShapeInfo*> fitting = GamePlay::Instance()->CheckShapeCanNotPlace(shapes);
-  EraseBlockController* erase = EraseBlockController::Instance();
-  for (ShapeInfo* shape : shapes) erase->ActiveButton(shape->shapeIndex, false);
+  const std::vector<ShapeInfo*> fitting = GamePlay::Checked().CheckShapeCanNotPlace(shapes);
+  EraseBlockController& erase = EraseBlockController::Checked();
+  for (ShapeInfo* shape : shapes) erase.ActiveButton(shape->shapeIndex, false);
   for (ShapeInfo* shape : shapes)
     if (std::find(fitting.begin(), fitting.end(), shape) == fitting.end()) {
       shape->ShapeStatus("Can'tUse");
-      erase->NoMoveShape(shape->shapeIndex);
+      erase.NoMoveShape(shape->shapeIndex);
     }
 }
 
@@ -318,15 +318,15 @@ void BlockShapeSpawner::SetObjectRotate(const ShapeTemplate* shape, int index) {
   ShapeInfo* info = copy.GetComponent<ShapeInfo>();
   if (!info) return;
   SetTouchable(*info, false);
-  RotateShapeController* rotate = RotateShapeController::Instance();
-  info->rotated = info->ShapeID != rotate->rotateShapeID[static_cast<std::size_t>(index)];
+  RotateShapeController& rotate = RotateShapeController::Checked();
+  info->rotated = info->ShapeID != rotate.rotateShapeID[static_cast<std::size_t>(index)];
   Engine::LogError(copy.name() + ", id:" + std::to_string(info->ShapeID) +
                    ", status: " + (info->rotated ? "True" : "False"));
   Engine::Ref<ShapeInfo> placed(info);
   StartRoutine(DelayFunction(0.1f, [this, placed] {
     if (!placed) return;
     SetTouchable(*placed, true);
-    if (RotateShapeController::Instance()->rotatedMode) placed->rotateMode = true;
+    if (RotateShapeController::Checked().rotatedMode) placed->rotateMode = true;
     CheckShapeRotate();
   }));
 }

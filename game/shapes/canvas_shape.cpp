@@ -15,7 +15,7 @@ void CanvasShape::OnEnable() {
   BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
   for (int i = 0; spawner && i < BlockShapeSpawner::kSlotCount; ++i)
     if (spawner->ShapeInSlot(i)) holders.push_back(spawner->ShapeContainers[static_cast<std::size_t>(i)].get());
-  for (Engine::Object* marker : EraseBlockController::Instance()->GetTransformButton()) holders.push_back(marker);
+  for (Engine::Object* marker : EraseBlockController::Checked().GetTransformButton()) holders.push_back(marker);
   for (Engine::Object* holder : holders)
     if (Engine::Canvas* canvas = FirstCanvas(holder)) {
       canvas->SetEnabled(false);

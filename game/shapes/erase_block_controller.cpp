@@ -45,7 +45,7 @@ void EraseBlockController::SetBadge(int index, bool affordable) {
 void EraseBlockController::NoMoveShape(int index) {
   if (Rotating()) return;
   ActiveButton(index, true);
-  if (CoinController::Instance()->GetCoin() < CoinPrices::EraseShape) {
+  if (CoinController::Checked().GetCoin() < CoinPrices::EraseShape) {
     SetBadge(index, false);
     return;
   }
@@ -61,16 +61,16 @@ void EraseBlockController::NoMoveShape(int index) {
 }
 
 void EraseBlockController::DestructShape(int index) {
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   // While the rotate prop is on the erase is not offered (no marker shows), so a touch does not buy it.
   if (Rotating()) return;
-  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
-  ShapeInfo* shape = spawner->ShapeInSlot(index);
+  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
+  ShapeInfo* shape = spawner.ShapeInSlot(index);
   if (!shape) return;
   // The marker is from the last board test; a clear since then may have made room for the shape.
   if (FitsNow(*shape)) return;
-  if (!CoinController::Instance()->TrySpendCoin(CoinPrices::EraseShape)) return;
-  if (Engine::Object* marker = Marker(index)) CoinAnimation::Instance()->ReduceCoinText(-CoinPrices::EraseShape, *marker);
+  if (!CoinController::Checked().TrySpendCoin(CoinPrices::EraseShape)) return;
+  if (Engine::Object* marker = Marker(index)) CoinAnimation::Checked().ReduceCoinText(-CoinPrices::EraseShape, *marker);
   if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteEraser();
   shape->object().Destroy();
   ActiveButton(index, false);
@@ -81,8 +81,8 @@ void EraseBlockController::DestructShape(int index) {
   StartRoutine(AfterGameSeconds(kRecheckSeconds, [] {
     if (BlockShapeSpawner* s = BlockShapeSpawner::Instance()) s->CheckOnBoardShapeStatus();
   }));
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlayOnShot(audio->reduceCoin);
+  AudioManager& audio = AudioManager::Checked();
+  audio.PlayOnShot(audio.reduceCoin);
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Removed_Block);
 }
 

@@ -12,6 +12,7 @@
 #include "game/board/game_play.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/currency_manager.h"
+#include "game/foundation/palette.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/app_settings.h"
 #include "game/screens/audio_manager.h"
@@ -28,8 +29,8 @@
 namespace Project::Game {
 namespace {
 constexpr const char* kRefusalNotice = "HideVideoRefusal";
-constexpr Engine::Color kCaption = Engine::Color::Hex(0xa9b0d6);  // the screen's secondary text
-constexpr Engine::Color kRefusal = Engine::Color::Hex(0xff6b7d);  // a video that brought no rescue
+constexpr Engine::Color kCaption = Palette::kTextDim;  // the screen's secondary text
+constexpr Engine::Color kRefusal = Palette::kAlert;  // a video that brought no rescue
 
 void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
   if (Engine::Button* b = button.get()) b->object().SetActive(shown);
@@ -49,7 +50,7 @@ bool GameOver::IsNewRecord(std::int32_t score, std::int32_t bestAtStart, bool be
 
 bool GameOver::Ready() {
   if (!InputManager::isTouchAvailable) return false;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   return true;
 }
 
@@ -80,9 +81,9 @@ void GameOver::RefreshRescueButtons() {
 }
 
 void GameOver::RefreshPrices() {
-  RescuePrice::Apply(RescuePrice::Coins(CoinController::Instance()->GetCoin()), btnRescueCoins.get(),
+  RescuePrice::Apply(RescuePrice::Coins(CoinController::Checked().GetCoin()), btnRescueCoins.get(),
                      txtCoinsBalance.get(), txtCoinsReason.get());
-  RescuePrice::Apply(RescuePrice::Reward(CurrencyManager::Instance()->GetCoinBalance()), btnRescueReward.get(),
+  RescuePrice::Apply(RescuePrice::Reward(CurrencyManager::Checked().GetCoinBalance()), btnRescueReward.get(),
                      txtRewardBalance.get(), txtRewardReason.get());
 }
 
@@ -103,22 +104,22 @@ void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   if (Engine::Text* t = txtBestScore.get()) t->text = std::to_string(best);
   // A gain, not a balance: the reward balance it goes to is shown under its rescue.
   if (Engine::Text* t = txtCoinReward.get()) t->text = "+" + std::to_string(coinReward);
-  CurrencyManager::Instance()->AddCoinBalance(coinReward);
+  CurrencyManager::Checked().AddCoinBalance(coinReward);
   RefreshRescueButtons();
   RefreshPrices();
 }
 
 void GameOver::OnHomeButtonPressed() {
-  if (Ready()) StackManager::Instance()->OnCloseButtonPressed();
+  if (Ready()) StackManager::Checked().OnCloseButtonPressed();
 }
 
 void GameOver::OnReplayButtonPressed() {
   if (!Ready()) return;
   // The restart closes this screen with the rest of the lost game.
-  StackManager::Instance()->RestartGamePlay();
+  StackManager::Checked().RestartGamePlay();
 }
 
-bool GameOver::OnTop() const { return StackManager::Instance()->PeekWindow() == &object(); }
+bool GameOver::OnTop() const { return StackManager::Checked().PeekWindow() == &object(); }
 
 void GameOver::OnRewardedVideoButtonPressed() {
   // Only from the open screen: a second press while it closes would take the game itself off the stack.
@@ -156,7 +157,7 @@ void GameOver::ShowVideoRefusal(const std::string& reason) {
 void GameOver::ContinueAfterVideo() {
   GamePlay* play = GamePlay::FindExisting();
   if (!OnTop() || !play || !play->isGameLost() || !play->isFreeRescueAvailable()) return;
-  StackManager::Instance()->ContinueGameplay();
+  StackManager::Checked().ContinueGameplay();
   // Counted here rather than through OnRescueDone: that one closes a rescue popup, and the top of the
   // stack is now the game itself.
   ++play->TotalFreeRescueDone;
@@ -164,7 +165,7 @@ void GameOver::ContinueAfterVideo() {
 }
 
 void GameOver::OnModesButtonPressed() {
-  if (Ready()) StackManager::Instance()->SpawnUIScreen("SelectMode", true);
+  if (Ready()) StackManager::Checked().SpawnUIScreen("SelectMode", true);
 }
 
 void GameOver::OnRescueCoinsButtonPressed() {
@@ -176,7 +177,7 @@ void GameOver::OnRescueCoinsButtonPressed() {
 void GameOver::OnRescueRewardButtonPressed() {
   if (!OnTop() || !Ready()) return;
   const GamePlay* play = GamePlay::FindExisting();
-  if (play && play->isPaidRescueAvailable()) StackManager::Instance()->SpawnUIScreen("Rescue", true);
+  if (play && play->isPaidRescueAvailable()) StackManager::Checked().SpawnUIScreen("Rescue", true);
 }
 
 void GameOver::Rate() { Engine::Application::OpenURL(rateURL.empty() ? AppSettings::Load().StoreDetailsUrl() : rateURL); }

@@ -43,7 +43,7 @@ void PopupOver::OnUpdate() {
 }
 
 void PopupOver::ShowBalance() {
-  const std::int32_t coins = CoinController::Instance()->GetCoin();
+  const std::int32_t coins = CoinController::Checked().GetCoin();
   if (Engine::Text* text = coinText.get()) text->text = std::to_string(coins);
   RescuePrice::Apply(RescuePrice::Coins(coins), btnPay.get(), nullptr, txtPayReason.get());
 }
@@ -65,7 +65,7 @@ void PopupOver::RescueCoin() {
   if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet->coin);
   if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->SetCoinText();
   Close();
-  StackManager::Instance()->ContinueGameplay();
+  StackManager::Checked().ContinueGameplay();
   play->GameOverRescue();
 }
 
@@ -73,7 +73,7 @@ void PopupOver::RescueAds() {}
 
 void PopupOver::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   Close();
 }
 

@@ -16,7 +16,7 @@ class PopupOver : public Engine::Component {
 
   /// The one live popup.
   static inline Engine::Ref<PopupOver> Instance;
-  /// Raised by a rescue through an advert (nothing raises it yet).
+  /// Raised by a rescue through an advert (nothing in the game raises it).
   static inline Engine::Event<> OnRescueAdsSuccess;
 
   Engine::Ref<Engine::Object> needCoin;     ///< the notice that coins are short
@@ -33,7 +33,7 @@ class PopupOver : public Engine::Component {
   void OnUpdate() override;
   /// Pays 100 coins, back to the game and the cross rescue; shows the notice when coins are short.
   void RescueCoin();
-  /// Does nothing (the advert rescue comes with the adverts).
+  /// Does nothing: this popup rescues for coins only (it shows no video button).
   void RescueAds();
   /// Closes the popup (click sound, touch test).
   void OnCloseButtonPressed();

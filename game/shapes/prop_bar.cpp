@@ -36,7 +36,7 @@ PropBar::Look PropBar::ChangeLook(bool interactable, bool rotating, std::int32_t
 void PropBar::OnUpdate() {
   const RotateShapeController* props = RotateShapeController::FindExisting();
   const bool on = props && props->isActive;
-  const std::int32_t coins = CoinController::Instance()->GetCoin();
+  const std::int32_t coins = CoinController::Checked().GetCoin();
   const Engine::Button* rotate = rotateButton.get();
   const Engine::Button* change = changeButton.get();
   const int turned = props ? props->TurnedUnplacedCount() : 0;

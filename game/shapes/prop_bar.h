@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/palette.h"
 
 namespace Project::Game {
 
@@ -30,10 +31,10 @@ class PropBar : public Engine::Component {
 
   /// Alpha of a dimmed button.
   static constexpr float kDimmedAlpha = 0.45f;
-  static constexpr Engine::Color kOffFace = Engine::Color::Hex(0x5560b0);    ///< rotate button at rest
-  static constexpr Engine::Color kOnFace = Engine::Color::Hex(0x34c77a);     ///< rotate button while on
-  static constexpr Engine::Color kPrice = Engine::Color::Hex(0xf5c542);      ///< a price the player can pay
-  static constexpr Engine::Color kPriceShort = Engine::Color::Hex(0xff6b7d); ///< a price out of reach
+  static constexpr Engine::Color kOffFace = Palette::kIndigo;     ///< rotate button at rest
+  static constexpr Engine::Color kOnFace = Palette::kEmerald;     ///< rotate button while on
+  static constexpr Engine::Color kPrice = Palette::kGold;         ///< a price the player can pay
+  static constexpr Engine::Color kPriceShort = Palette::kAlert;   ///< a price out of reach
 
   Engine::Ref<Engine::Button> rotateButton;       ///< the rotate prop's button
   Engine::Ref<Engine::Button> changeButton;       ///< the shape-change prop's button

@@ -43,7 +43,7 @@ void Rescue::OnUpdate() {
 }
 
 void Rescue::RefreshPay() {
-  RescuePrice::Apply(RescuePrice::Reward(CurrencyManager::Instance()->GetCoinBalance()), btnPay.get(), nullptr,
+  RescuePrice::Apply(RescuePrice::Reward(CurrencyManager::Checked().GetCoinBalance()), btnPay.get(), nullptr,
                      txtPayReason.get());
 }
 
@@ -52,7 +52,7 @@ void Rescue::OnRescueUsingCoins() {
   GamePlay* play = GamePlay::Instance();
   // Only a lost game is rescued (a second press while the popup closes finds the game going on).
   if (!play->isGameLost()) return;
-  if (!CurrencyManager::Instance()->deductBalance(CoinPrices::RewardRescue)) {
+  if (!CurrencyManager::Checked().deductBalance(CoinPrices::RewardRescue)) {
     play->OnRescueDiscarded();
     return;
   }
@@ -62,14 +62,14 @@ void Rescue::OnRescueUsingCoins() {
 
 void Rescue::OnCloseButtonPressed() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   // Discarding closes the popup itself; closing it first as well would take the screen under it too.
-  GamePlay::Instance()->OnRescueDiscarded();
+  GamePlay::Checked().OnRescueDiscarded();
 }
 
 void Rescue::OnRescueUsingWatchVideo() {
   if (!InputManager::isTouchAvailable) return;
-  AudioManager::Instance()->PlayButtonClickSound();
+  AudioManager::Checked().PlayButtonClickSound();
   const GamePlay* play = GamePlay::FindExisting();
   if (!play || !play->isGameLost() || !play->isFreeRescueAvailable()) return;
   Engine::Button* video = btnWatchVideo.get();
@@ -117,8 +117,8 @@ void Rescue::ShowVideoRefusal(const std::string& reason) {
 // The popup has been closed by OnRescueDone; the rescue itself clears space on the board, or the
 // player would be back on a board where nothing fits.
 void Rescue::BackToPlay() {
-  StackManager::Instance()->ContinueGameplay();
-  GamePlay::Instance()->GameOverRescue();
+  StackManager::Checked().ContinueGameplay();
+  GamePlay::Checked().GameOverRescue();
 }
 
 }  // namespace Project::Game

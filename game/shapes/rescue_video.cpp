@@ -25,7 +25,7 @@ struct Outcome {
 };
 
 void RestoreFocusLater(bool on) {
-  DelayFunctionHelper::Instance()->delayFunction(
+  DelayFunctionHelper::Checked().delayFunction(
       [on] {
         if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = on;
       },
@@ -60,7 +60,7 @@ void RescueVideo::Play(Granted granted, Refused refused) {
   auto closed = [outcome] {
     Settle(outcome, outcome->earned ? std::nullopt : std::optional<Refusal>(Refusal::LeftEarly));
   };
-  AdManager::ShowRewardedAd(AdsPanel::Instance(), succeeded, failed, shown, closed, failed);
+  AdManager::ShowRewardedAd(AdsPanel::FindExisting(), succeeded, failed, shown, closed, failed);
 }
 
 std::string RescueVideo::Reason(Refusal refusal) {

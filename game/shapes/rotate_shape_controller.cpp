@@ -31,13 +31,13 @@ Engine::Routine AfterGameSeconds(double seconds, std::function<void()> action) {
   action();
 }
 
-std::int32_t Coins() { return CoinController::Instance()->GetCoin(); }
+std::int32_t Coins() { return CoinController::Checked().GetCoin(); }
 
-void Click() { AudioManager::Instance()->PlayButtonClickSound(); }
+void Click() { AudioManager::Checked().PlayButtonClickSound(); }
 
 void SpendSound() {
-  AudioManager* audio = AudioManager::Instance();
-  audio->PlayOnShot(audio->reduceCoin);
+  AudioManager& audio = AudioManager::Checked();
+  audio.PlayOnShot(audio.reduceCoin);
 }
 
 void RefreshCoinText() {
@@ -88,7 +88,7 @@ void RotateShapeController::ShowIcon(int slot, bool shown) {
 }
 
 void RotateShapeController::Float(std::int32_t price, const Engine::Ref<Engine::Object>& at) {
-  if (const Engine::Object* where = at.get()) CoinAnimation::Instance()->ReduceCoinText(price, *where);
+  if (const Engine::Object* where = at.get()) CoinAnimation::Checked().ReduceCoinText(price, *where);
 }
 
 // ---- The tray record ----
@@ -155,7 +155,7 @@ void RotateShapeController::ActiveRotateMode() {
   if (Coins() < CoinPrices::RotateNeeded) return;
   rotateShapeID = {-1, -1, -1};
   AddOriginalShape();
-  EraseBlockController::Instance()->AllEraseImageCheck(false);
+  EraseBlockController::Checked().AllEraseImageCheck(false);
   HideEraserFinger();
   if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->singleEraserTutorial = false;
   SetInteractable(changeBlockFillBoard, false);
@@ -170,7 +170,7 @@ void RotateShapeController::ActiveRotateMode() {
 void RotateShapeController::SwitchOff(bool putBack) {
   SetInteractable(changeBlockFillBoard, true);
   isActive = false;
-  EraseBlockController::Instance()->AllEraseImageCheck(true);
+  EraseBlockController::Checked().AllEraseImageCheck(true);
   if (putBack) ResetToNonRotate();
   for (int i = 0; i < kSlotCount; ++i) TurnOffRotateShape(false, i);
   rotatedMode = false;
@@ -185,16 +185,16 @@ void RotateShapeController::SwitchOff(bool putBack) {
 void RotateShapeController::RotateShape(ShapeInfo* shape) {
   Click();
   if (!shape || Coins() < CoinPrices::RotateNeeded) return;
-  const ShapeTypePreference* groups = ShapeTypePreference::Instance();
-  const int group = groups->CheckTypeofShape(&shape->object());
+  const ShapeTypePreference& groups = ShapeTypePreference::Checked();
+  const int group = groups.CheckTypeofShape(&shape->object());
   if (group < 0) return;
-  const ShapeTemplate* next = groups->CompareShapeInList(&shape->object(), group);
+  const ShapeTemplate* next = groups.CompareShapeInList(&shape->object(), group);
   // A figure with one orientation (or a group without this shape) leaves the shape as it is.
   if (!next || next->ShapeID == shape->ShapeID) return;
   // Every turned shape pays when placed: a turn the balance could not pay for later is refused now.
   if (Coins() < TurnedAfter(*shape, *next) * CoinPrices::PlaceRotated) return;
   newRotateShape = next;
-  BlockShapeSpawner::Instance()->SetObjectRotate(next, shape->shapeIndex);
+  BlockShapeSpawner::Checked().SetObjectRotate(next, shape->shapeIndex);
 }
 
 int RotateShapeController::TurnedUnplacedCount() const {
@@ -225,7 +225,7 @@ bool RotateShapeController::PayToPlace(const ShapeInfo& shape) {
 
 bool RotateShapeController::ReduceCoinRotate() {
   Click();
-  if (!CoinController::Instance()->TrySpendCoin(CoinPrices::PlaceRotated)) return false;
+  if (!CoinController::Checked().TrySpendCoin(CoinPrices::PlaceRotated)) return false;
   Float(-CoinPrices::PlaceRotated, rotateSymbol);
   RefreshCoinText();
   SpendSound();
@@ -260,7 +260,7 @@ void RotateShapeController::DestructToRandomShape() {
   Click();
   // One press, one change: until the new shapes can be touched a second press buys nothing.
   if (changingShapes_) return;
-  if (!CoinController::Instance()->TrySpendCoin(CoinPrices::ShapeChange)) return;
+  if (!CoinController::Checked().TrySpendCoin(CoinPrices::ShapeChange)) return;
   changingShapes_ = true;
   changeSettle_ = StartRoutine(AfterGameSeconds(BlockShapeSpawner::kNewFillSettleSeconds, [this] {
     changingShapes_ = false;
@@ -281,17 +281,17 @@ void RotateShapeController::DestructToRandomShape() {
     if (!entry.shapeBlock) continue;
     if (CandidateFits(*play, *entry.shapeBlock)) found.push_back(entry.shapeBlock);
   }
-  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
+  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
   for (std::size_t k = 0; k < found.size(); ++k) {
     const int slot = static_cast<int>(k);
-    const bool filled = spawner->ShapeInSlot(slot) != nullptr;
+    const bool filled = spawner.ShapeInSlot(slot) != nullptr;
     newRotateShape = found[k];
-    spawner->CreateNewFillShape(found[k], slot);
+    spawner.CreateNewFillShape(found[k], slot);
     if (!filled) continue;
     // A new shape is its slot's own: turning it round and back to this orientation costs nothing.
     rotateShapeID[k] = found[k]->ShapeID;
     // It fits, so the old shape's erase marker goes now rather than at the test 0.3 s later.
-    EraseBlockController::Instance()->ActiveButton(slot, false);
+    EraseBlockController::Checked().ActiveButton(slot, false);
   }
 }
 

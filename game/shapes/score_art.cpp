@@ -14,6 +14,7 @@
 #include "engine/core/math_types.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 
 namespace Project::Game {
 namespace {
@@ -24,7 +25,6 @@ constexpr std::array<const char*, 4> kTitles{"Good", "Great", "Amazing", "Excell
 constexpr std::array<std::array<std::uint32_t, 2>, 4> kTitleColours{
     {{0x8ff0b8, 0x2fbf71}, {0x9cc6ff, 0x3d8bfd}, {0xd6b4ff, 0x9b5de5}, {0xffd98a, 0xf5a524}}};
 constexpr Color kOutline = Color::Hex(0x141833);
-constexpr Color kGold = Color::Hex(0xf5c542);
 constexpr int kOutlineWidth = 7;
 constexpr int kShadowDrop = 8;
 
@@ -153,12 +153,12 @@ void Add(const char* name, int w, int h, std::function<void(SDL_Surface*)> paint
 void PaintBannerRibbon(SDL_Surface* s) {
   Engine::Painter p(s);
   const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
-  const Color dark = Color::Hex(0xb8860b), deep = Color::Hex(0x8a6208);
+  const Color dark = Palette::kGoldDark, deep = Color::Hex(0x8a6208);
   // Tails on both sides, behind the ribbon.
   p.FillRoundedRect({0, h * 0.30f, w * 0.2f, h * 0.56f}, 10, dark, deep);
   p.FillRoundedRect({w * 0.8f, h * 0.30f, w * 0.2f, h * 0.56f}, 10, dark, deep);
   p.Shadow({w * 0.1f, h * 0.12f, w * 0.8f, h * 0.66f}, 18, 10, {0, 0, 0, 0.35f});
-  p.FillRoundedRect({w * 0.1f, h * 0.1f, w * 0.8f, h * 0.66f}, 18, Color::Hex(0xffe08a), kGold);
+  p.FillRoundedRect({w * 0.1f, h * 0.1f, w * 0.8f, h * 0.66f}, 18, Color::Hex(0xffe08a), Palette::kGold);
   p.StrokeRoundedRect({w * 0.1f, h * 0.1f, w * 0.8f, h * 0.66f}, 18, 5, Color::Hex(0xfff3c4), dark);
 }
 
@@ -196,7 +196,7 @@ void PaintBadge(SDL_Surface* s, int rank, const Mask& numeral) {
   p.StrokeCircle({c, c}, 92, 10, Color::Lerp(body, {1, 1, 1, 1}, 0.5f));
   p.FillCircle({c, c}, 70, Color::Lerp(body, {0, 0, 0, 1}, 0.2f));
   const int pips = 1 + rank % 2;
-  for (int i = 0; i < pips; ++i) p.FillCircle({c + (static_cast<float>(i) - (pips - 1) / 2.0f) * 26, c + 108}, 9, kGold);
+  for (int i = 0; i < pips; ++i) p.FillCircle({c + (static_cast<float>(i) - (pips - 1) / 2.0f) * 26, c + 108}, 9, Palette::kGold);
   PaintMask(s, numeral, (s->w - numeral.w) / 2, (s->h - numeral.h) / 2, [](int) { return Color{1, 1, 1, 1}; });
 }
 
@@ -211,8 +211,8 @@ void PaintCrown(SDL_Surface* s) {
   const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
   p.FillPolygon({{w * 0.08f, h * 0.3f}, {w * 0.32f, h * 0.55f}, {w * 0.5f, h * 0.15f}, {w * 0.68f, h * 0.55f},
                  {w * 0.92f, h * 0.3f}, {w * 0.82f, h * 0.82f}, {w * 0.18f, h * 0.82f}},
-                kGold);
-  p.FillRoundedRect({w * 0.18f, h * 0.78f, w * 0.64f, h * 0.12f}, 3, Color::Hex(0xd9a520));
+                Palette::kGold);
+  p.FillRoundedRect({w * 0.18f, h * 0.78f, w * 0.64f, h * 0.12f}, 3, Palette::kGoldShade);
   for (float x : {0.08f, 0.5f, 0.92f}) p.FillCircle({w * x, h * (x == 0.5f ? 0.13f : 0.28f)}, w * 0.07f, Color::Hex(0xffe9a8));
 }
 
@@ -229,8 +229,8 @@ void PaintProfileBadge(SDL_Surface* s) {
   const float c = static_cast<float>(s->w) / 2;
   p.FillCircle({c, c}, c - 2, Color::Hex(0x2b3160));
   p.StrokeCircle({c, c}, c - 2, 5, Color::Hex(0x4a5290));
-  p.FillCircle({c, c * 0.8f}, c * 0.3f, Color::Hex(0xa9b0d6));
-  p.FillRoundedRect({c * 0.45f, c * 1.2f, c * 1.1f, c * 0.45f}, c * 0.2f, Color::Hex(0xa9b0d6));
+  p.FillCircle({c, c * 0.8f}, c * 0.3f, Palette::kTextDim);
+  p.FillRoundedRect({c * 0.45f, c * 1.2f, c * 1.1f, c * 0.45f}, c * 0.2f, Palette::kTextDim);
 }
 }  // namespace
 

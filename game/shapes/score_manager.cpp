@@ -59,7 +59,7 @@ void ScoreManager::OnCreate() {
 
 void ScoreManager::OnStart() {
   newBestBool = PrefKeys::ReadLowerTrue(PrefKeys::NewBestScore);
-  if (Engine::Object* fireworks = ReferenceHelper::Instance()->fireWorkParticle.get()) fireworks->SetActive(false);
+  if (Engine::Object* fireworks = ReferenceHelper::Checked().fireWorkParticle.get()) fireworks->SetActive(false);
   if (Engine::Text* score = txtScore.get()) score->text = std::to_string(Score);
   GlobalInternet::score = Score;
 }
@@ -86,28 +86,28 @@ void ScoreManager::AddScore(std::int32_t scoreToAdd, bool doAnimate) {
     if (!newBestBool) {
       newBestBool = true;
       PrefKeys::WriteLowerTrue(PrefKeys::NewBestScore, true);
-      NewBestScore(bestScoreSprite, [] { LoadDataUser::Instance()->NewBestScoreAvatar(true); });
+      NewBestScore(bestScoreSprite, [] { LoadDataUser::Checked().NewBestScoreAvatar(true); });
     }
     if (GetFromDatabase* client = GetFromDatabase::instance.get())
       StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault)));
   }
 
-  ReferenceHelper* ranks = ReferenceHelper::Instance();
+  ReferenceHelper& ranks = ReferenceHelper::Checked();
   // A stored rank outside the table (a damaged store) never ranks up rather than reading past it.
-  const bool rankInTable = rankIndex >= 0 && rankIndex < static_cast<std::int32_t>(ranks->newRankScore.size());
-  if (rankInTable && Score > ranks->newRankScore[static_cast<std::size_t>(rankIndex)] && Score < kRankCeiling) {
-    const std::int32_t r = ranks->CheckNewRankIndex(Score, rankIndex);
+  const bool rankInTable = rankIndex >= 0 && rankIndex < static_cast<std::int32_t>(ranks.newRankScore.size());
+  if (rankInTable && Score > ranks.newRankScore[static_cast<std::size_t>(rankIndex)] && Score < kRankCeiling) {
+    const std::int32_t r = ranks.CheckNewRankIndex(Score, rankIndex);
     rankIndex = r;
     const Engine::Sprite* badge =
         (r >= 0 && static_cast<std::size_t>(r) < rankImages.size()) ? rankImages[static_cast<std::size_t>(r)] : nullptr;
-    NewRank(badge, [] { LoadDataUser::Instance()->CheckRank(); });
+    NewRank(badge, [] { LoadDataUser::Checked().CheckRank(); });
     rankIndex = r + 1;
     prefs.SetInt(PrefKeys::NewRank, rankIndex);
   }
 
-  GameProgressManager* progress = GameProgressManager::Instance();
-  progress->willSave = true;
-  progress->SaveGame();
+  GameProgressManager& progress = GameProgressManager::Checked();
+  progress.willSave = true;
+  progress.SaveGame();
 }
 
 Engine::Routine ScoreManager::CountUp(Engine::Ref<Engine::Text> text, std::int32_t start, std::int32_t target) {
@@ -184,7 +184,7 @@ void ScoreManager::NewBestScore(const Engine::Sprite* picture, std::function<voi
   Engine::Tweens::Kill(*banner);
   banner->localScale = {0, 0, 0};
   banner->SetWorldPosition({0, 1.5f, 0});
-  if (Engine::Object* fireworks = ReferenceHelper::Instance()->fireWorkParticle.get()) fireworks->SetActive(true);
+  if (Engine::Object* fireworks = ReferenceHelper::Checked().fireWorkParticle.get()) fireworks->SetActive(true);
   if (auto* image = banner->GetComponent<Engine::Image>(); image && picture) image->sprite = picture;
   banner->SetActive(true);
   Engine::Ref<Engine::Object> ref(banner);

@@ -35,7 +35,7 @@ void Timer::SetTimeSlider(float remaining) {
     // The game is lost from this tick: no drop during the game-over sequence, nothing left to resume.
     if (play) play->OnGameLost();
     // The game's bar pauses this clock at once, so the time-out is reported a single time.
-    GamePlayUI::Instance()->ShowRescue(GameOverReason::TIME_OVER);
+    GamePlayUI::Checked().ShowRescue(GameOverReason::TIME_OVER);
     return;
   }
   if (Engine::Image* bar = imageProgress.get()) {

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/palette.h"
 
 namespace Project::Game {
 
@@ -25,7 +26,7 @@ class Timer : public Engine::Component {
   Engine::Ref<Engine::Text> timeText;         ///< the whole seconds left, rounded up (may be unset)
   float warningSeconds = 10;                  ///< at or below this many seconds the bar shows warningColor
   Engine::Color normalColor = Engine::Color::Hex(0x3d8bfd);   ///< the bar's colour with time to spare
-  Engine::Color warningColor = Engine::Color::Hex(0xe0445a);  ///< the bar's colour in the last seconds
+  Engine::Color warningColor = Palette::kRuby;  ///< the bar's colour in the last seconds
   /// Resumed and not paused since (read only); the ticks run while this is set and the clock is shown.
   bool running = false;
 

@@ -27,8 +27,8 @@ BlockShapeSpawner& TrayBuilder::Build(Engine::Object& parent, const ShapeCatalog
 }
 
 void TrayBuilder::WireShapeManagers(const ShapeCatalogue& catalogue) {
-  ShapeTypePreference::Instance()->listTypeData = catalogue.listTypeData();
-  RotateShapeController::Instance()->UseCatalogue(catalogue);
+  ShapeTypePreference::Checked().listTypeData = catalogue.listTypeData();
+  RotateShapeController::Checked().UseCatalogue(catalogue);
 }
 
 }  // namespace Project::Game

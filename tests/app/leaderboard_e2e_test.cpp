@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "server/service_log.h"
 #include "tests/engine/platform/temp_dir.h"
 #include "tests/server/service_harness.h"
 #include "tests/support/game_process.h"
@@ -158,6 +160,75 @@ TEST_F(LeaderboardEndToEnd, ARenameTypedInTheMenuLeaderboardReachesTheServiceAnd
   EXPECT_EQ(board["name"], "Robin") << board;
   EXPECT_EQ(board["player"]["name_tmp"], "Robin") << board;
   EXPECT_EQ(Top(id).body["player"]["name_tmp"], "Robin");
+}
+
+// Every line the game logged since the last call, joined.
+std::string GameLog(GameProcess& game) {
+  std::string text;
+  const Json answer = game.Ask({{"cmd", "log"}});
+  for (const Json& line : answer["lines"]) text += line.get<std::string>() + "\n";
+  return text;
+}
+
+TEST_F(LeaderboardEndToEnd, TheGameWritesWithItsOwnSecretWhichTheSharedTokenAloneCannotReplace) {
+  std::mutex mutex;
+  std::vector<std::string> serviceLog;
+  Project::Service::ServiceLog::Instance().SetSink([&](const std::string& line) {
+    std::lock_guard lock(mutex);
+    serviceLog.push_back(line);
+  });
+  const std::unique_ptr<GameProcess> session = Game(11, {"--ad-fill", "0", "--log"});
+  GameProcess& game = *session;
+  game.Ask({{"cmd", "step"}, {"seconds", 7}});
+  const int id = Settle(game)["id"];
+  // The secret is in the game's store, beside the create key it registered with.
+  const Json prefs = game.Ask({{"cmd", "prefs"}})["prefs"];
+  ASSERT_TRUE(prefs["playerSecret"].is_string()) << prefs;
+  const std::string secret = prefs["playerSecret"];
+  const std::string key = prefs["createKey"];
+  EXPECT_EQ(secret.size(), 32u);
+  EXPECT_EQ(key.size(), 32u);
+
+  // It plays (each new best an update carrying the secret) and renames itself.
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-play"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 2}});
+  const long long score = PlayToTheEnd(game);
+  ASSERT_GT(score, 0);
+  game.Ask({{"cmd", "step"}, {"seconds", 4}});
+  Settle(game);
+  EXPECT_EQ(Top(id).body["player"]["score_tmp"], score);
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 0.5}});
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-leaderboard"}})["ok"], true);
+  game.Ask({{"cmd", "step"}, {"seconds", 1}});
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-rename"}})["ok"], true);
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "PlayerNameInput"}})["ok"], true);
+  game.Ask({{"cmd", "type"}, {"backspaces", 40}, {"text", "Robin"}, {"enter", true}});
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-ok"}})["ok"], true);
+  EXPECT_EQ(Settle(game)["player"]["name_tmp"], "Robin");
+  EXPECT_EQ(Top(id).body["player"]["name_tmp"], "Robin");
+
+  // Anyone else holds only the shipped token: the overwrite is refused and the row stays the player's.
+  const ServiceTesting::Reply attack =
+      service.Post("/leaderboard/player", "id=" + std::to_string(id) + "&name=Cheater&score=2147483647&aid=0&token=" + token);
+  EXPECT_EQ(attack.status, 403) << attack.body;
+  const Json row = Top(id).body["player"];
+  EXPECT_EQ(row["name_tmp"], "Robin");
+  EXPECT_EQ(row["score_tmp"], score);
+  EXPECT_EQ(game.Ask({{"cmd", "prefs"}})["prefs"]["playerSecret"], secret) << "kept";
+
+  // Neither the game's log nor the service's holds the secret or the key.
+  const std::string log = GameLog(game);
+  EXPECT_NE(log.find("registered as player " + std::to_string(id)), std::string::npos) << log;
+  EXPECT_EQ(log.find(secret), std::string::npos) << log;
+  EXPECT_EQ(log.find(key), std::string::npos) << log;
+  game.Quit();
+  Project::Service::ServiceLog::Instance().SetSink(nullptr);
+  ASSERT_FALSE(serviceLog.empty());
+  for (const std::string& line : serviceLog) {
+    EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    EXPECT_EQ(line.find(key), std::string::npos) << line;
+  }
 }
 
 }  // namespace

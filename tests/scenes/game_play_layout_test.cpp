@@ -112,7 +112,7 @@ TEST(GamePlayLayout, TheTrayPropBarBoardAndBannerKeepApartOnEveryDeviceSize) {
     ASSERT_FALSE(Overlap(bannerRect, barRect));
 
     // The board's cells at this screen's size stay off the prop bar.
-    for (const auto& cell : GamePlay::Instance()->blockGrid) {
+    for (const auto& cell : GamePlay::Checked().blockGrid) {
       ASSERT_TRUE(cell);
       const Engine::Rect r = cell->object().ScreenRect();
       EXPECT_FALSE(Overlap(r, barRect)) << cell->object().name() << " " << Show(r) << " prop bar " << Show(barRect);

@@ -22,6 +22,7 @@
 #include "scenes/native_ad_panel.h"
 #include "services/ads/ad_network.h"
 #include "services/ads/ad_screen.h"
+#include "services/ads/ad_types.h"
 #include "services/ads/local_ad_network.h"
 #include "tests/support/ad_world.h"
 #include "tests/support/game_fixture.h"
@@ -63,11 +64,11 @@ class HouseAdAction : public ::testing::TestWithParam<CtaCase> {
     switch (GetParam().format) {
       case AdFormat::Banner: return game.rt.FindObject("AdNetwork/AdBanner/btn-banner-action");
       case AdFormat::Interstitial:
-        AdManager::ShowInterstitialAd(AdsPanel::Instance(), [this] { finished = true; });
+        AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [this] { finished = true; });
         break;
       case AdFormat::Rewarded:
         AdManager::ShowRewardedAd(
-            AdsPanel::Instance(), [this] { rewarded = true; }, {}, {}, [this] { finished = true; }, {});
+            AdsPanel::FindExisting(), [this] { rewarded = true; }, {}, {}, [this] { finished = true; }, {});
         break;
       case AdFormat::Native: {
         Engine::Object* card = Engine::Prefabs::Instantiate(Scenes::NativeAdPanel::kPath, game.rt.FindObject("Canvas"));
@@ -89,7 +90,7 @@ class HouseAdAction : public ::testing::TestWithParam<CtaCase> {
 TEST_P(HouseAdAction, TheCallToActionSavesTheGameStartsTheAdvertisedModeAndCountsAClick) {
   Engine::Ref<GamePlay> oldGame = GamePlay::Instance();
   // A cell filled since the last scored move: only a save made now keeps it.
-  GamePlay::Instance()->CellAt(9, 9)->SetBlockImage(Engine::SpriteLibrary::Find(BlockArt::kRuby), 5);
+  GamePlay::Checked().CellAt(9, 9)->SetBlockImage(Engine::SpriteLibrary::Find(BlockArt::kRuby), 5);
   Engine::Prefs& prefs = Engine::Prefs::Current();
   ASSERT_FALSE(prefs.HasKey(PrefKeys::GameProgress(GameMode::CLASSIC)));
 
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, HouseAdAction,
                          ::testing::Values(CtaCase{AdFormat::Banner, "TIMED", GameMode::TIMED, "banner_ads"},
                                            CtaCase{AdFormat::Interstitial, "BLAST", GameMode::BLAST, "inters_ads"},
                                            CtaCase{AdFormat::Rewarded, "CHALLENGE", GameMode::CHALLENGE, "reward_ads"},
-                                           CtaCase{AdFormat::Native, "ADVANCE", GameMode::ADVANCE, "native_ads"}));
+                                           CtaCase{AdFormat::Native, "ADVANCE", GameMode::ADVANCE, "native_ads"}),
+                         [](const ::testing::TestParamInfo<CtaCase>& info) { return Services::AdFormatName(info.param.format); });
 
 TEST(HouseAdLanding, ALostBoardIsNotSavedAndAnUnknownModeOpensNothing) {
   TestSupport::GameFixture game;

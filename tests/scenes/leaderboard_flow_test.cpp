@@ -39,15 +39,15 @@ TEST(LeaderBoardFlow, ReplayFromTheGameOverLeaderboardLeavesOnlyTheNewGame) {
   const Engine::Ref<Project::Game::GamePlay> lost = &w.play();
   w.play().OnGameOver();
   w.game.Seconds(3.5);
-  ASSERT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
+  ASSERT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
   Shot(w, "flow_game_over");
   Click(w, "Canvas/GameOver/WindowContent/Body/Icons/btn-leaderboard");
   w.game.Seconds(0.5);
-  ASSERT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver", "LeaderBoard"}));
+  ASSERT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay", "GameOver", "LeaderBoard"}));
   Shot(w, "flow_leaderboard_at_game_end");
   Click(w, "Canvas/LeaderBoard/WindowContent/Body/ButtonGroup/btn-restart");
   w.game.Seconds(1.0);
-  EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"});
+  EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
   EXPECT_EQ(w.game.rt.FindObject("Canvas/LeaderBoard"), nullptr) << "the popup goes with the finished game";
   EXPECT_EQ(w.game.rt.FindObject("Canvas/GameOver"), nullptr);
   EXPECT_FALSE(lost) << "the finished game is gone";

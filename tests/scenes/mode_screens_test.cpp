@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/game_play_ui.h"
@@ -71,7 +72,7 @@ TEST_P(ModeScreensTest, TheGameScreenNamesItsModeAndItsClockShowsTheSecondsLeft)
   EXPECT_EQ(name->text, GetParam().title);
   EXPECT_TRUE(name->object().activeInHierarchy());
 
-  Timer* clock = GamePlay::Instance()->timeSlider.get();
+  Timer* clock = GamePlay::Checked().timeSlider.get();
   ASSERT_NE(clock, nullptr);
   Engine::Text* seconds = clock->timeText.get();
   ASSERT_NE(seconds, nullptr);
@@ -90,7 +91,7 @@ TEST_P(ModeScreensTest, TheGameScreenNamesItsModeAndItsClockShowsTheSecondsLeft)
 TEST_P(ModeScreensTest, TheModeScreenTellsHowTheModeReallyPlays) {
   const std::string hint = SelectMode::ModeHint(GetParam().mode);
   ASSERT_FALSE(hint.empty());
-  const GamePlay& play = *GamePlay::Instance();
+  const GamePlay& play = GamePlay::Checked();
   const BlockShapeSpawner& spawner = *BlockShapeSpawner::FindExisting();
   const bool clock = play.timeSlider && play.timeSlider->object().activeInHierarchy();
   const bool refilledAtOnce = spawner.keepFilledAlways;
@@ -114,7 +115,8 @@ TEST_P(ModeScreensTest, TheModeScreenTellsHowTheModeReallyPlays) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeScreensTest,
                          ::testing::Values(ModeCase{GameMode::CLASSIC, "CLASSIC"}, ModeCase{GameMode::TIMED, "TIMED"},
                                            ModeCase{GameMode::BLAST, "BLAST"}, ModeCase{GameMode::ADVANCE, "ADVANCE"},
-                                           ModeCase{GameMode::CHALLENGE, "CHALLENGE"}));
+                                           ModeCase{GameMode::CHALLENGE, "CHALLENGE"}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return GameModeName(info.param.mode); });
 
 TEST(ModeHints, EveryModeHasALineOfItsOwn) {
   std::set<std::string> lines;

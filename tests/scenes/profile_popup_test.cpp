@@ -69,11 +69,11 @@ class Profile : public ::testing::Test {
 };
 
 TEST_F(Profile, TheMenuAvatarOpensThePopupWithTheProfileAndTheBackKeyClosesIt) {
-  LoadDataUser& data = *LoadDataUser::Instance();
+  LoadDataUser& data = LoadDataUser::Checked();
   EXPECT_EQ(data.userAvatar->sprite->name, "3");
   EXPECT_EQ(data.userRank->sprite, data.rankDatas[data.rankIndex].rankFrames) << "the menu avatar wears its rank frame";
   OpenPopup();
-  EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"Profile"});
+  EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"Profile"});
   EXPECT_EQ(data.userNamePopup->text, "Player-407");
   EXPECT_EQ(data.userCoinPopup->text, "250");
   EXPECT_EQ(data.userBestScorePopup->text, "3400/5000");
@@ -83,17 +83,17 @@ TEST_F(Profile, TheMenuAvatarOpensThePopupWithTheProfileAndTheBackKeyClosesIt) {
   EXPECT_EQ(Find("Canvas/Profile/WindowContent/Body/VersionText").GetComponent<Engine::Text>()->text,
             Engine::Application::Version());
   Shot("profile");
-  StackManager::Instance()->OnBackButtonPressed();
+  StackManager::Checked().OnBackButtonPressed();
   game.Seconds(0.3);
   EXPECT_FALSE(Find("Canvas/Profile").activeSelf());
-  EXPECT_TRUE(StackManager::Instance()->Names().empty());
+  EXPECT_TRUE(StackManager::Checked().Names().empty());
 }
 
 TEST_F(Profile, TheGridIsBuiltOnceAndItsRingFollowsTheTapIncludingATapOnTheChosenOne) {
   OpenPopup();
   ASSERT_EQ(Popup().avatarObject.size(), static_cast<std::size_t>(AvatarArt::kCount));
   EXPECT_EQ(Ringed(), std::vector<std::string>{"3"});
-  LoadDataUser& data = *LoadDataUser::Instance();
+  LoadDataUser& data = LoadDataUser::Checked();
   for (const char* number : {"5", "5", "11"}) {
     Tap(Find(std::string("Canvas/Profile/WindowContent/Body/Avatars/AvatarCell-") + number));
     EXPECT_EQ(Ringed(), std::vector<std::string>{number});
@@ -101,7 +101,7 @@ TEST_F(Profile, TheGridIsBuiltOnceAndItsRingFollowsTheTapIncludingATapOnTheChose
     EXPECT_EQ(data.userAvatarPopup->sprite->name, number);
   }
   EXPECT_EQ(game.prefs.GetInt("avatarID", -1), 3) << "the choice is stored only from the service's answer";
-  StackManager::Instance()->OnBackButtonPressed();
+  StackManager::Checked().OnBackButtonPressed();
   game.Seconds(0.3);
   OpenPopup();
   EXPECT_EQ(Popup().avatarObject.size(), static_cast<std::size_t>(AvatarArt::kCount));
@@ -148,7 +148,8 @@ TEST_F(Profile, ALongNameStaysInsideItsTextAndTheFieldWhichShowsACaretWhileTypin
       seen = seen || caret.activeSelf();
     }
     EXPECT_TRUE(seen) << "a caret while typing";
-    while (!caret.activeSelf()) game.rt.StepFrames(1);
+    for (int frame = 0; frame < 70 && !caret.activeSelf(); ++frame) game.rt.StepFrames(1);
+    ASSERT_TRUE(caret.activeSelf()) << "the caret comes back within a blink";
     const Engine::Text& typed = *field.textComponent;
     const Span inField = Drawn(typed);
     EXPECT_LE(inField.right, typed.object().localPosition.x + typed.object().sizeDelta.x / 2) << typed.text;
@@ -160,7 +161,7 @@ TEST_F(Profile, ALongNameStaysInsideItsTextAndTheFieldWhichShowsACaretWhileTypin
     game.rt.StepFrames(1);
     EXPECT_FALSE(caret.activeSelf()) << "no caret once the edit ends";
     EXPECT_LE(Drawn(typed).right, typed.object().localPosition.x + typed.object().sizeDelta.x / 2);
-    StackManager::Instance()->OnBackButtonPressed();
+    StackManager::Checked().OnBackButtonPressed();
     game.Seconds(1.0);
   }
 }

@@ -76,7 +76,7 @@ TEST_F(ProfileRequests, EveryTapOnAnAvatarSendsItsNumberTheChosenOneAgainToo) {
 
 TEST_F(ProfileRequests, TheLeaderboardSendsATypedNameAndNothingForAnEmptyOne) {
   ApplicationStatus::instance->internetApp = true;
-  Engine::Object* screen = StackManager::Instance()->SpawnUIScreen("LeaderBoard", true);
+  Engine::Object* screen = StackManager::Checked().SpawnUIScreen("LeaderBoard", true);
   ASSERT_NE(screen, nullptr);
   game.rt.StepFrames(2);
   LeaderBoard& board = *screen->GetComponent<LeaderBoard>();

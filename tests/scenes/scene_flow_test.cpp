@@ -105,7 +105,7 @@ TEST_F(Flow, PlayInTheMenuStartsAClassicGame) {
   Click("Canvas/MainButtons/btn-play");
   EXPECT_EQ(Scene(), "MainScene");
   game.Seconds(0.5);
-  EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"});
+  EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
   EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
 }
 
@@ -116,13 +116,13 @@ TEST_F(Flow, AModePickedInTheMenuIsTheModeTheGameStartsIn) {
   game.Load("Main Menu");
   game.rt.StepFrames(1);
   Click("Canvas/MainButtons/btn-modes");
-  ASSERT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"SelectMode"});
+  ASSERT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"SelectMode"});
   GameController::gameMode = GameMode::TIMED;  // what the mode's button does
-  StackManager::Instance()->LoadGamePlayFromModeSelection();
+  StackManager::Checked().LoadGamePlayFromModeSelection();
   game.rt.StepFrames(1);
   EXPECT_EQ(Scene(), "MainScene");
   game.Seconds(0.5);
-  EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"});
+  EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
   EXPECT_EQ(GameController::gameMode, GameMode::TIMED);
   EXPECT_FALSE(GameController::modeChosenInMenu) << "the next visit starts classic again";
 }
@@ -137,7 +137,7 @@ TEST_F(Flow, TheShopGoesBackWhereItWasOpenedFrom) {
   game.Seconds(0.15);
   EXPECT_EQ(Scene(), "Main Menu");
 
-  UserCurrentScene::Instance()->CheckCurrentScene(false, true);  // as the game's shop button leaves it
+  UserCurrentScene::Checked().CheckCurrentScene(false, true);  // as the game's shop button leaves it
   game.Load("ShopScene");
   game.rt.StepFrames(1);
   Engine::Input::SetKey("escape", true);
@@ -146,7 +146,7 @@ TEST_F(Flow, TheShopGoesBackWhereItWasOpenedFrom) {
   game.Seconds(0.15);
   EXPECT_EQ(Scene(), "MainScene") << "the back key leaves the shop too";
 
-  UserCurrentScene::Instance()->CheckCurrentScene(false, false);
+  UserCurrentScene::Checked().CheckCurrentScene(false, false);
   game.Load("ShopScene");
   game.rt.StepFrames(1);
   Click("Canvas/btn-back");

@@ -17,11 +17,13 @@
 #include "engine/ui/press_depth.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/popup_animation.h"
 #include "game/screens/stack_manager.h"
 #include "scenes/scene_basics.h"
 #include "scenes/ui_kit.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/placed_manager.h"
 
 namespace Scenes {
 namespace {
@@ -39,6 +41,7 @@ class Kit : public ::testing::Test {
     game.Load("Empty");
     canvas = &SceneBasics::Canvas(game.rt.ActiveScene(), false);
     stack = &SceneBasics::ScreenManagers(game.rt.ActiveScene(), *canvas);
+    TestSupport::PlaceManager<Project::Game::AudioManager>(game.rt);  // a popup plays its sound
     game.rt.StepFrames(1);
   }
   void Press(const Engine::Object& o) {

@@ -20,6 +20,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "server/sqlite_store.h"
 #include "tests/engine/platform/temp_dir.h"
 #include "tests/server/postgres_test_database.h"
 #include "tests/support/spawn_program.h"
@@ -126,7 +127,9 @@ TEST(LeaderboardProgram, ServesAndStopsCleanlyOnEachStopSignal) {
                                "application/x-www-form-urlencoded");
     ASSERT_TRUE(created);
     EXPECT_EQ(created->status, 200);
-    EXPECT_EQ(created->body, "{\"new_id\":1}");
+    const nlohmann::json answer = nlohmann::json::parse(created->body, nullptr, false);
+    EXPECT_EQ(answer.value("new_id", 0), 1) << created->body;
+    EXPECT_EQ(answer.value("secret", std::string()).size(), 32u) << created->body;
     program.Signal(signal);
     EXPECT_EQ(program.Wait(30), 0) << "signal " << signal;
     EXPECT_EQ(program.Lines().back(), "blockpuzzle-leaderboard: stopped");
@@ -173,13 +176,34 @@ TEST(LeaderboardProgram, RefusesToStartOnBadSettingsOrABadDatabase) {
   EXPECT_EQ(Contents(notes), garbage);
 }
 
+TEST(LeaderboardProgram, TheAdminCommandResetsAScoreWithoutTheToken) {
+  Engine::Testing::TempDir folder;
+  const std::string database = folder.File("lb.db");
+  {
+    Project::Service::SqliteStore store(database);
+    store.CreatePlayer("Ann", 300, 0);
+    store.CreatePlayer("Cheater", 2147483647, 0);
+  }
+  Program reset({"admin", "reset-score", "2"}, {"BLOCKPUZZLE_LEADERBOARD_DATABASE=" + database});
+  EXPECT_EQ(reset.Wait(30), 0);
+  Program unknown({"admin", "reset-score", "9"}, {"BLOCKPUZZLE_LEADERBOARD_DATABASE=" + database});
+  EXPECT_EQ(unknown.Wait(30), 1);
+  Project::Service::SqliteStore store(database);
+  EXPECT_EQ(store.Query(1, 2).player.rank, 2);
+  EXPECT_EQ(store.Query(1, 1).player.rank, 1);
+}
+
 // Two programs on one PostgreSQL database, as two machines would run them.
 TEST(LeaderboardProgram, TwoOnOnePostgresDatabaseRankAlike) {
   if (!ServiceTesting::PostgresTestDatabase::Configured())
     GTEST_SKIP() << ServiceTesting::PostgresTestDatabase::kEnvironment << " names no test server (ctest's fixture sets it)";
   ServiceTesting::PostgresTestDatabase database;
-  Program one({}, Environment(database.Setting()));
-  Program two({}, Environment(database.Setting()));
+  // The score bound off: the test raises a best at once.
+  Engine::Testing::TempDir folder;
+  const std::string config = folder.File("leaderboard.json");
+  std::ofstream(config) << R"({"maxPointsPerSecond": 0})";
+  Program one({"--config", config}, Environment(database.Setting()));
+  Program two({"--config", config}, Environment(database.Setting()));
   std::vector<int> ports;
   for (Program* program : {&one, &two}) {
     const auto listening = program->WaitForLine(std::regex("listening on 127\\.0\\.0\\.1:([0-9]+)"), 60);
@@ -190,9 +214,14 @@ TEST(LeaderboardProgram, TwoOnOnePostgresDatabaseRankAlike) {
   httplib::Client second("127.0.0.1", ports[1]);
   const std::string form = "application/x-www-form-urlencoded";
   const std::string token = std::string("&token=") + kToken;
-  for (const char* write : {"id=-1&name=Ann&score=300&aid=1", "id=-1&name=Bob&score=200&aid=2"})
-    ASSERT_EQ(first.Post("/leaderboard/player", write + token, form)->status, 200);
-  ASSERT_EQ(second.Post("/leaderboard/player", "id=2&name=Bob&score=400&aid=2" + token, form)->status, 200);
+  std::string secret;
+  for (const char* write : {"id=-1&name=Ann&score=300&aid=1", "id=-1&name=Bob&score=200&aid=2"}) {
+    auto created = first.Post("/leaderboard/player", write + token, form);
+    ASSERT_EQ(created->status, 200);
+    secret = nlohmann::json::parse(created->body)["secret"];  // Bob's, the last
+  }
+  ASSERT_EQ(second.Post("/leaderboard/player", "id=2&name=Bob&score=400&aid=2" + token + "&secret=" + secret, form)->status,
+            200);
   for (httplib::Client* client : {&first, &second}) {
     auto board = client->Post("/leaderboard/top", "num=20&id=2&sort_type=desc" + token, form);
     ASSERT_TRUE(board);

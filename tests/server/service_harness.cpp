@@ -44,6 +44,12 @@ Project::Service::ServiceSettings TestSettings() {
   settings.token = ServiceHarness::kToken;
   settings.writeBurst = 1e6;
   settings.writesPerSecond = 1e6;
+  settings.createBurst = 1e6;
+  settings.createsPerSecond = 1e6;
+  settings.playerWriteBurst = 1e6;
+  settings.playerWritesPerSecond = 1e6;
+  settings.maxPointsPerSecond = 0;
+  settings.maxCreateScore = -1;
   settings.threads = 8;
   settings.poolSize = 4;
   return settings;
@@ -58,9 +64,10 @@ TestDatabase::TestDatabase(Backend backend) {
   setting_ = postgres_->Setting();
 }
 
-ServiceHarness::ServiceHarness(Project::Service::ServiceSettings settings)
+ServiceHarness::ServiceHarness(Project::Service::ServiceSettings settings, std::function<std::int64_t()> clock)
     : store_(Project::Service::StoreFactory::Open(settings)),
       service_(std::make_unique<Project::Service::LeaderboardService>(settings, *store_)) {
+  if (clock) service_->SetClock(std::move(clock));
   if (service_->Bind() < 0) throw std::runtime_error("the service could not bind a loopback port");
   service_->Start();
 }
@@ -95,11 +102,41 @@ Reply ServiceHarness::Query(int num, int id) const {
 }
 
 Reply ServiceHarness::Write(int id, const std::string& name, long long score, int avatar) const {
-  return Post("/leaderboard/player", EncodeForm({{"id", std::to_string(id)},
-                                                 {"name", name},
-                                                 {"score", std::to_string(score)},
-                                                 {"aid", std::to_string(avatar)},
-                                                 {"token", kToken}}));
+  if (id == -1)
+    return WriteWith(id, name, score, avatar, "", "");
+  return WriteWith(id, name, score, avatar, SecretOf(id), "");
+}
+
+Reply ServiceHarness::WriteWith(int id, const std::string& name, long long score, int avatar,
+                                const std::string& secret, const std::string& createKey) const {
+  Fields fields{{"id", std::to_string(id)},
+                {"name", name},
+                {"score", std::to_string(score)},
+                {"aid", std::to_string(avatar)},
+                {"token", kToken}};
+  if (!secret.empty() || !createKey.empty()) fields.emplace_back("secret", secret);
+  if (!createKey.empty()) fields.emplace_back("create_key", createKey);
+  const Reply reply = Post("/leaderboard/player", EncodeForm(fields));
+  Remember(reply);
+  return reply;
+}
+
+void ServiceHarness::Remember(const Reply& reply) const {
+  if (reply.status != 200 || !reply.body.is_object() || !reply.body.contains("secret")) return;
+  const int id = reply.body.contains("new_id") ? reply.body["new_id"].get<int>() : reply.body.value("id", 0);
+  std::lock_guard lock(secretsMutex_);
+  secrets_[id] = reply.body["secret"].get<std::string>();
+}
+
+void ServiceHarness::Learn(int id, const std::string& secret) const {
+  std::lock_guard lock(secretsMutex_);
+  secrets_[id] = secret;
+}
+
+std::string ServiceHarness::SecretOf(int id) const {
+  std::lock_guard lock(secretsMutex_);
+  const auto found = secrets_.find(id);
+  return found == secrets_.end() ? std::string() : found->second;
 }
 
 int ServiceHarness::Create(const std::string& name, long long score, int avatar) const {

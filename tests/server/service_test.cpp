@@ -51,7 +51,9 @@ TEST_P(ServiceTest, AnswersInTheFormsTheGameReads) {
   ServiceHarness service(Settings());
   const Reply created = service.Write(-1, "Ann", 50, 3);
   ASSERT_EQ(created.status, 200);
-  ASSERT_TRUE(created.body.is_object() && created.body.size() == 1 && created.body["new_id"].is_number_integer())
+  ASSERT_TRUE(created.body.is_object() && created.body.size() == 2 && created.body["new_id"].is_number_integer())
+      << created.body;
+  ASSERT_TRUE(created.body["secret"].is_string() && created.body["secret"].get<std::string>().size() == 32)
       << created.body;
   const int ann = created.body["new_id"];
   const int bob = service.Create("Bob", 70, 5);
@@ -168,6 +170,23 @@ TEST_P(ServiceTest, ChecksEveryField) {
   EXPECT_EQ(service.Post(kPlayer, "id=-1&name=A%G1&score=1&aid=0&token=" + kToken).status, 400);
   // Only the three good writes made players.
   EXPECT_EQ(service.Store().PlayerCount(), 3);
+}
+
+TEST_P(ServiceTest, StoresNamesInNfcAndRefusesInvisibleOnes) {
+  ServiceHarness service(Settings());
+  const Reply created = service.Write(-1, "Zoe\xCC\x88", 1, 0);  // e + combining diaeresis
+  ASSERT_EQ(created.status, 200);
+  const int zoe = created.body["new_id"];
+  EXPECT_EQ(service.Query(1, zoe).body["player"]["name_tmp"], "Zo\xC3\xAB");
+  for (const char* hidden : {"", "\xE3\x85\xA4", "\xE2\xA0\x80", "\xE3\x80\x80", "\xC2\xA0", "\xEE\x80\x80"}) {
+    const Reply create = service.Write(-1, hidden, 1, 0);
+    EXPECT_EQ(create.status, 400) << hidden;
+    EXPECT_TRUE(create.body["error"].is_string()) << create.body;
+    // A rename to it is refused too; only an empty name means "keep the stored one".
+    EXPECT_EQ(service.Write(zoe, hidden, 2, 0).status, std::string(hidden).empty() ? 200 : 400) << hidden;
+  }
+  EXPECT_EQ(service.Query(1, zoe).body["player"]["name_tmp"], "Zo\xC3\xAB");
+  EXPECT_EQ(service.Store().PlayerCount(), 1);
 }
 
 TEST_P(ServiceTest, AnswersJsonForHugeBodiesAndUnknownPaths) {

@@ -34,6 +34,7 @@ TEST_F(SharedDatabase, PostgresWriteThroughOneReadsTheSameThroughTheOther) {
   const int ann = one_->Create("Ann", 300);
   const int bob = two_->Create("Bob", 200);
   const int cid = one_->Create("Cid", 100);
+  two_->Learn(cid, one_->SecretOf(cid));  // the player's game holds its secret wherever it writes
   ASSERT_EQ(two_->Write(cid, "Cid", 250, 4).status, 200);
   for (const ServiceHarness* service : {one_.get(), two_.get()}) {
     const Reply board = service->Query(20, cid);
@@ -52,7 +53,10 @@ TEST_F(SharedDatabase, PostgresTwoHundredWritersOnTwoInstancesLoseNoUpdate) {
   constexpr int kPlayers = 10;
   constexpr int kWriters = 200;
   std::vector<int> ids;
-  for (int p = 0; p < kPlayers; ++p) ids.push_back(one_->Create("P" + std::to_string(p), 0));
+  for (int p = 0; p < kPlayers; ++p) {
+    ids.push_back(one_->Create("P" + std::to_string(p), 0));
+    two_->Learn(ids.back(), one_->SecretOf(ids.back()));
+  }
   std::atomic<int> failures{0};
   std::vector<std::thread> writers;
   // Writer w raises player w % kPlayers to 1000 + w through instance w % 2: the same rows and the same

@@ -17,10 +17,12 @@ using namespace Project::Service;
 // A store whose queries wait until the test lets them go, so a request can be held in flight.
 class HeldStore : public LeaderboardStore {
  public:
-  std::int32_t CreatePlayer(const std::string&, std::int32_t, std::int32_t) override { return 1; }
-  std::optional<std::int32_t> UpdatePlayer(std::int32_t, const std::string&, std::int32_t score,
-                                           std::int32_t) override {
-    return score;
+  CreateResult Create(const PlayerCreate&, std::int64_t) override { return CreateResult{1, "", true}; }
+  UpdateResult Update(const PlayerUpdate& update, const WriteRules&) override {
+    return UpdateResult::Applied(update.score, "");
+  }
+  bool Reset(std::int32_t, const std::optional<std::string>&, std::optional<std::int32_t>, std::int64_t) override {
+    return true;
   }
   BoardAnswer Query(int, std::int32_t id) override {
     std::unique_lock lock(mutex_);

@@ -9,8 +9,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
 
 namespace TestSupport {
+namespace {
+// Time a quit game gets to end (a sanitized build on a busy machine saves and closes slowly).
+constexpr std::chrono::seconds kQuitBound{60};
+}  // namespace
 
 GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& arguments) {
   int toChild[2], fromChild[2];
@@ -107,8 +114,18 @@ void GameProcess::Kill() {
 int GameProcess::Quit() {
   if (!Running()) return -1;
   Send({{"cmd", "quit"}});
+  // A game that does not end is killed after the bound, failing the test instead of holding the run.
+  const auto deadline = std::chrono::steady_clock::now() + kQuitBound;
   int status = 0;
-  const pid_t done = waitpid(pid_, &status, 0);
+  pid_t done = 0;
+  while ((done = waitpid(pid_, &status, WNOHANG)) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "the game had not ended " << kQuitBound.count() << " s after quit; killed";
+      Kill();
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   pid_ = -1;
   return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

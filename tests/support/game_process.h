@@ -32,7 +32,8 @@ class GameProcess {
   nlohmann::json Ask(const nlohmann::json& command);
   /// SIGKILL now, then waits for the program to be gone.
   void Kill();
-  /// Sends quit and waits for the program to end; its exit code (-1 when it did not end normally).
+  /// Sends quit and waits (a minute at most) for the program to end; its exit code (-1 when it did not end
+  /// normally; a test failure and a kill when it had not ended in time).
   int Quit();
 
  private:

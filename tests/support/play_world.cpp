@@ -19,7 +19,7 @@ PlayWorld::PlayWorld(unsigned long long seed) : game(seed) {
 
 PlayWorld::~PlayWorld() { GameController::gameMode = GameMode::CLASSIC; }
 
-GamePlay& PlayWorld::play() const { return *GamePlay::Instance(); }
+GamePlay& PlayWorld::play() const { return GamePlay::Checked(); }
 BlockShapeSpawner& PlayWorld::spawner() const { return *BlockShapeSpawner::FindExisting(); }
 ScoreManager& PlayWorld::score() const { return *ScoreManager::FindExisting(); }
 Block& PlayWorld::Cell(int row, int column) const { return *play().CellAt(row, column); }
@@ -68,7 +68,7 @@ void PlayWorld::Release() {
 
 int PlayWorld::PiecesInFlight() const {
   int n = 0;
-  for (const auto& piece : PoolManager::Instance()->poolList)
+  for (const auto& piece : PoolManager::Checked().poolList)
     if (piece && piece->activeSelf()) ++n;
   return n;
 }

@@ -155,6 +155,24 @@ TEST_F(PrefsTest, ReadsBackEachKindBeforeAndAfterReopening) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
+TEST_F(PrefsTest, TheStoreAndItsBackupAreForTheirUserOnly) {
+  // A store left readable by everyone (an older build, a permissive umask) is made private when opened.
+  {
+    Prefs store;
+    ASSERT_TRUE(store.Open(path_));
+    store.SetString("playerSecret", "0123456789abcdef0123456789abcdef");
+  }
+  fs::permissions(path_, fs::perms::all, fs::perm_options::replace);
+  Prefs store;
+  ASSERT_TRUE(store.Open(path_));
+  store.SetInt("Coin", 1);
+  for (const fs::path& file : fs::directory_iterator(dir_.Path())) {
+    if (!fs::is_regular_file(file)) continue;
+    const fs::perms others = fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all);
+    EXPECT_EQ(others, fs::perms::none) << file;
+  }
+}
+
 TEST_F(PrefsTest, DeletingAKeyLeavesTheOthers) {
   Prefs store;
   ASSERT_TRUE(store.Open(path_));

@@ -93,7 +93,7 @@ class AdvertsInPlay : public ::testing::Test {
     game->rt.StepFrames(1);
   }
   // Loses the game: the sweep, then its interstitial (when one fills), then "GameOver" a second after.
-  void Lose() { GamePlay::Instance()->OnGameOver(); }
+  void Lose() { GamePlay::Checked().OnGameOver(); }
   // Closes the full-screen advert once it may be closed; false when none came.
   bool CloseAdvert() {
     if (!AdWorld::WaitForScreen(*game, 4)) return false;
@@ -188,9 +188,9 @@ TEST_F(AdvertsInPlay, TheShopsBackKeyWaitsForTheAdvertOverIt) {
   game->Load("ShopScene");
   Scenes::RegisterAutomation();
   driver = std::make_unique<Engine::AutomationDriver>(game->rt, nullptr);
-  UserCurrentScene::Instance()->CheckCurrentScene(true, false);  // opened from the menu: back goes there
+  UserCurrentScene::Checked().CheckCurrentScene(true, false);  // opened from the menu: back goes there
   game->Seconds(1);
-  AdManager::ShowRewardedAd(AdsPanel::Instance(), {}, {}, {}, {}, {});
+  AdManager::ShowRewardedAd(AdsPanel::FindExisting(), {}, {}, {}, {}, {});
   for (int i = 0; i < 3; ++i) {
     game->Seconds(1);
     Back();
@@ -240,7 +240,7 @@ TEST_F(AdvertsInPlay, GameTimeStandsStillUnderAnAdvertAndWhileTheAppHasNoFocusIn
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(GameModeName(mode)) + ": " + c.what);
       Start(mode);
-      Timer& clock = *GamePlay::Instance()->timeSlider;
+      Timer& clock = *GamePlay::Checked().timeSlider;
       Ticker& ticker = game->rt.ActiveScene().CreateObject("Ticker").AddComponent<Ticker>();
       ticker.Begin();
       Engine::Object& moving = game->rt.ActiveScene().CreateObject("Moving");
@@ -250,7 +250,7 @@ TEST_F(AdvertsInPlay, GameTimeStandsStillUnderAnAdvertAndWhileTheAppHasNoFocusIn
         bool done = true;
         if (what == "lose") Focus(false);
         if (what == "gain") Focus(true);
-        if (what == "advert") AdManager::ShowInterstitialAd(AdsPanel::Instance(), {});
+        if (what == "advert") AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), {});
         if (what == "close") done = CloseAdvert();
         if (what == "pause") Back();
         if (what == "resume") done = Click("btn-resume");
@@ -298,7 +298,7 @@ TEST_F(AdvertsInPlay, AContinueVideoThatCannotBeShownGivesTheGameAndTheButtonBac
     c.spoil(*this);
     ASSERT_TRUE(Click("btn-continue"));
     game->Seconds(1.5);
-    EXPECT_FALSE(AdsPanel::Instance()->CoverOn()) << "the cover has gone";
+    EXPECT_FALSE(AdsPanel::Checked().CoverOn()) << "the cover has gone";
     EXPECT_TRUE(Showing().is_null());
     EXPECT_FALSE(AdManager::FullScreenAdUp());
     const double before = Engine::Time::time();
@@ -336,7 +336,7 @@ TEST_F(AdvertsInPlay, ACoinOfferWhoseVideoCannotBeHadOffersItsButtonAgain) {
     c.offer(&button);
     game->Seconds(1.5);
     EXPECT_TRUE(button.interactable);
-    EXPECT_FALSE(AdsPanel::Instance()->CoverOn());
+    EXPECT_FALSE(AdsPanel::Checked().CoverOn());
     EXPECT_FALSE(AdManager::FullScreenAdUp());
     // A screen that went meanwhile took its button with it: nothing is left to offer again.
     c.offer(&button);

@@ -28,7 +28,7 @@ void LoseToTheGameOverScreen(PlayWorld& w) {
   FillAll(w);
   w.spawner().CheckOnBoardShapeStatus();
   w.game.Seconds(0.5 + 1.9 + 1.1);
-  ASSERT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
+  ASSERT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
   if (NewRecordPopup* record = NewRecordPopup::FindExisting()) record->OnCloseButtonPressed();
   w.game.rt.StepFrames(1);
 }
@@ -60,7 +60,7 @@ TEST(AnalyticsCallSites, ALevelEndIsReportedOnlyAtTheCountedGames) {
   for (const auto& c : cases) {
     PlayWorld w;
     Engine::Prefs::Current().SetInt("reset_time", c.games - 1);
-    ReferenceHelper::Instance()->SetCountResetTime();
+    ReferenceHelper::Checked().SetCountResetTime();
     Sent(w);  // the start's reports
     LoseToTheGameOverScreen(w);
     const std::vector<std::string> events = Sent(w);
@@ -82,7 +82,7 @@ TEST(AnalyticsCallSites, TheCoinRescueReportsItsSpendAndNoMoveEvenWithoutTheCoin
     PlayWorld w;
     LoseToTheGameOverScreen(w);
     Engine::Prefs::Current().SetInt("Coin", c.coins);
-    GameOver::Instance()->OnRescueCoinsButtonPressed();
+    GameOver::Checked().OnRescueCoinsButtonPressed();
     w.game.rt.StepFrames(1);
     PopupOver* popup = PopupOver::Instance.get();
     ASSERT_NE(popup, nullptr);

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "game/board/cell_template.h"
 #include "game/board/falling_piece_pool.h"
+#include "game/coins/timer_controller.h"
 #include "game/foundation/pool_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/shapes/block_shape_spawner.h"
@@ -21,6 +22,7 @@
 #include "game/tutorial/data_tutorial_controller.h"
 #include "game/screens/game_play_ui.h"
 #include "tests/game/board/board_fixture.h"
+#include "tests/support/placed_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -45,6 +47,7 @@ class BlockTest : public BoardFixture {
 };
 
 TEST_F(BlockTest, EachOperationShowsItsCellState) {
+  TestSupport::PlaceManager<PoolManager>(rt);
   using Engine::Color;
   const struct {
     const char* name;
@@ -76,17 +79,18 @@ TEST_F(BlockTest, EachOperationShowsItsCellState) {
 }
 
 TEST_F(BlockTest, DecreaseCounterReportsTheBombOnlyWhenItReachesZero) {
+  TestSupport::PlaceManager<GamePlayUI>(rt);
   const struct {
     std::int32_t start;
     std::int32_t after;
     bool reported;
   } cases[] = {{2, 1, false}, {1, 0, true}, {0, -1, false}};
   for (const auto& c : cases) {
-    GamePlayUI::Instance()->currentGameOverReson.reset();
+    GamePlayUI::Checked().currentGameOverReson.reset();
     cell->ConvertToBomb(c.start);
     cell->DecreaseCounter();
     EXPECT_EQ(cell->bombCounter, c.after) << c.start;
-    EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO, c.reported) << c.start;
+    EXPECT_EQ(GamePlayUI::Checked().currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO, c.reported) << c.start;
   }
 }
 
@@ -102,12 +106,13 @@ TEST_F(BlockTest, CountersAndRemoval) {
 }
 
 TEST_F(BlockTest, ConvertToFilledBlockTakesTheLookOfTheCatalogueEntry) {
+  TestSupport::PlaceManager<BlockShapeSpawner>(rt);
   ShapeTemplate special;
   special.ShapeID = 500;
   special.blockImage = &shapeLook;
   ShapeBlockList active;
   active.ShapeBlocks.push_back({500, &special, 1});
-  BlockShapeSpawner::Instance()->ActiveShapeBlockModule = &active;
+  BlockShapeSpawner::Checked().ActiveShapeBlockModule = &active;
   const ShapeTemplate* earlier = ShapeCatalogue::Main().Find(3);
   ASSERT_NE(earlier, nullptr);
   ASSERT_NE(earlier->blockImage, nullptr);
@@ -129,6 +134,8 @@ TEST_F(BlockTest, ConvertToFilledBlockTakesTheLookOfTheCatalogueEntry) {
 }
 
 TEST_F(BlockTest, ClearingTheRewardCellHidesTheButtonAndRestartsTheChestCountdown) {
+  TestSupport::PlaceManager<TimerController>(rt);
+  TestSupport::PlaceManager<PoolManager>(rt);
   Engine::Object& keeper = rt.ActiveScene().CreateObject("Tutorials");
   auto& tutorial = keeper.AddComponent<DataTutorialController>();
   for (bool chestDone : {false, true}) {
@@ -148,6 +155,7 @@ TEST_F(BlockTest, ClearingTheRewardCellHidesTheButtonAndRestartsTheChestCountdow
 }
 
 TEST_F(BlockTest, ClearingThrowsUpAPoolPieceThatReturnsAfterOneAndAHalfRealSeconds) {
+  TestSupport::PlaceManager<PoolManager>(rt);
   Engine::Object& effects = rt.ActiveScene().CreateObject("Effects");
   PoolManager* pool = PoolManager::Instance();
   FallingPiecePool::Fill(*pool, effects, 1);
@@ -170,6 +178,7 @@ TEST_F(BlockTest, ClearingThrowsUpAPoolPieceThatReturnsAfterOneAndAHalfRealSecon
 }
 
 TEST_F(BlockTest, BombsAreClearedInTheBombModesEvenWhenNoPieceIsFree) {
+  TestSupport::PlaceManager<PoolManager>(rt);
   for (GameMode mode : {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE}) {
     GameController::gameMode = mode;
     cell->ConvertToBomb(4);

@@ -8,12 +8,24 @@
 #include "game/board/board_art.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/game_controller.h"
+#include "game/foundation/reference_helper.h"
+#include "game/leaderboard/load_data_user.h"
+#include "game/shapes/score_manager.h"
 #include "tests/game/board/board_fixture.h"
+#include "tests/support/placed_manager.h"
 
 namespace Project::Game {
 namespace {
 
-using GameBoardGeneratorTest = BoardFixture;
+// Laying out a board sets the score, so the scene's score manager (and the rank it shows) is there too.
+class GameBoardGeneratorTest : public BoardFixture {
+ protected:
+  GameBoardGeneratorTest() {
+    TestSupport::PlaceManager<ScoreManager>(rt);
+    TestSupport::PlaceManager<LoadDataUser>(rt);  // the score's rank
+    TestSupport::PlaceManager<ReferenceHelper>(rt);
+  }
+};
 
 std::string RowOf(int items, const std::string& item = "-1") {
   std::string row;

@@ -52,14 +52,14 @@ TEST(GameOver, EmptyCellsStayUncoveredAndTheScreenOpensASecondAfterTheSweep) {
   FillAll(w);
   w.Cell(0, 0).ClearBlock();
   Engine::Prefs::Current().SetInt("reset_time", 4);
-  Project::Game::ReferenceHelper::Instance()->SetCountResetTime();
+  Project::Game::ReferenceHelper::Checked().SetCountResetTime();
   w.play().OnUnableToPlaceShape();
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Over");
   w.game.Seconds(0.5 + 1.9 + 0.9);
-  EXPECT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay"}));
+  EXPECT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay"}));
   EXPECT_EQ(Engine::Prefs::Current().GetString("Gameplay_Status", ""), "True");
   w.game.Seconds(0.2);
-  EXPECT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
+  EXPECT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
   EXPECT_FLOAT_EQ(w.Cell(0, 0).overBlock->fillAmount, 0.0f);
   EXPECT_FLOAT_EQ(w.Cell(9, 9).overBlock->fillAmount, 1.0f);
   EXPECT_EQ(Engine::Prefs::Current().GetInt("reset_time", 0), 5);
@@ -74,7 +74,7 @@ TEST(GameOver, RepeatedLossNoticesForOneBoardRunTheSequenceOnce) {
   w.game.Seconds(5.0);
   w.play().OnUnableToPlaceShape();
   w.game.Seconds(5.0);
-  EXPECT_EQ(StackManager::Instance()->Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
+  EXPECT_EQ(StackManager::Checked().Names(), (std::vector<std::string>{"GamePlay", "GameOver"}));
   EXPECT_EQ(Engine::Prefs::Current().GetInt("reset_time", 0), 1);
   EXPECT_EQ(Engine::Prefs::Current().GetInt("timeplay", 0), 1);
   EXPECT_EQ(w.play().cloneGrid.size(), 100u);
@@ -107,7 +107,7 @@ TEST(GameOver, AGamePlayedThroughTheDriverEndsOnTheGameOverScreenWithTheSumOfIts
   EXPECT_EQ(state["stack"].back(), "GameOver");
   EXPECT_EQ(state["score"], sum);
   EXPECT_EQ(send({{"cmd", "get_pref"}, {"key", "reset_time"}})["int"], 1);
-  EXPECT_EQ(Project::Game::GameOver::Instance()->txtScore->text, std::to_string(sum));
+  EXPECT_EQ(Project::Game::GameOver::Checked().txtScore->text, std::to_string(sum));
 
   // A first game is a new record: its popup covers the screen until it is closed.
   EXPECT_EQ(send({{"cmd", "click"}, {"object", "btn-close"}})["ok"], true);

@@ -59,7 +59,7 @@ TEST(GameModes, WhichModesRunTheClockAndKeepBombs) {
     TestSupport::GameFixture game;
     game.Load("MainScene");
     game.Seconds(0.5);
-    const Timer& clock = *GamePlay::Instance()->timeSlider;
+    const Timer& clock = *GamePlay::Checked().timeSlider;
     EXPECT_EQ(clock.object().activeSelf(), c.clock) << GameModeName(c.mode);
     EXPECT_EQ(clock.IsRunning(), c.clock) << GameModeName(c.mode);
     EXPECT_EQ(clock.timeRemaining < 60.0f, c.clock) << GameModeName(c.mode);
@@ -71,7 +71,7 @@ TEST(GameModes, TheGameDescriptionOffersAllFiveModesInOrder) {
   TestSupport::GameFixture game;
   game.Load("MainScene");
   game.rt.StepFrames(1);
-  const GameInfo& info = *GameInfo::Instance();
+  const GameInfo& info = GameInfo::Checked();
   ASSERT_EQ(info.gameModesInfo.size(), 5u);
   for (std::size_t i = 0; i < kAllGameModes.size(); ++i) {
     const GameModesInfo& entry = info.gameModesInfo[i];
@@ -106,7 +106,7 @@ TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {
     for (int frame = 0; frame < 60 && !GamePlay::FindExisting(); ++frame) fresh.rt.StepFrames(1);
     GamePlay::FindExisting()->tutorialAvailable = true;  // as it will be once the tutorial is built
     fresh.Seconds(0.5);
-    const GamePlay& play = *GamePlay::Instance();
+    const GamePlay& play = GamePlay::Checked();
     const char* name = c.oldPlayer ? c.oldPlayer : "absent";
     EXPECT_EQ(play.isPlayed, c.isPlayed) << name;
     EXPECT_EQ(play.stepTutorial, c.isPlayed ? 2 : 0) << name;
@@ -141,7 +141,7 @@ TEST_F(SetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
   EXPECT_FALSE(prefs().HasKey(PrefKeys::OldPlayer)) << "a first-time player is only made old by the tutorial";
   EXPECT_TRUE(GameProgressManager::FindExisting()->willSave);
   EXPECT_TRUE(ApplicationStatus::instance->focusCall);
-  EXPECT_EQ(GamePlay::Instance()->stepTutorial, 2);
+  EXPECT_EQ(GamePlay::Checked().stepTutorial, 2);
   EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
   EXPECT_EQ(Sent("level_start"), 1);
 }
@@ -160,8 +160,8 @@ TEST_F(SetUp, AFirstSetUpAfterALostGameRestartsAsAnOldPlayer) {
   prefs().SetString(PrefKeys::GameOver, "Over");
   Start();
   EXPECT_EQ(prefs().GetString(PrefKeys::OldPlayer, ""), "True");
-  GamePlay* play = GamePlay::Instance();
-  EXPECT_TRUE(play->isPlayed);
+  GamePlay& play = GamePlay::Checked();
+  EXPECT_TRUE(play.isPlayed);
   EXPECT_EQ(prefs().GetString(PrefKeys::GameOver, ""), "Continue") << "a new game screen was opened";
   EXPECT_EQ(prefs().GetInt(PrefKeys::FirstTime, 0), 1) << "the new game's set-up is the first one that runs through";
   const Json state = GameStateReport::State();
@@ -190,12 +190,12 @@ TEST_F(SetUp, RegainingFocusShowsAnAdvertAndSwitchesTheFocusReactionBackOn) {
 TEST_F(SetUp, TheChestCountdownsReachOnlyALiveGame) {
   Start();
   // Other parts of the screen may listen as well: only the controller's own handlers are counted.
-  TimerController& countdowns = *TimerController::Instance();
+  TimerController& countdowns = TimerController::Checked();
   const std::size_t main = countdowns.endCountDown.ListenerCount();
   const std::size_t extra = countdowns.endCountDownExtra.ListenerCount();
   EXPECT_GE(main, 1u);
   EXPECT_GE(extra, 1u);
-  GamePlay::Instance()->SetEnabled(false);
+  GamePlay::Checked().SetEnabled(false);
   EXPECT_EQ(countdowns.endCountDown.ListenerCount(), main - 1);
   EXPECT_EQ(countdowns.endCountDownExtra.ListenerCount(), extra - 1);
 }
@@ -205,11 +205,11 @@ TEST(BombLook, ABombCellShowsTheBombWithItsCounterUntilItIsCleared) {
   TestSupport::GameFixture game;
   game.Load("MainScene");
   game.Seconds(0.5);
-  Block& cell = *GamePlay::Instance()->CellAt(3, 6);
+  Block& cell = *GamePlay::Checked().CellAt(3, 6);
   cell.ConvertToBomb(7);
   const Engine::Text& counter = *cell.bombCounterText;
   EXPECT_EQ(cell.blockImage->sprite, Engine::SpriteLibrary::Find(BoardArt::kBombTile));
-  EXPECT_NE(GamePlay::Instance()->BombSprite, Engine::SpriteLibrary::Find(BoardArt::kCoverTile))
+  EXPECT_NE(GamePlay::Checked().BombSprite, Engine::SpriteLibrary::Find(BoardArt::kCoverTile))
       << "a bomb must not look like a dead cell of the game-over sweep";
   EXPECT_TRUE(counter.object().activeSelf());
   EXPECT_EQ(counter.text, "7");

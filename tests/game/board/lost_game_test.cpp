@@ -73,7 +73,7 @@ void Lose(PlayWorld& w, Loss loss) {
 }
 
 // The game has a reason to be over (the screens read it), as it keeps until a rescue.
-bool Lost() { return GamePlayUI::Instance()->currentGameOverReson.has_value(); }
+bool Lost() { return GamePlayUI::Checked().currentGameOverReson.has_value(); }
 
 int FilledCells(PlayWorld& w) {
   int n = 0;
@@ -92,7 +92,7 @@ TEST(LostGame, TakesNoDropAndLeavesNoSavedGame) {
     EXPECT_FALSE(Engine::Prefs::Current().HasKey(Key())) << "the lost game is not resumable from the moment it is lost";
 
     w->game.Seconds(0.6);  // the alert shows, the grey sweep runs
-    const Engine::Object* alert = GamePlayUI::Instance()->alertWindow.get();
+    const Engine::Object* alert = GamePlayUI::Checked().alertWindow.get();
     ASSERT_TRUE(alert && alert->activeSelf());
     EXPECT_EQ(alert->GetComponentInChildren<Engine::Text>()->text, c.alert);
     const std::int32_t score = w->score().Score;
@@ -105,9 +105,9 @@ TEST(LostGame, TakesNoDropAndLeavesNoSavedGame) {
     EXPECT_EQ(FilledCells(*w), filled);
     EXPECT_FLOAT_EQ(w->play().timeSlider->timeRemaining, time);
 
-    GameProgressManager::Instance()->SaveGame();  // as an advert's or a rescue popup's late save would
+    GameProgressManager::Checked().SaveGame();  // as an advert's or a rescue popup's late save would
     w->game.Seconds(4.0);
-    EXPECT_EQ(StackManager::Instance()->Names().back(), "GameOver");
+    EXPECT_EQ(StackManager::Checked().Names().back(), "GameOver");
     EXPECT_FALSE(Engine::Prefs::Current().HasKey(Key()));
 
     w->game.Load("MainScene");  // the next start
@@ -127,7 +127,7 @@ TEST(LostGame, AShapeHeldWhenTheClockRunsOutGoesBackToItsSlot) {
     w->Hold(0, spot->first, spot->second);  // the preview shows where it would land
     ASSERT_FALSE(w->play().highlightingBlocks.empty());
     w->game.Seconds(1.0);
-    ASSERT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::TIME_OVER);
+    ASSERT_EQ(GamePlayUI::Checked().currentGameOverReson, GameOverReason::TIME_OVER);
     w->Release();
     w->game.Seconds(0.3);
     EXPECT_EQ(FilledCells(*w), 0);
@@ -145,7 +145,7 @@ TEST(LostGame, AClockResumedOverALostGameDoesNotLoseItAgain) {
   w->play().timeSlider->SetTime(0);
   w->play().timeSlider->ResumeTimer();
   w->game.Seconds(0.5);
-  EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(GamePlayUI::Checked().currentGameOverReson, GameOverReason::OUT_OF_MOVES);
   EXPECT_FALSE(w->play().timeSlider->IsRunning());
 }
 

@@ -64,7 +64,7 @@ std::vector<int> CellsWhere(bool (*pick)(int r, int c)) {
   return cells;
 }
 
-Names Stack() { return StackManager::Instance()->Names(); }
+Names Stack() { return StackManager::Checked().Names(); }
 
 // The continue is paid for with a rewarded video: videos fill, and no other advert covers the game.
 void VideosOnly() {
@@ -107,7 +107,7 @@ void RunOutTheClock(PlayWorld& w) {
   w.play().timeSlider->SetTime(1);
   w.game.Seconds(1.2 + 0.5 + 1.9 + 1.1);
   ASSERT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
-  ASSERT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::TIME_OVER);
+  ASSERT_EQ(GamePlayUI::Checked().currentGameOverReson, GameOverReason::TIME_OVER);
   ASSERT_EQ(NewRecordPopup::FindExisting(), nullptr);
 }
 
@@ -116,12 +116,12 @@ enum class FreeRescue { Continue, Popup };
 
 // Presses a free rescue as its button would and answers the button.
 Engine::Button* PressFreeRescue(PlayWorld& w, FreeRescue which) {
-  GameOver* over = GameOver::Instance();
+  GameOver& over = GameOver::Checked();
   if (which == FreeRescue::Continue) {
-    over->OnRewardedVideoButtonPressed();
-    return over->btnContinue.get();
+    over.OnRewardedVideoButtonPressed();
+    return over.btnContinue.get();
   }
-  over->OnRescueRewardButtonPressed();
+  over.OnRescueRewardButtonPressed();
   w.game.rt.StepFrames(1);
   Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
   if (!popup) return nullptr;
@@ -131,7 +131,7 @@ Engine::Button* PressFreeRescue(PlayWorld& w, FreeRescue which) {
 
 // The line that says why a free rescue's video brought nothing.
 std::string RefusalShown(PlayWorld& w, FreeRescue which) {
-  if (which == FreeRescue::Continue) return GameOver::Instance()->txtRescueCaption->text;
+  if (which == FreeRescue::Continue) return GameOver::Checked().txtRescueCaption->text;
   Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
   return popup ? popup->txtVideoNotice->text : "";
 }
@@ -204,7 +204,7 @@ TEST(Rescue, AClockThatRanOutGetsThirtySecondsFromEitherRescueAndRunsAgain) {
     FillAll(w);
     clock.SetTime(0);
     clock.PauseTimer();
-    GamePlayUI::Instance()->currentGameOverReson = GameOverReason::TIME_OVER;
+    GamePlayUI::Checked().currentGameOverReson = GameOverReason::TIME_OVER;
     if (cross) {
       w.play().OnGameOver();
       w.game.Seconds(2.0);
@@ -239,7 +239,7 @@ TEST(Rescue, ContinueGoesBackToTheGameAndASecondLossRunsTheGameOverAgain) {
   PlayWorld w;
   VideosOnly();
   LoseToTheGameOverScreen(w);
-  GameOver* over = GameOver::Instance();
+  GameOver* over = &GameOver::Checked();
   ASSERT_TRUE(ButtonShown(over->btnContinue));
   w.play().MaxAllowedVideoWatchRescue = -1;
   over->OnRewardedVideoButtonPressed();
@@ -254,7 +254,7 @@ TEST(Rescue, ContinueGoesBackToTheGameAndASecondLossRunsTheGameOverAgain) {
   w.play().MaxAllowedVideoWatchRescue = 1;
   EXPECT_FALSE(w.play().lostBoard);
   EXPECT_FALSE(w.play().gameOverRunning);
-  EXPECT_FALSE(GamePlayUI::Instance()->currentGameOverReson.has_value());
+  EXPECT_FALSE(GamePlayUI::Checked().currentGameOverReson.has_value());
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Continue");
   w.game.Seconds(1.0);
   EXPECT_EQ(EmptyCells(w).size(), 51u);
@@ -265,7 +265,7 @@ TEST(Rescue, ContinueGoesBackToTheGameAndASecondLossRunsTheGameOverAgain) {
   LoseToTheGameOverScreen(w);
   EXPECT_EQ(Engine::Prefs::Current().GetInt("reset_time", 0), 2);
   EXPECT_EQ(Engine::Prefs::Current().GetInt("timeplay", 0), 2);
-  over = GameOver::Instance();
+  over = &GameOver::Checked();
   EXPECT_FALSE(ButtonShown(over->btnContinue));  // the one free rescue of the game is used
   EXPECT_TRUE(ButtonShown(over->btnRescueCoins));
   over->OnRewardedVideoButtonPressed();          // and pressing it anyway changes nothing
@@ -280,10 +280,10 @@ TEST(Rescue, TheRewardBalanceRescueTakesTwoHundredOrDiscardsWhenShort) {
   for (const auto& c : cases) {
     PlayWorld w;
     LoseToTheGameOverScreen(w);
-    CurrencyManager* bank = CurrencyManager::Instance();
-    bank->deductBalance(bank->GetCoinBalance());
-    bank->AddCoinBalance(c.balance);
-    GameOver::Instance()->OnRescueRewardButtonPressed();
+    CurrencyManager& bank = CurrencyManager::Checked();
+    bank.deductBalance(bank.GetCoinBalance());
+    bank.AddCoinBalance(c.balance);
+    GameOver::Checked().OnRescueRewardButtonPressed();
     ASSERT_EQ(Stack(), (Names{"GamePlay", "GameOver", "Rescue"}));
     w.game.rt.StepFrames(1);
     Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
@@ -291,7 +291,7 @@ TEST(Rescue, TheRewardBalanceRescueTakesTwoHundredOrDiscardsWhenShort) {
     EXPECT_TRUE(popup->btnWatchVideo->interactable);  // the free rescue is still left
     popup->OnRescueUsingCoins();
     w.game.rt.StepFrames(1);
-    EXPECT_EQ(bank->GetCoinBalance(), c.rescued ? 0 : c.balance) << c.balance;
+    EXPECT_EQ(bank.GetCoinBalance(), c.rescued ? 0 : c.balance) << c.balance;
     EXPECT_EQ(Stack(), (c.rescued ? Names{"GamePlay"} : Names{"GamePlay", "GameOver"})) << c.balance;
     EXPECT_EQ(w.play().TotalRescueDone, c.rescued ? 1 : 0);
     w.game.Seconds(2.3);
@@ -311,9 +311,9 @@ TEST(Rescue, TheRescuePopupShowsWhyTheGameWasLostAndOffersTheFreeRescueOnlyWhile
   for (const auto& c : cases) {
     PlayWorld w;
     LoseToTheGameOverScreen(w);
-    GamePlayUI::Instance()->currentGameOverReson = c.reason;
+    GamePlayUI::Checked().currentGameOverReson = c.reason;
     w.play().TotalFreeRescueDone = c.freeDone;
-    GameOver::Instance()->OnRescueRewardButtonPressed();
+    GameOver::Checked().OnRescueRewardButtonPressed();
     w.game.rt.StepFrames(1);
     Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
     ASSERT_NE(popup, nullptr);
@@ -325,7 +325,7 @@ TEST(Rescue, TheRescuePopupShowsWhyTheGameWasLostAndOffersTheFreeRescueOnlyWhile
 TEST(Rescue, ClosingTheRescuePopupLeavesTheGameOverScreenUnderIt) {
   PlayWorld w;
   LoseToTheGameOverScreen(w);
-  GameOver::Instance()->OnRescueRewardButtonPressed();
+  GameOver::Checked().OnRescueRewardButtonPressed();
   w.game.rt.StepFrames(1);
   w.game.rt.FindFirstObjectOfType<Rescue>()->OnCloseButtonPressed();
   w.game.Seconds(0.3);  // it shrinks away first
@@ -345,8 +345,8 @@ TEST(Rescue, TheCoinRescueTakesAHundredOrShowsTheShortNotice) {
     Engine::Prefs::Current().SetInt("Coin", c.coins);
     Engine::Text& bar = w.game.rt.ActiveScene().CreateObject("CoinText").AddComponent<Engine::Text>();
     bar.text = std::to_string(c.coins);
-    GamePlayUI::Instance()->coinText = &bar;
-    GameOver::Instance()->OnRescueCoinsButtonPressed();
+    GamePlayUI::Checked().coinText = &bar;
+    GameOver::Checked().OnRescueCoinsButtonPressed();
     w.game.rt.StepFrames(1);
     PopupOver* popup = PopupOver::Instance.get();
     ASSERT_NE(popup, nullptr);
@@ -368,13 +368,13 @@ TEST(Rescue, TheCoinRescueTakesAHundredOrShowsTheShortNotice) {
 TEST(Rescue, TheBackKeyClosesTheCoinRescueAndTheNextOneIsANewPopup) {
   PlayWorld w;
   LoseToTheGameOverScreen(w);
-  GameOver::Instance()->OnRescueCoinsButtonPressed();
+  GameOver::Checked().OnRescueCoinsButtonPressed();
   w.game.rt.StepFrames(1);
-  StackManager::Instance()->OnBackButtonPressed();
+  StackManager::Checked().OnBackButtonPressed();
   w.game.Seconds(0.3);
   EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
   EXPECT_FALSE(PopupOver::Instance);
-  GameOver::Instance()->OnRescueCoinsButtonPressed();
+  GameOver::Checked().OnRescueCoinsButtonPressed();
   w.game.rt.StepFrames(1);
   ASSERT_TRUE(PopupOver::Instance);
   EXPECT_TRUE(PopupOver::Instance->object().activeInHierarchy());
@@ -385,13 +385,13 @@ TEST(Rescue, PaidRescuesStopAtTheLimitOfTheGame) {
   PlayWorld w;
   LoseToTheGameOverScreen(w);
   w.play().TotalRescueDone = 2;
-  GameOver* over = GameOver::Instance();
-  over->RefreshRescueButtons();
-  EXPECT_FALSE(ButtonShown(over->btnRescueCoins));
-  EXPECT_FALSE(ButtonShown(over->btnRescueReward));
+  GameOver& over = GameOver::Checked();
+  over.RefreshRescueButtons();
+  EXPECT_FALSE(ButtonShown(over.btnRescueCoins));
+  EXPECT_FALSE(ButtonShown(over.btnRescueReward));
   Engine::Prefs::Current().SetInt("Coin", 500);
-  over->OnRescueCoinsButtonPressed();
-  over->OnRescueRewardButtonPressed();
+  over.OnRescueCoinsButtonPressed();
+  over.OnRescueRewardButtonPressed();
   w.game.rt.StepFrames(1);
   EXPECT_EQ(Stack(), (Names{"GamePlay", "GameOver"}));
   if (PopupOver* popup = PopupOver::Instance.get()) {
@@ -526,16 +526,16 @@ TEST(Rescue, APaidRescueAfterTheClockRanOutAddsThirtySecondsAndTheGameGoesOn) {
     PlayWorld w;
     RunOutTheClock(w);
     Engine::Prefs::Current().SetInt("Coin", 100);
-    CurrencyManager* bank = CurrencyManager::Instance();
-    bank->AddCoinBalance(200 - bank->GetCoinBalance());
-    GameOver* over = GameOver::Instance();
+    CurrencyManager& bank = CurrencyManager::Checked();
+    bank.AddCoinBalance(200 - bank.GetCoinBalance());
+    GameOver& over = GameOver::Checked();
     if (c.coins) {
-      over->OnRescueCoinsButtonPressed();
+      over.OnRescueCoinsButtonPressed();
       w.game.rt.StepFrames(1);
       ASSERT_TRUE(PopupOver::Instance) << what;
       PopupOver::Instance->RescueCoin();
     } else {
-      over->OnRescueRewardButtonPressed();
+      over.OnRescueRewardButtonPressed();
       w.game.rt.StepFrames(1);
       Rescue* popup = w.game.rt.FindFirstObjectOfType<Rescue>();
       ASSERT_NE(popup, nullptr) << what;
@@ -544,7 +544,7 @@ TEST(Rescue, APaidRescueAfterTheClockRanOutAddsThirtySecondsAndTheGameGoesOn) {
     w.game.rt.StepFrames(1);
     EXPECT_EQ(Stack(), (Names{"GamePlay"})) << what;
     EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", -1), c.coins ? 0 : 100) << what;
-    EXPECT_EQ(bank->GetCoinBalance(), c.coins ? 200 : 0) << what;
+    EXPECT_EQ(bank.GetCoinBalance(), c.coins ? 200 : 0) << what;
     EXPECT_EQ(w.play().TotalRescueDone, 1) << what;
     w.game.Seconds(2.0);  // the cover is swept back and the middle cleared
     Timer& clock = *w.play().timeSlider;
@@ -554,7 +554,7 @@ TEST(Rescue, APaidRescueAfterTheClockRanOutAddsThirtySecondsAndTheGameGoesOn) {
     EXPECT_TRUE(clock.running) << what;
     w.game.Seconds(1.0);
     EXPECT_NEAR(clock.timeRemaining, afterRescue - 1.0f, 0.15f) << what << ": the clock runs on";
-    EXPECT_FALSE(GamePlayUI::Instance()->currentGameOverReson.has_value()) << what;
+    EXPECT_FALSE(GamePlayUI::Checked().currentGameOverReson.has_value()) << what;
     const auto fit = TestSupport::FirstFit(GameStateReport::State());
     ASSERT_TRUE(fit.has_value()) << what;
     EXPECT_EQ(w.Place((*fit)[0], (*fit)[1], (*fit)[2])["placed"], true) << what << ": the game takes moves";
@@ -571,34 +571,34 @@ TEST(Rescue, APriceTheBalanceCannotPayIsDimmedWithItsReasonAndCannotBePressed) {
     LoseToTheGameOverScreen(w);
     w.game.Seconds(0.5);  // grown in
     Engine::Prefs::Current().SetInt("Coin", c.coins);
-    CurrencyManager* bank = CurrencyManager::Instance();
-    bank->AddCoinBalance(c.reward - bank->GetCoinBalance());
+    CurrencyManager& bank = CurrencyManager::Checked();
+    bank.AddCoinBalance(c.reward - bank.GetCoinBalance());
     w.game.rt.StepFrames(1);
-    GameOver* over = GameOver::Instance();
+    GameOver& over = GameOver::Checked();
     const bool coinsOk = c.coins >= 100, rewardOk = c.reward >= 200;
     const std::string what = std::to_string(c.coins) + "/" + std::to_string(c.reward);
     auto alpha = [](const Engine::Button& b) { return Engine::CanvasGroup::AlphaAt(b.object()); };
-    EXPECT_EQ(over->btnRescueCoins->interactable, coinsOk) << what;
-    EXPECT_EQ(over->btnRescueReward->interactable, rewardOk) << what;
-    EXPECT_LT(alpha(*over->btnRescueCoins), coinsOk ? 1.01f : 0.5f) << what;
-    EXPECT_GT(alpha(*over->btnRescueCoins), coinsOk ? 0.99f : 0.0f) << what;
-    EXPECT_LT(alpha(*over->btnRescueReward), rewardOk ? 1.01f : 0.5f) << what;
-    EXPECT_EQ(over->txtCoinsBalance->text, "Coins: " + std::to_string(c.coins)) << what;
-    EXPECT_EQ(over->txtRewardBalance->text, "Reward coins: " + std::to_string(c.reward)) << what;
-    EXPECT_EQ(over->txtCoinsReason->text, coinsOk ? "" : "Needs 100 coins") << what;
-    EXPECT_EQ(over->txtRewardReason->text, rewardOk ? "" : "Needs 200 reward coins") << what;
+    EXPECT_EQ(over.btnRescueCoins->interactable, coinsOk) << what;
+    EXPECT_EQ(over.btnRescueReward->interactable, rewardOk) << what;
+    EXPECT_LT(alpha(*over.btnRescueCoins), coinsOk ? 1.01f : 0.5f) << what;
+    EXPECT_GT(alpha(*over.btnRescueCoins), coinsOk ? 0.99f : 0.0f) << what;
+    EXPECT_LT(alpha(*over.btnRescueReward), rewardOk ? 1.01f : 0.5f) << what;
+    EXPECT_EQ(over.txtCoinsBalance->text, "Coins: " + std::to_string(c.coins)) << what;
+    EXPECT_EQ(over.txtRewardBalance->text, "Reward coins: " + std::to_string(c.reward)) << what;
+    EXPECT_EQ(over.txtCoinsReason->text, coinsOk ? "" : "Needs 100 coins") << what;
+    EXPECT_EQ(over.txtRewardReason->text, rewardOk ? "" : "Needs 200 reward coins") << what;
 
     // A finger on a dimmed price opens nothing; on a payable one, its popup, whose pay button agrees.
-    w.game.Tap(over->btnRescueCoins->object());
+    w.game.Tap(over.btnRescueCoins->object());
     w.game.Seconds(0.5);
     EXPECT_EQ(Stack(), (coinsOk ? Names{"GamePlay", "GameOver", "PopupOver"} : Names{"GamePlay", "GameOver"})) << what;
     if (coinsOk) {
       EXPECT_TRUE(PopupOver::Instance->btnPay->interactable) << what;
       EXPECT_EQ(PopupOver::Instance->txtPayReason->text, "") << what;
-      StackManager::Instance()->OnBackButtonPressed();
+      StackManager::Checked().OnBackButtonPressed();
       w.game.Seconds(0.5);
     }
-    w.game.Tap(over->btnRescueReward->object());
+    w.game.Tap(over.btnRescueReward->object());
     w.game.Seconds(0.5);
     EXPECT_EQ(Stack(), (rewardOk ? Names{"GamePlay", "GameOver", "Rescue"} : Names{"GamePlay", "GameOver"})) << what;
     if (rewardOk) {
@@ -606,7 +606,7 @@ TEST(Rescue, APriceTheBalanceCannotPayIsDimmedWithItsReasonAndCannotBePressed) {
       ASSERT_NE(popup, nullptr) << what;
       EXPECT_TRUE(popup->btnPay->interactable) << what;
       // The balance drops under the price while the popup is open: the pay button follows it.
-      bank->deductBalance(1);
+      bank.deductBalance(1);
       w.game.rt.StepFrames(1);
       EXPECT_FALSE(popup->btnPay->interactable) << what;
       EXPECT_EQ(popup->txtPayReason->text, "Needs 200 reward coins") << what;
@@ -623,7 +623,7 @@ TEST(Rescue, TheFirstFrameOfPlayAfterEitherRescueShowsNoCoverOnAnyCell) {
     PlayWorld w;
     LoseToTheGameOverScreen(w);
     EXPECT_FLOAT_EQ(w.Cell(5, 5).overBlock->fillAmount, 1.0f) << what;  // the lost board is greyed
-    StackManager::Instance()->ContinueGameplay();
+    StackManager::Checked().ContinueGameplay();
     if (cross) w.play().GameOverRescue();
     else w.play().InstantRescue();
     // Play goes on once the rescue has cleared its lines (at once, or after the cross rescue's sweep back).

@@ -44,7 +44,7 @@ class SavedGameTest : public ::testing::Test {
     ASSERT_TRUE(game.Load("MainScene"));
     game.Seconds(0.2);  // the launcher opens the gameplay screen 0.1 s in; its first frame builds the board
   }
-  GamePlay& play() const { return *GamePlay::Instance(); }
+  GamePlay& play() const { return GamePlay::Checked(); }
   BlockShapeSpawner& spawner() const { return *BlockShapeSpawner::FindExisting(); }
   std::string Key() const { return "GameProgress" + GameModeName(GameController::gameMode); }
 
@@ -60,7 +60,7 @@ class SavedGameTest : public ::testing::Test {
     play().TotalFreeRescueDone = 1;
     play().MoveCount = 4;
     if (Timer* clock = play().timeSlider.get()) clock->SetTime(37);
-    ScoreManager::Instance()->AddScore(30, false);
+    ScoreManager::Checked().AddScore(30, false);
   }
 
   TestSupport::GameFixture game{7};
@@ -126,7 +126,7 @@ TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndKeepsItUntilAMove) {
     if (HasBombs(mode)) {
       EXPECT_EQ(play().CellAt(5, 5)->bombCounter, 7);
     }
-    EXPECT_EQ(ScoreManager::Instance()->Score, 30);
+    EXPECT_EQ(ScoreManager::Checked().Score, 30);
     EXPECT_EQ(play().MoveCount, 4);
     EXPECT_EQ(play().TotalRescueDone, 2);  // rescues used stay used
     EXPECT_EQ(play().TotalFreeRescueDone, 1);
@@ -145,7 +145,7 @@ TEST_F(SavedGameTest, TheNextStartResumesTheSavedGameAndKeepsItUntilAMove) {
 
     Start(mode);  // left again before any move scored: the same game, with the same tray
     EXPECT_EQ(play().CellAt(0, 0)->blockID, 12);
-    EXPECT_EQ(ScoreManager::Instance()->Score, 30);
+    EXPECT_EQ(ScoreManager::Checked().Score, 30);
     game.Seconds(0.5);
     EXPECT_EQ(spawner().GetAllOnBoardShapeNames(), tray);
   }
@@ -186,12 +186,12 @@ TEST_F(SavedGameTest, ANineRowDocumentBuildsANineRowBoardAndIsSavedSo) {
          "</SaveGame>";
   game.prefs.SetString("GameProgressCLASSIC", doc);
   Start(GameMode::CLASSIC);
-  EXPECT_EQ(GameBoardGenerator::Instance()->TotalRows, 9);
+  EXPECT_EQ(GameBoardGenerator::Checked().TotalRows, 9);
   ASSERT_EQ(play().blockGrid.size(), 90u);
   EXPECT_EQ(play().CellAt(8, 0)->blockID, 3);
   EXPECT_FALSE(play().CellAt(9, 0));
 
-  ScoreManager::Instance()->AddScore(10, false);
+  ScoreManager::Checked().AddScore(10, false);
   pugi::xml_document saved;
   ASSERT_TRUE(saved.load_string(game.prefs.GetString("GameProgressCLASSIC", "").c_str()));
   std::vector<std::string> rows;
@@ -207,7 +207,7 @@ TEST_F(SavedGameTest, ABrokenDocumentStartsAnEmptyGameAndSurvivesTheNextSave) {
   for (const auto& cell : play().blockGrid) EXPECT_FALSE(cell->isFilled);
   game.Seconds(1.0);
   EXPECT_EQ(spawner().TrayShapes().size(), 3u);  // a fresh tray
-  ScoreManager::Instance()->AddScore(10, false);
+  ScoreManager::Checked().AddScore(10, false);
   EXPECT_TRUE(game.prefs.HasKey("GameProgressCLASSIC"));
   EXPECT_EQ(game.prefs.GetString("GameProgressCLASSIC.unreadable", ""), broken);
 }
@@ -227,7 +227,7 @@ TEST_F(SavedGameTest, EachModeKeepsItsOwnGame) {
   PlayTheExampleMove();
   Start(GameMode::CLASSIC);
   game.Seconds(1.0);  // a move scores once the tray is dealt
-  ScoreManager::Instance()->AddScore(10, false);
+  ScoreManager::Checked().AddScore(10, false);
   EXPECT_TRUE(game.prefs.HasKey("GameProgressCLASSIC"));
   Start(GameMode::TIMED);
   EXPECT_EQ(play().CellAt(0, 0)->blockID, 12);

@@ -14,21 +14,29 @@
 #include "game/coins/coin_reduct_object.h"
 #include "game/coins/currency_manager.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/placed_manager.h"
 
 using namespace Project::Game;
 using TestSupport::GameFixture;
 
 namespace {
+// The scene's coins are there from the start; the reward balance reads its stored value when it is
+// placed, so a test that stores one first places the bank after it.
 struct Wallet {
-  Wallet() { game.Load("Empty"); }
+  Wallet() {
+    game.Load("Empty");
+    TestSupport::PlaceManager<CoinController>(game.rt);
+  }
+  void OpenBank() { TestSupport::PlaceManager<CurrencyManager>(game.rt); }
   GameFixture game;
 };
 }  // namespace
 
 TEST(CoinWallet, ANewPlayerHasNoCoinsAndAHundredInTheRewardBalance) {
   Wallet w;
-  EXPECT_EQ(CoinController::Instance()->GetCoin(), 0);
-  EXPECT_EQ(CurrencyManager::Instance()->GetCoinBalance(), 100);
+  w.OpenBank();
+  EXPECT_EQ(CoinController::Checked().GetCoin(), 0);
+  EXPECT_EQ(CurrencyManager::Checked().GetCoinBalance(), 100);
 }
 
 TEST(CoinWallet, EachSpendWorksFromItsPriceAndChangesNothingOneCoinShort) {
@@ -51,40 +59,43 @@ TEST(CoinWallet, EachSpendWorksFromItsPriceAndChangesNothingOneCoinShort) {
     for (const int balance : {c.price - 1, c.price}) {
       Wallet w;
       Engine::Prefs::Current().SetInt(c.key, balance);
+      w.OpenBank();
       const bool reward = std::string(c.key) == "coinBalance";
-      const bool spent = reward ? CurrencyManager::Instance()->deductBalance(c.price)
-                                : CoinController::Instance()->TrySpendCoin(c.price);
+      const bool spent = reward ? CurrencyManager::Checked().deductBalance(c.price)
+                                : CoinController::Checked().TrySpendCoin(c.price);
       const bool enough = balance == c.price;
       EXPECT_EQ(spent, enough) << c.what << " with " << balance;
       EXPECT_EQ(Engine::Prefs::Current().GetInt(c.key, -1), enough ? 0 : balance) << c.what << " with " << balance;
       if (reward) {
-        EXPECT_EQ(CurrencyManager::Instance()->GetCoinBalance(), enough ? 0 : balance) << c.what;
+        EXPECT_EQ(CurrencyManager::Checked().GetCoinBalance(), enough ? 0 : balance) << c.what;
       }
     }
 }
 
 TEST(CoinWallet, GrantsAndSpendsOfTheRewardBalanceAreStoredAndAnnounced) {
   Wallet w;
+  w.OpenBank();
   std::vector<int> heard;
   const auto token = CurrencyManager::OnCoinBalanceUpdated.Subscribe([&](int b) { heard.push_back(b); });
-  CurrencyManager* bank = CurrencyManager::Instance();
-  bank->AddCoinBalance(CoinPrices::FinishedGame);
-  EXPECT_FALSE(bank->deductBalance(111));  // refused: no notice, nothing stored
-  EXPECT_TRUE(bank->deductBalance(60));
-  bank->AddCoinBalance(-5);                // a negative grant is refused
-  EXPECT_FALSE(bank->deductBalance(-5));   // and so is a negative spend
+  CurrencyManager& bank = CurrencyManager::Checked();
+  bank.AddCoinBalance(CoinPrices::FinishedGame);
+  EXPECT_FALSE(bank.deductBalance(111));  // refused: no notice, nothing stored
+  EXPECT_TRUE(bank.deductBalance(60));
+  bank.AddCoinBalance(-5);                // a negative grant is refused
+  EXPECT_FALSE(bank.deductBalance(-5));   // and so is a negative spend
   CurrencyManager::OnCoinBalanceUpdated.Unsubscribe(token);
   EXPECT_EQ(heard, (std::vector<int>{110, 50}));
   EXPECT_EQ(Engine::Prefs::Current().GetInt("coinBalance", 0), 50);
-  EXPECT_FALSE(CoinController::Instance()->TrySpendCoin(-5));
+  EXPECT_FALSE(CoinController::Checked().TrySpendCoin(-5));
   EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", 0), 0);
 }
 
 TEST(CoinWallet, TheRewardBalanceSaturatesInsteadOfWrapping) {
   Wallet w;
   Engine::Prefs::Current().SetInt("coinBalance", 2147483000);
-  CurrencyManager::Instance()->AddCoinBalance(1000);
-  EXPECT_EQ(CurrencyManager::Instance()->GetCoinBalance(), 2147483647);
+  w.OpenBank();
+  CurrencyManager::Checked().AddCoinBalance(1000);
+  EXPECT_EQ(CurrencyManager::Checked().GetCoinBalance(), 2147483647);
 }
 
 TEST(CoinBalance, LabelsGroupThousandsAndShowZeroAsNothing) {
@@ -102,6 +113,7 @@ TEST(CoinBalance, LabelsGroupThousandsAndShowZeroAsNothing) {
 TEST(CoinBalance, ACountUpFromOneThousandToElevenHundredGoesInStepsOfTwo) {
   Wallet w;
   Engine::Prefs::Current().SetInt("coinBalance", 1000);
+  w.OpenBank();
   Engine::Object& o = w.game.rt.ActiveScene().CreateObject("Balance");
   o.SetActive(false);
   Engine::Text& text = o.AddComponent<Engine::Text>();
@@ -112,7 +124,7 @@ TEST(CoinBalance, ACountUpFromOneThousandToElevenHundredGoesInStepsOfTwo) {
   w.game.rt.StepFrames(60);
   EXPECT_EQ(text.text, "1,000");
 
-  CurrencyManager::Instance()->AddCoinBalance(100);
+  CurrencyManager::Checked().AddCoinBalance(100);
   std::vector<std::string> shown{text.text};
   for (int i = 0; i < 60; ++i) {
     w.game.rt.StepFrames(1);
@@ -123,7 +135,7 @@ TEST(CoinBalance, ACountUpFromOneThousandToElevenHundredGoesInStepsOfTwo) {
   EXPECT_EQ(shown.back(), "1,100");
 
   o.SetActive(false);  // a hidden label stops listening
-  CurrencyManager::Instance()->AddCoinBalance(100);
+  CurrencyManager::Checked().AddCoinBalance(100);
   w.game.rt.StepFrames(60);
   EXPECT_EQ(text.text, "1,100");
 }
@@ -146,7 +158,7 @@ TEST(CoinAnimation, APriceFloatsUpHalfAUnitAndHidesWhileABusyPoolShowsNothing) {
   button.SetWorldPosition({1.0f, -2.0f, 0});
   Engine::Prefs::Current().SetInt("Coin", 40);
   for (int spend = 0; spend < 3; ++spend) {
-    ASSERT_TRUE(CoinController::Instance()->TrySpendCoin(CoinPrices::EraseShape));
+    ASSERT_TRUE(CoinController::Checked().TrySpendCoin(CoinPrices::EraseShape));
     pool.ReduceCoinText(-CoinPrices::EraseShape, button);
   }
   EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", 0), 10);  // the third spend charged without a label

@@ -36,15 +36,15 @@ TEST(GameBarCoins, TheCountShowsTheStoredBalanceTheFrameAfterEveryChange) {
   };
   const std::vector<Case> cases = {
       {"a four-line clear", 7, 57, FourLineClear},
-      {"the gift video's reward", 7, 57, [](PlayWorld&) { PopupCoin::Instance()->SetCoin("CountDown", 50); }},
-      {"the free coins", 0, 50, [](PlayWorld&) { PopupCoin::Instance()->SetCoin("FreeCoin", 50); }},
+      {"the gift video's reward", 7, 57, [](PlayWorld&) { PopupCoin::Checked().SetCoin("CountDown", 50); }},
+      {"the free coins", 0, 50, [](PlayWorld&) { PopupCoin::Checked().SetCoin("FreeCoin", 50); }},
       {"a write from elsewhere", 120, 3, [](PlayWorld&) { Engine::Prefs::Current().SetInt(PrefKeys::Coin, 3); }},
   };
   for (const Case& c : cases) {
     PlayWorld w;
     Engine::Prefs::Current().SetInt(PrefKeys::Coin, c.before);
     w.game.rt.StepFrames(1);
-    Engine::Text* count = GamePlayUI::Instance()->coinText.get();
+    Engine::Text* count = GamePlayUI::Checked().coinText.get();
     ASSERT_NE(count, nullptr) << c.what;
     EXPECT_EQ(count->text, std::to_string(c.before)) << c.what;
     c.change(w);

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "tests/support/placed_manager.h"
 
 namespace Project::Game {
 namespace {
 
 TEST(DelayFunctionHelper, ZeroDelayRunsOnTheNextFrameNotAtOnce) {
   Engine::Runtime rt;
+  TestSupport::PlaceManager<DelayFunctionHelper>(rt);
   int calls = 0;
-  DelayFunctionHelper::Instance()->delayFunction([&] { ++calls; }, 0.0f);
+  DelayFunctionHelper::Checked().delayFunction([&] { ++calls; }, 0.0f);
   EXPECT_EQ(calls, 0);
   rt.StepFrames(1);
   EXPECT_EQ(calls, 1);
@@ -20,10 +22,11 @@ TEST(DelayFunctionHelper, ZeroDelayRunsOnTheNextFrameNotAtOnce) {
 
 TEST(DelayFunctionHelper, PendingActionsAreIndependentAndRunAfterTheirDelay) {
   Engine::Runtime rt;
+  TestSupport::PlaceManager<DelayFunctionHelper>(rt);
   std::vector<int> order;
-  DelayFunctionHelper* helper = DelayFunctionHelper::Instance();
-  helper->delayFunction([&] { order.push_back(2); }, 0.5f);
-  helper->delayFunction([&] { order.push_back(1); }, 0.25f);
+  DelayFunctionHelper& helper = DelayFunctionHelper::Checked();
+  helper.delayFunction([&] { order.push_back(2); }, 0.5f);
+  helper.delayFunction([&] { order.push_back(1); }, 0.25f);
   rt.StepFrames(20);  // 0.33 s
   EXPECT_EQ(order, std::vector<int>{1});
   rt.StepFrames(20);
@@ -39,7 +42,7 @@ TEST(DelayFunctionHelper, DisablingOrStoppingCancelsWithoutCalling) {
   for (const auto& cancel : cancels) {
     Engine::Runtime rt;
     int calls = 0;
-    DelayFunctionHelper* helper = DelayFunctionHelper::Instance();
+    DelayFunctionHelper* helper = &TestSupport::PlaceManager<DelayFunctionHelper>(rt);
     helper->delayFunction([&] { ++calls; }, 0.1f);
     cancel(*helper);
     rt.StepFrames(30);

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/placed_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -17,7 +18,8 @@ struct RankCase {
 
 TEST(ReferenceHelper, CheckNewRankIndexFindsTheRankReached) {
   Engine::Runtime rt;
-  ReferenceHelper* helper = ReferenceHelper::Instance();
+  TestSupport::PlaceManager<ReferenceHelper>(rt);
+  ReferenceHelper& helper = ReferenceHelper::Checked();
   const RankCase cases[] = {
       {24000, 0, 1},   // exactly a threshold counts as reached
       {29999, 1, 1},   // just below the next one
@@ -26,7 +28,7 @@ TEST(ReferenceHelper, CheckNewRankIndexFindsTheRankReached) {
       {300000, 3, 3},  // no higher threshold: the starting index comes back
   };
   for (const RankCase& c : cases)
-    EXPECT_EQ(helper->CheckNewRankIndex(c.score, c.from), c.expected) << c.score << " from " << c.from;
+    EXPECT_EQ(helper.CheckNewRankIndex(c.score, c.from), c.expected) << c.score << " from " << c.from;
 }
 
 TEST(ReferenceHelper, FirstFrameLoadsTheFinishedGamesCounter) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
@@ -20,14 +21,40 @@ int CountRootsNamed(Engine::Scene& scene, const std::string& name) {
   return n;
 }
 
-TEST(Singleton, AccessWithoutOneCreatesASingleControllerObject) {
+bool Logged(const std::string& text) {
+  for (const std::string& line : Engine::Log::Lines())
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(Singleton, AccessWithoutOneCreatesNothingAndNamesTheMissingManager) {
   Engine::Runtime rt;
-  SceneManagerProbe* first = SceneManagerProbe::Instance();
-  SceneManagerProbe* second = SceneManagerProbe::Instance();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(first->object().name(), "Controller");
-  EXPECT_EQ(CountRootsNamed(rt.ActiveScene(), "Controller"), 1);
+  Engine::Log::Clear();
+  EXPECT_EQ(SceneManagerProbe::Instance(), nullptr);
+  EXPECT_TRUE(Logged("error: Singleton: no SceneManagerProbe in the loaded scenes")) << "one clear line";
+  EXPECT_EQ(rt.ActiveScene().RootCount(), 0u) << "no object made on demand";
+  EXPECT_FALSE(SceneManagerProbe::Exists());
+  Engine::Log::Clear();
+  EXPECT_EQ(SceneManagerProbe::FindExisting(), nullptr);
+  EXPECT_FALSE(Logged("SceneManagerProbe")) << "the quiet search says nothing";
+}
+
+TEST(Singleton, CheckedAccessWithoutOneStopsAndSaysWhichManager) {
+  EXPECT_DEATH(
+      {
+        Engine::Runtime rt;
+        SceneManagerProbe::Checked();
+      },
+      "no SceneManagerProbe in the loaded scenes");
+}
+
+TEST(Singleton, APlacedManagerIsFoundByEveryAccessor) {
+  Engine::Runtime rt;
+  auto& placed = rt.ActiveScene().CreateObject("Manager").AddComponent<SceneManagerProbe>();
+  EXPECT_EQ(SceneManagerProbe::Instance(), &placed);
+  EXPECT_EQ(&SceneManagerProbe::Checked(), &placed);
+  EXPECT_EQ(SceneManagerProbe::FindExisting(), &placed);
+  EXPECT_EQ(CountRootsNamed(rt.ActiveScene(), "Controller"), 0);
 }
 
 TEST(Singleton, ADuplicateRemovesItsWholeObject) {

@@ -112,7 +112,7 @@ class LeaderBoardScreen : public ::testing::Test {
     client->leaderBoardData.player = me;
   }
   LeaderBoard& Open() {
-    Engine::Object* screen = StackManager::Instance()->SpawnUIScreen("LeaderBoard", true);
+    Engine::Object* screen = StackManager::Checked().SpawnUIScreen("LeaderBoard", true);
     EXPECT_NE(screen, nullptr);
     game.rt.StepFrames(2);
     return *screen->GetComponent<LeaderBoard>();
@@ -194,7 +194,7 @@ TEST_F(LeaderBoardScreen, ThePlayersOwnPlaceInTheTopTwentyIsDrawnFromThePlayersR
     } else if (c.redrawn) {
       EXPECT_EQ(row.rank, std::to_string(c.rank));
     }
-    StackManager::Instance()->OnBackButtonPressed();
+    StackManager::Checked().OnBackButtonPressed();
     game.Seconds(0.3);
   }
 }
@@ -212,7 +212,7 @@ TEST_F(LeaderBoardScreen, OfflineOrWithoutUsersOnlyTheConnectionMessageShowsAndT
     EXPECT_EQ(board.armorialImageObj->object().sizeDelta, (Engine::Vec2{500, 600}));
     EXPECT_EQ(game.prefs.GetString("rank_name", ""), "Novice");
     if (!online) Shot("leaderboard_offline");
-    StackManager::Instance()->OnBackButtonPressed();
+    StackManager::Checked().OnBackButtonPressed();
     game.Seconds(0.3);
   }
 }
@@ -263,7 +263,7 @@ TEST_F(LeaderBoardScreen, ARenameShowsAtOnceInTheListAndTheOwnRowAndARefusalKeep
     EXPECT_EQ(board.player->userName->text, c.stored);
     EXPECT_EQ(board.userOnBoard[3]->userName->text, c.stored);
     EXPECT_EQ(board.renameMessage->text, c.message);
-    StackManager::Instance()->OnBackButtonPressed();
+    StackManager::Checked().OnBackButtonPressed();
     game.Seconds(0.3);
   }
 }
@@ -295,7 +295,7 @@ TEST_F(LeaderBoardScreen, ALongNameEndsAGapBeforeTheScoreInEveryRowAndTheOwnRow)
         EXPECT_EQ(who.text == name, name.size() < 12) << who.text;
       }
       if (name == wide && score > 0) Shot("leaderboard_long_name");
-      StackManager::Instance()->OnBackButtonPressed();
+      StackManager::Checked().OnBackButtonPressed();
       game.Seconds(0.3);
     }
   }
@@ -303,7 +303,7 @@ TEST_F(LeaderBoardScreen, ALongNameEndsAGapBeforeTheScoreInEveryRowAndTheOwnRow)
 
 TEST_F(LeaderBoardScreen, OpenedFromTheMenuItCanOnlyBeClosedAndCloseForgetsTheRankingButton) {
   Fetched(3, Player(1, 900, "Me", 500, 0));
-  UserCurrentScene::Instance()->pausePopup = true;
+  UserCurrentScene::Checked().pausePopup = true;
   LeaderBoard& board = Open();
   EXPECT_FALSE(board.restartBtn->object().activeSelf());
   EXPECT_FALSE(board.reviewObject->activeSelf());
@@ -313,17 +313,17 @@ TEST_F(LeaderBoardScreen, OpenedFromTheMenuItCanOnlyBeClosedAndCloseForgetsTheRa
   EXPECT_NEAR(board.closeBtn->object().CanvasPosition().x, 0, 0.5) << "close sits in the middle";
   board.OnCloseButtonPressed();
   game.Seconds(0.3);
-  EXPECT_FALSE(UserCurrentScene::Instance()->pausePopup);
-  EXPECT_TRUE(StackManager::Instance()->Names().empty());
+  EXPECT_FALSE(UserCurrentScene::Checked().pausePopup);
+  EXPECT_TRUE(StackManager::Checked().Names().empty());
 }
 
 TEST_F(LeaderBoardScreen, AtTheEndOfAGameItEndsTheSavedGameAndOffersReviewAndReplay) {
   Enter("MainScene");
   game.Seconds(1);
-  ASSERT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"});
+  ASSERT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
   game.prefs.SetString("GameProgressCLASSIC", "<saved/>");
-  GameProgressManager::Instance()->willSave = true;
-  UserCurrentScene::Instance()->pausePopup = true;  // left over from an earlier ranking button
+  GameProgressManager::Checked().willSave = true;
+  UserCurrentScene::Checked().pausePopup = true;  // left over from an earlier ranking button
   LeaderBoard::ShowAtGameEnd();
   game.rt.StepFrames(2);
   LeaderBoard& board = *LeaderBoard::instance;
@@ -331,13 +331,13 @@ TEST_F(LeaderBoardScreen, AtTheEndOfAGameItEndsTheSavedGameAndOffersReviewAndRep
   EXPECT_TRUE(board.reviewObject->activeSelf());
   EXPECT_TRUE(board.restartBtn->object().activeSelf());
   EXPECT_FLOAT_EQ(board.groupButtonRect->localPosition.x, 37.5f);
-  EXPECT_FALSE(GameProgressManager::Instance()->willSave);
+  EXPECT_FALSE(GameProgressManager::Checked().willSave);
   EXPECT_FALSE(game.prefs.HasKey("GameProgressCLASSIC"));
   Shot("leaderboard_game_end");
 
   board.OnRestartButtonPressed();
   game.Seconds(0.5);
-  EXPECT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"}) << "a new game in its place";
+  EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"}) << "a new game in its place";
 }
 
 }  // namespace

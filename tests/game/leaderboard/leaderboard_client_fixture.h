@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
 #include "game/leaderboard/leaderboard_settings.h"
+#include "game/leaderboard/leaderboard_wire.h"
 #include "services/http/http_client.h"
 #include "tests/services/http/fake_http_service.h"
 #include "tests/services/http/network_frames.h"
@@ -73,10 +74,25 @@ class LeaderboardClientWorld {
 inline std::vector<std::pair<std::string, std::string>> QueryForm(const std::string& id) {
   return {{"num", "20"}, {"id", id}, {"sort_type", "desc"}, {"token", LeaderboardClientWorld::kToken}};
 }
-/// A create-or-update form as the clients send it.
+/// A create-or-update form with the given sixth field after the token ("secret" or "create_key").
+inline std::vector<std::pair<std::string, std::string>> UpdateFormWith(const std::string& id, const std::string& name,
+                                                                       const std::string& score, const std::string& aid,
+                                                                       const std::string& field, const std::string& value) {
+  return {{"id", id},   {"name", name},  {"score", score}, {"aid", aid}, {"token", LeaderboardClientWorld::kToken},
+          {field, value}};
+}
+/// A create-or-update form as the clients send it: after the token the stored secret, or without one
+/// (these scripted answers give none) the install's create key.
 inline std::vector<std::pair<std::string, std::string>> UpdateForm(const std::string& id, const std::string& name,
                                                                    const std::string& score, const std::string& aid) {
-  return {{"id", id}, {"name", name}, {"score", score}, {"aid", aid}, {"token", LeaderboardClientWorld::kToken}};
+  const Engine::Prefs& prefs = Engine::Prefs::Current();
+  std::vector<std::pair<std::string, std::string>> form{
+      {"id", id}, {"name", name}, {"score", score}, {"aid", aid}, {"token", LeaderboardClientWorld::kToken}};
+  if (id != "-1" && prefs.HasKey(Project::Game::LeaderboardWire::kSecretKey))
+    form.emplace_back("secret", prefs.GetString(Project::Game::LeaderboardWire::kSecretKey, ""));
+  else
+    form.emplace_back("create_key", Project::Game::LeaderboardWire::CreateKey());
+  return form;
 }
 
 }  // namespace TestSupport

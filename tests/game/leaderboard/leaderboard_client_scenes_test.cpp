@@ -51,7 +51,7 @@ TEST(LeaderboardClientScenes, AFirstRunInTheMenuRegistersOnceAndBothClientsFetch
   ASSERT_EQ(creations.size(), 1u);
   const std::string name = creations[0].Field("name");
   EXPECT_TRUE(std::regex_match(name, std::regex("Player-[0-9]{1,4}"))) << name;
-  EXPECT_EQ(creations[0].Names(), (std::vector<std::string>{"id", "name", "score", "aid", "token"}));
+  EXPECT_EQ(creations[0].Names(), (std::vector<std::string>{"id", "name", "score", "aid", "token", "create_key"}));
   EXPECT_EQ((std::vector{creations[0].Field("id"), creations[0].Field("score"), creations[0].Field("aid")}),
             (std::vector<std::string>{"-1", "40", "0"}));
   EXPECT_EQ(game.prefs.GetInt("playerID", 0), 57);

@@ -21,6 +21,7 @@ using TestSupport::FakeHttpService;
 using TestSupport::LeaderboardClientWorld;
 using TestSupport::QueryForm;
 using TestSupport::UpdateForm;
+using TestSupport::UpdateFormWith;
 using World = LeaderboardClientWorld;
 using Form = std::vector<std::pair<std::string, std::string>>;
 using Forms = std::vector<Form>;
@@ -47,11 +48,14 @@ std::vector<std::string> Events(World& w) {
 }
 
 // A registered player: id 12, "Ann", avatar 4, a classic best of 300.
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+
 void StoreRegisteredPlayer(World& w) {
   w.prefs().SetInt("playerID", 12);
   w.prefs().SetString("playerName", "Ann");
   w.prefs().SetInt("avatarID", 4);
   w.prefs().SetInt("BestScore_CLASSIC", 300);
+  w.prefs().SetString("createKey", kKey);  // made by its registration
 }
 
 TEST(LeaderboardClient, AFirstRunNamesTheProfileRegistersItStoresTheNewIdAndFetchesWithIt) {
@@ -143,13 +147,13 @@ struct Operation {
 std::vector<Operation> Operations() {
   return {
       {"score submission", [](World& w, GetFromDatabase& g, UserProfileManager&) { w.AddCaller().StartRoutine(g.UpdateCurrentUserScore(0)); },
-       UpdateForm("12", "Ann", "0", "4"), "", 1},
+       UpdateFormWith("12", "Ann", "0", "4", "create_key", kKey), "", 1},
       {"leaderboard rename", [](World& w, GetFromDatabase& g, UserProfileManager&) { w.AddCaller().StartRoutine(g.RenameCurrentUser(12, "Ann & Bo")); },
-       UpdateForm("12", "Ann & Bo", "300", "4"), "EVT_RENAME False", 1},
+       UpdateFormWith("12", "Ann & Bo", "300", "4", "create_key", kKey), "EVT_RENAME False", 1},
       {"profile rename", [](World&, GetFromDatabase&, UserProfileManager& p) { p.RenameCurrentUserFunction("Bo Ek"); },
-       UpdateForm("12", "Bo Ek", "300", "4"), "", 2},
+       UpdateFormWith("12", "Bo Ek", "300", "4", "create_key", kKey), "", 2},
       {"avatar change", [](World&, GetFromDatabase&, UserProfileManager& p) { p.ChangeUserAvatarFunction(7); },
-       UpdateForm("12", "Ann", "300", "7"), "BUTTON_TRACKING avatar", 2},
+       UpdateFormWith("12", "Ann", "300", "7", "create_key", kKey), "BUTTON_TRACKING avatar", 2},
   };
 }
 

@@ -15,7 +15,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/coins/coin_controller.h"
+#include "game/foundation/delay_function_helper.h"
+#include "game/leaderboard/user_profile_manager.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/placed_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -63,6 +67,10 @@ class ProfileData : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game.Load("Empty"));
+    // What the profile reaches in the scenes that show it.
+    TestSupport::PlaceManager<DelayFunctionHelper>(game.rt);
+    TestSupport::PlaceManager<CoinController>(game.rt);
+    TestSupport::PlaceManager<UserProfileManager>(game.rt);
     Engine::Object& canvas = game.rt.ActiveScene().CreateObject("Canvas");
     canvas.sizeDelta = {1080, 1920};
     auto text = [&](const char* name) { return &canvas.AddChild(name).AddComponent<Engine::Text>(); };

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/board/game_mode.h"
 #include "game/board/game_play.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pref_keys.h"
@@ -63,8 +64,8 @@ class InGameMenusTest : public ::testing::Test {
     button->onClick.Invoke();
     game.Seconds(0.5);  // past the popups' 0.2 s close and the 0.1 s game start
   }
-  Names Stack() { return StackManager::Instance()->Names(); }
-  Timer& Clock() { return *GamePlay::Instance()->timeSlider.get(); }
+  Names Stack() { return StackManager::Checked().Names(); }
+  Timer& Clock() { return *GamePlay::Checked().timeSlider.get(); }
 
   TestSupport::GameFixture game;
 };
@@ -100,11 +101,12 @@ TEST_P(PauseClockTest, PauseStopsTheClockOfTheClockModesOnlyAndResumeLetsItGoOn)
 
 INSTANTIATE_TEST_SUITE_P(Modes, PauseClockTest,
                          ::testing::Values(PauseCase{GameMode::CLASSIC, false}, PauseCase{GameMode::TIMED, true},
-                                           PauseCase{GameMode::BLAST, false}, PauseCase{GameMode::CHALLENGE, true}));
+                                           PauseCase{GameMode::BLAST, false}, PauseCase{GameMode::CHALLENGE, true}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) { return GameModeName(info.param.mode); });
 
 TEST_F(InGameMenusTest, TheBackKeyClosesThePausePopupLikeResume) {
   Click("btn-pause");
-  StackManager::Instance()->OnBackButtonPressed();
+  StackManager::Checked().OnBackButtonPressed();
   game.Seconds(0.5);
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
 }
@@ -121,7 +123,7 @@ TEST_F(InGameMenusTest, RestartForgetsTheSavedGameAndStartsANewBoard) {
   const std::string saved = PrefKeys::GameProgress(GameMode::CLASSIC);
   Engine::Prefs::Current().SetString(saved, "<GameProgress/>");
   Engine::Ref<GamePlay> oldGame = GamePlay::Instance();
-  GamePlay::Instance()->CellAt(0, 0)->isFilled = true;
+  GamePlay::Checked().CellAt(0, 0)->isFilled = true;
 
   Click("btn-pause");
   Click("btn-restart");
@@ -129,8 +131,8 @@ TEST_F(InGameMenusTest, RestartForgetsTheSavedGameAndStartsANewBoard) {
   EXPECT_FALSE(Engine::Prefs::Current().HasKey(saved));
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
   EXPECT_FALSE(oldGame) << "the old game is gone";
-  ASSERT_NE(GamePlay::Instance()->CellAt(0, 0), nullptr);
-  EXPECT_FALSE(GamePlay::Instance()->CellAt(0, 0)->isFilled);
+  ASSERT_NE(GamePlay::Checked().CellAt(0, 0), nullptr);
+  EXPECT_FALSE(GamePlay::Checked().CellAt(0, 0)->isFilled);
 }
 
 // Every mode is a few taps away from a game: pause, modes, the mode.
@@ -155,12 +157,13 @@ TEST_P(ModeChoiceTest, AModeChosenFromThePausePopupStartsAGameOfThatMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest,
                          ::testing::Values(ModeCase{"btn-classic", GameMode::CLASSIC}, ModeCase{"btn-timed", GameMode::TIMED},
                                            ModeCase{"btn-blast", GameMode::BLAST}, ModeCase{"btn-advance", GameMode::ADVANCE},
-                                           ModeCase{"btn-challenge", GameMode::CHALLENGE}));
+                                           ModeCase{"btn-challenge", GameMode::CHALLENGE}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return GameModeName(info.param.mode); });
 
 TEST_F(InGameMenusTest, ClosingTheModeChoiceGoesBackToThePausedGame) {
   Click("btn-pause");
   Click("btn-modes");
-  StackManager::Instance()->OnBackButtonPressed();
+  StackManager::Checked().OnBackButtonPressed();
   game.Seconds(0.5);
   EXPECT_EQ(Stack(), (Names{"GamePlay", "Paused"}));
   EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
@@ -200,28 +203,28 @@ TEST_F(InGameMenusTest, TheLanguageButtonOfSettingsLeavesOneSelectLanguageWhereS
 }
 
 TEST_F(InGameMenusTest, TheSettingsSwitchAndThePauseButtonFlipTheSameSoundSwitch) {
-  AudioManager* audio = AudioManager::Instance();
-  ASSERT_TRUE(audio->isSoundEnabled);
+  AudioManager& audio = AudioManager::Checked();
+  ASSERT_TRUE(audio.isSoundEnabled);
   Click("btn-pause");
   Click("btn-sound");
-  EXPECT_FALSE(audio->isSoundEnabled);
+  EXPECT_FALSE(audio.isSoundEnabled);
   Click("btn-settings");
   Engine::Toggle* toggle = FindActive(Canvas(), "switch-sound")->GetComponent<Engine::Toggle>();
   EXPECT_FALSE(toggle->isOn()) << "the switch shows the state the pause button set";
   toggle->SetIsOn(true);
-  EXPECT_TRUE(audio->isSoundEnabled);
+  EXPECT_TRUE(audio.isSoundEnabled);
   EXPECT_EQ(Engine::Prefs::Current().GetInt(PrefKeys::IsSoundEnabled, -1), 0) << "stored as on";
 }
 
 TEST_F(InGameMenusTest, QuitConfirmStayClosesItAndQuitEndsTheProgramHalfASecondLater) {
-  StackManager* stack = StackManager::Instance();
-  stack->SpawnUIScreen("Quit-Confirm-Game", true);
+  StackManager& stack = StackManager::Checked();
+  stack.SpawnUIScreen("Quit-Confirm-Game", true);
   game.Seconds(0.3);
   Click("btn-stay");
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
   EXPECT_FALSE(Engine::Application::QuitRequested());
 
-  stack->SpawnUIScreen("Quit-Confirm-Game", true);
+  stack.SpawnUIScreen("Quit-Confirm-Game", true);
   game.Seconds(0.3);
   FindActive(Canvas(), "btn-quit")->GetComponent<Engine::Button>()->onClick.Invoke();
   game.Seconds(0.4);
@@ -232,25 +235,25 @@ TEST_F(InGameMenusTest, QuitConfirmStayClosesItAndQuitEndsTheProgramHalfASecondL
 }
 
 TEST_F(InGameMenusTest, ASecondAlertWithinTwoSecondsDoesNotKeepItUpLonger) {
-  GamePlayUI* ui = GamePlayUI::Instance();
-  Engine::Object& alert = *ui->alertWindow.get();
-  ui->ShowAlert();
+  GamePlayUI& ui = GamePlayUI::Checked();
+  Engine::Object& alert = *ui.alertWindow.get();
+  ui.ShowAlert();
   game.Seconds(1.5);
-  ui->ShowAlert();
+  ui.ShowAlert();
   game.Seconds(0.4);
   EXPECT_TRUE(alert.activeSelf()) << "1.9 s after the first";
   game.Seconds(0.2);
   EXPECT_FALSE(alert.activeSelf()) << "2.1 s after the first, 0.6 s after the second";
-  ui->ShowAlert();
+  ui.ShowAlert();
   game.Seconds(1.9);
   EXPECT_TRUE(alert.activeSelf()) << "a new alert after the close gets its full 2 s";
 }
 
 TEST_F(InGameMenusTest, TheBarShowsTheStoredCoins) {
   Engine::Prefs::Current().SetInt(PrefKeys::Coin, 37);
-  GamePlayUI* ui = GamePlayUI::Instance();
-  ui->SetCoinText();
-  EXPECT_EQ(ui->coinText->text, "37");
+  GamePlayUI& ui = GamePlayUI::Checked();
+  ui.SetCoinText();
+  EXPECT_EQ(ui.coinText->text, "37");
 }
 
 // The free-coins alert on a panel of its own, with the gift countdown's state set by the test.
@@ -259,7 +262,7 @@ class AlertManagerTest : public InGameMenusTest {
   AlertManager& MakePanel(bool online, bool giftReady) {
     Engine::Application::SetOnlineOverride(online);
     if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->CheckInternet();
-    TimerController::Instance()->stillCountDown = !giftReady;
+    TimerController::Checked().stillCountDown = !giftReady;
     Engine::Object& panel = game.rt.ActiveScene().CreateObject("AlertPanel");
     Engine::Object& free = panel.AddChild("FreeAlert");
     Engine::Object& coins = panel.AddChild("CoinPanel");
@@ -303,7 +306,7 @@ TEST_F(AlertManagerTest, OfflineTheCoinBalanceShowsWhateverTheCountdownSays) {
   EXPECT_FALSE(alert.freeAlert->activeSelf());
   EXPECT_TRUE(alert.coinPanel->activeSelf());
   EXPECT_EQ(alert.coinText->text, "120");
-  TimerController::Instance()->endCountDown.Invoke(true);
+  TimerController::Checked().endCountDown.Invoke(true);
   EXPECT_FALSE(alert.freeAlert->activeSelf());
 }
 
@@ -311,11 +314,11 @@ TEST_F(AlertManagerTest, ARestartedCountdownStopsThePulseAndShowsTheCoins) {
   AlertManager& alert = MakePanel(true, true);
   Engine::Object& free = *alert.freeAlert.get();
   game.Seconds(0.3);
-  TimerController::Instance()->endCountDown.Invoke(false);
+  TimerController::Checked().endCountDown.Invoke(false);
   EXPECT_FALSE(free.activeSelf());
   EXPECT_TRUE(alert.coinPanel->activeSelf());
   EXPECT_FLOAT_EQ(free.localScale.x, 1.0f);
-  TimerController::Instance()->endCountDown.Invoke(true);
+  TimerController::Checked().endCountDown.Invoke(true);
   game.Seconds(0.5);
   EXPECT_NEAR(free.localScale.x, 0.5f, 0.05f) << "one pulse again, not two on top of each other";
 }

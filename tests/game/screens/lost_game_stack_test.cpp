@@ -65,7 +65,7 @@ class LostGame {
     w.score().bestAtStart = 99999;
   }
 
-  StackManager& stack() { return *StackManager::Instance(); }
+  StackManager& stack() { return StackManager::Checked(); }
   Json State() { return GameStateReport::State(); }
 
   // Taps the active object of that name on a screen of the canvas, as a finger would.
@@ -235,7 +235,7 @@ TEST_P(RescueAfterASweepPause, TheSameGameGoesOnWithNothingOverIt) {
     g.Press(popup->object(), "btn-pay-coins");
   } else {
     // The reward-balance rescue, from the "Rescue" popup.
-    CurrencyManager::Instance()->AddCoinBalance(500);
+    CurrencyManager::Checked().AddCoinBalance(500);
     g.Press("GameOver", "btn-rescue-reward");
     g.w.game.Seconds(0.3);
     g.Press("Rescue", "btn-pay-reward");

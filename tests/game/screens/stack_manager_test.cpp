@@ -41,7 +41,7 @@ class StackRules : public ::testing::Test {
   }
   void TearDown() override { GameController::gameMode = GameMode::CLASSIC; }
 
-  StackManager& stack() { return *StackManager::Instance(); }
+  StackManager& stack() { return StackManager::Checked(); }
   Engine::Object* Screen(const char* name) { return game.rt.FindObject(std::string("Canvas/") + name); }
   void PressEscape() {
     Engine::Input::SetKey("escape", true);
@@ -221,7 +221,7 @@ TEST(StackBack, BackOnAnEmptyStackOnlyAsksForTheTouchDelay) {
   game.rt.StepFrames(1);
   EXPECT_TRUE(stack.Names().empty());
   EXPECT_EQ(canvas.ChildCount(), 0u);
-  EXPECT_EQ(InputManager::Instance()->DisableRequests(), 1);
+  EXPECT_EQ(InputManager::Checked().DisableRequests(), 1);
   EXPECT_TRUE(InputManager::isTouchAvailable);
 }
 

@@ -3,24 +3,27 @@
 #include <map>
 #include <set>
 
-#include "bench/literal_board_fit.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
 #include "game/board/game_board_generator.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/shapes/erase_block_controller.h"
 #include "game/shapes/rotate_shape_controller.h"
 #include "game/shapes/shape_catalogue.h"
+#include "game/shapes/shape_type_preference.h"
 #include "game/shapes/tray_builder.h"
 #include "game/screens/game_play_ui.h"
 #include "tests/game/shapes/shape_world.h"
+#include "tests/support/literal_board_fit.h"
+#include "tests/support/placed_manager.h"
 
 using Project::Game::BlockShapeSpawner;
 using Project::Game::GameMode;
-using Project::Game::LiteralBoardFit;
+using TestSupport::LiteralBoardFit;
 using Project::Game::ShapeBlockList;
 using Project::Game::ShapeCatalogue;
 using Project::Game::ShapeInfo;
@@ -157,6 +160,7 @@ TEST(BlockShapeSpawner, TheForcedRedrawEndsAfterOnePoolWorth) {
 
 TEST(BlockShapeSpawner, ANewShapeSlidesInAndIsTestedOnArrival) {
   ShapeWorld w;
+  TestSupport::PlaceManager<Project::Game::GamePlayUI>(w.rt);
   BlockShapeSpawner& s = w.MakeSpawner();
   w.FillAllBut({{0, 0}});
   s.CreateShapeWithID(s.ShapeContainers[2].get(), 5, 2);  // a line of three: fits nowhere
@@ -173,16 +177,17 @@ TEST(BlockShapeSpawner, ANewShapeSlidesInAndIsTestedOnArrival) {
   Settle(w);
   EXPECT_EQ(shape->object().localPosition, (Engine::Vec3{0, 0, 0}));
   EXPECT_FALSE(shape->canPlace);  // the board status test ran: the only shape fits nowhere
-  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Checked().currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
 }
 
 TEST(BlockShapeSpawner, TheStatusTestMarksEachSlotAndEndsTheGameWhenNothingFits) {
   ShapeWorld w;
+  TestSupport::PlaceManager<Project::Game::GamePlayUI>(w.rt);
   BlockShapeSpawner& s = w.MakeSpawner();
-  auto& erase = *Project::Game::EraseBlockController::Instance();
+  auto& erase = Project::Game::EraseBlockController::Checked();
   for (int i = 0; i < 3; ++i)
     erase.eraseImage.emplace_back(&w.rt.ActiveScene().CreateObject("Erase").AddComponent<Engine::Image>());
-  auto& rotate = *Project::Game::RotateShapeController::Instance();
+  auto& rotate = Project::Game::RotateShapeController::Checked();
   rotate.rotateButton = &w.rt.ActiveScene().CreateObject("Rotate").AddComponent<Engine::Button>();
   w.FillAllBut({{4, 4}, {4, 5}});
   for (int i = 0; i < 3; ++i)
@@ -198,10 +203,10 @@ TEST(BlockShapeSpawner, TheStatusTestMarksEachSlotAndEndsTheGameWhenNothingFits)
     EXPECT_EQ(blocked->shapeImageList.front()->sprite, blocked->lockShapes[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(erase.eraseImage[static_cast<std::size_t>(i)]->object().activeSelf());  // the erase is offered
   }
-  EXPECT_FALSE(Project::Game::GamePlayUI::Instance()->currentGameOverReson.has_value());
+  EXPECT_FALSE(Project::Game::GamePlayUI::Checked().currentGameOverReson.has_value());
   w.SetFilled(4, 5);
   s.CheckOnBoardShapeStatus();
-  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Checked().currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Over");
   EXPECT_FALSE(rotate.rotateButton->interactable);
   for (int i = 0; i < 3; ++i) {
@@ -212,11 +217,13 @@ TEST(BlockShapeSpawner, TheStatusTestMarksEachSlotAndEndsTheGameWhenNothingFits)
 
 TEST(BlockShapeSpawner, WithTheRotatePropOnTheStatusTestLeavesTheLossToTheProp) {
   ShapeWorld w;
+  TestSupport::PlaceManager<Project::Game::GamePlayUI>(w.rt);
+  TestSupport::PlaceManager<Project::Game::AudioManager>(w.rt);
   BlockShapeSpawner& s = w.MakeSpawner();
-  auto& erase = *Project::Game::EraseBlockController::Instance();
+  auto& erase = Project::Game::EraseBlockController::Checked();
   erase.eraseImage.emplace_back(&w.rt.ActiveScene().CreateObject("Erase").AddComponent<Engine::Image>());
   erase.eraseImage[0]->object().SetActive(false);
-  auto& rotate = *Project::Game::RotateShapeController::Instance();
+  auto& rotate = Project::Game::RotateShapeController::Checked();
   rotate.nonRotateShapeID = Cat().nonRotateShapeID();
   rotate.rotatedMode = true;
   w.FillAllBut({{0, 0}});
@@ -224,12 +231,12 @@ TEST(BlockShapeSpawner, WithTheRotatePropOnTheStatusTestLeavesTheLossToTheProp) 
   Settle(w);
   ShapeInfo* shape = s.ShapeInSlot(0);
   EXPECT_FALSE(shape->canPlace);                              // still marked blocked
-  EXPECT_FALSE(Project::Game::GamePlayUI::Instance()->currentGameOverReson.has_value());     // but the game goes on
+  EXPECT_FALSE(Project::Game::GamePlayUI::Checked().currentGameOverReson.has_value());     // but the game goes on
   EXPECT_TRUE(shape->imageTransform->raycastTarget);          // and the shape can still be touched
   EXPECT_FALSE(erase.eraseImage[0]->object().activeSelf());   // no erase while turning
   rotate.rotatedMode = false;
   s.CheckOnBoardShapeStatus();
-  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Checked().currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
 }
 
 TEST(BlockShapeSpawner, TheSavedTrayIsWrittenSlotBySlot) {
@@ -332,7 +339,7 @@ TEST(BlockShapeSpawner, RefillPolicyPerMode) {
     EXPECT_EQ(after[1] >= 0, keepFilled) << (keepFilled ? "placing refills at once"
                                                         : "no refill until the tray is empty");
     if (keepFilled) {
-      EXPECT_EQ(Project::Game::RotateShapeController::Instance()->rotateShapeID[1], after[1]);
+      EXPECT_EQ(Project::Game::RotateShapeController::Checked().rotateShapeID[1], after[1]);
     }
   }
 }
@@ -361,7 +368,7 @@ TEST(BlockShapeSpawner, StartUpRestoresThenBuildsThePoolThenFills) {
 TEST(BlockShapeSpawner, PropReplacementsKeepTheSlot) {
   ShapeWorld w;
   BlockShapeSpawner& s = w.MakeSpawner();
-  auto& rotate = *Project::Game::RotateShapeController::Instance();
+  auto& rotate = Project::Game::RotateShapeController::Checked();
   s.CreateShapeWithID(s.ShapeContainers[0].get(), 7, 0);
   Settle(w);
   rotate.AddOriginalShape();
@@ -402,11 +409,13 @@ TEST(TrayBuilder, BuildsThreeSlotsThatTheSpawnerFills) {
   ShapeWorld w;
   Engine::Object& screen = w.rt.ActiveScene().CreateObject("GamePlay screen");
   BlockShapeSpawner& s = Project::Game::TrayBuilder::Build(screen, Cat());
+  TestSupport::PlaceManager<Project::Game::ShapeTypePreference>(w.rt);
+  TestSupport::PlaceManager<Project::Game::RotateShapeController>(w.rt);
   Project::Game::TrayBuilder::WireShapeManagers(Cat());
   w.spawner = &s;
   EXPECT_EQ(s.ActiveShapeBlockModule, &Cat().shapeBlockList());
   EXPECT_EQ(s.listShapeList.size(), ShapeCatalogue::kBandCount);
-  EXPECT_EQ(Project::Game::RotateShapeController::Instance()->nonRotateShapeID, Cat().nonRotateShapeID());
+  EXPECT_EQ(Project::Game::RotateShapeController::Checked().nonRotateShapeID, Cat().nonRotateShapeID());
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(s.ShapeContainers[static_cast<std::size_t>(i)]);
     EXPECT_EQ(s.ShapeContainers[static_cast<std::size_t>(i)]->parent()->parent(), &screen);

@@ -29,7 +29,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 GameOver& OpenGameOver(PlayWorld& w) {
-  Engine::Object* screen = StackManager::Instance()->SpawnUIScreen("GameOver", true);
+  Engine::Object* screen = StackManager::Checked().SpawnUIScreen("GameOver", true);
   w.game.rt.StepFrames(1);
   return *screen->GetComponent<GameOver>();
 }
@@ -103,10 +103,10 @@ TEST(GameOverScreen, TheRecordPopupOpensOnlyForAScoreAboveTheBestTheGameBeganWit
     ScoreManager& scores = *ScoreManager::FindExisting();
     EXPECT_EQ(scores.Score, c.resumedAt.value_or(0)) << c.what;
     if (c.played > 0) scores.AddScore(c.played, false);
-    Engine::Object* screen = StackManager::Instance()->SpawnUIScreen("GameOver", true);
+    Engine::Object* screen = StackManager::Checked().SpawnUIScreen("GameOver", true);
     game.rt.StepFrames(1);
     GameOver& over = *screen->GetComponent<GameOver>();
-    const int balance = CurrencyManager::Instance()->GetCoinBalance();
+    const int balance = CurrencyManager::Checked().GetCoinBalance();
     over.SetLevelScore(c.score, 10);
     game.rt.StepFrames(1);
     NewRecordPopup* popup = NewRecordPopup::FindExisting();
@@ -115,7 +115,7 @@ TEST(GameOverScreen, TheRecordPopupOpensOnlyForAScoreAboveTheBestTheGameBeganWit
     EXPECT_EQ(over.txtScore->text, std::to_string(c.score)) << c.what;
     EXPECT_EQ(over.txtBestScore->text, std::to_string(c.bestAfter)) << c.what;
     EXPECT_EQ(over.txtCoinReward->text, "+10") << c.what;
-    EXPECT_EQ(CurrencyManager::Instance()->GetCoinBalance() - balance, 10) << c.what;
+    EXPECT_EQ(CurrencyManager::Checked().GetCoinBalance() - balance, 10) << c.what;
     EXPECT_EQ(prefs.GetInt("coinBalance", 0), balance + 10) << c.what;
     EXPECT_EQ(prefs.GetInt("timeplay", 0), 1) << c.what;
     if (popup) {
@@ -148,7 +148,7 @@ TEST(GameOverScreen, TheRewardBalanceShownCountsTheTenItCredits) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetComponent<Engine::Text>()->text, std::to_string(stored));
   // A change while it is shown reaches it too.
-  CurrencyManager::Instance()->AddCoinBalance(40);
+  CurrencyManager::Checked().AddCoinBalance(40);
   w.game.Seconds(1.0);
   EXPECT_EQ(label->GetComponent<Engine::Text>()->text, std::to_string(prefs.GetInt("coinBalance", -1)));
   EXPECT_EQ(over.txtRewardBalance->text, "Reward coins: 150");
@@ -188,7 +188,7 @@ TEST(GameOverScreen, HomeEndsTheFinishedGameAndStartsAClassicOne) {
   ASSERT_NE(NewRecordPopup::FindExisting(), nullptr);
   over.OnHomeButtonPressed();
   w.game.Seconds(0.5);
-  EXPECT_EQ(StackManager::Instance()->Names(), (Names{"GamePlay"}));
+  EXPECT_EQ(StackManager::Checked().Names(), (Names{"GamePlay"}));
   EXPECT_EQ(NewRecordPopup::FindExisting(), nullptr);  // it went with its screen
   EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
   EXPECT_EQ(w.score().Score, 0);
@@ -204,7 +204,7 @@ TEST(GameOverScreen, ButtonsDoNothingWhileTouchIsOff) {
   over.OnModesButtonPressed();
   w.game.Seconds(0.3);
   InputManager::isTouchAvailable = true;
-  EXPECT_EQ(StackManager::Instance()->Names(), (Names{"GamePlay", "GameOver"}));
+  EXPECT_EQ(StackManager::Checked().Names(), (Names{"GamePlay", "GameOver"}));
   EXPECT_EQ(w.play().TotalFreeRescueDone, 0);
 }
 

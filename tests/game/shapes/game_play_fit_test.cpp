@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <random>
 
-#include "bench/literal_board_fit.h"
 #include "engine/platform/prefs.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/screens/game_play_ui.h"
 #include "tests/game/shapes/shape_world.h"
+#include "tests/support/literal_board_fit.h"
+#include "tests/support/placed_manager.h"
 
-using Project::Game::LiteralBoardFit;
+using TestSupport::LiteralBoardFit;
 using Project::Game::ShapeInfo;
 using ShapeTests::ShapeWorld;
 
@@ -159,8 +160,9 @@ TEST(GamePlayFit, ATemplateIsTestedWithoutACopy) {
 
 TEST(GamePlayFit, OutOfMovesRecordsTheLoss) {
   ShapeWorld w;
+  TestSupport::PlaceManager<Project::Game::GamePlayUI>(w.rt);
   Engine::Prefs::Current().SetString("Game_Over", "Continue");
   w.play->OnUnableToPlaceShape();
-  EXPECT_EQ(Project::Game::GamePlayUI::Instance()->currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(Project::Game::GamePlayUI::Checked().currentGameOverReson, Project::Game::GameOverReason::OUT_OF_MOVES);
   EXPECT_EQ(Engine::Prefs::Current().GetString("Game_Over", ""), "Over");
 }

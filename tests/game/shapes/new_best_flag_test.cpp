@@ -73,13 +73,13 @@ TEST_F(NewBestFlag, EveryWayToANewGameLetsItsNewBestShowTheBanner) {
     EXPECT_TRUE(BannerShown(w));
     ASSERT_EQ(Flag(), "true");
     w.game.Seconds(4.0);
-    ASSERT_EQ(StackManager::Instance()->Names().back(), "GameOver");
+    ASSERT_EQ(StackManager::Checked().Names().back(), "GameOver");
     Send({{"cmd", "click"}, {"object", "btn-close"}});  // the record popup over the game-over screen
     w.game.Seconds(0.3);
 
     ASSERT_EQ(Send(way.command)["ok"], true);
     w.game.Seconds(1.0);
-    ASSERT_EQ(StackManager::Instance()->Names(), std::vector<std::string>{"GamePlay"});
+    ASSERT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
     EXPECT_EQ(Flag(), "false");
     EXPECT_FALSE(w.score().newBestBool);
     DealTray(w, {kLongBar, kLongBar, kLongBar});

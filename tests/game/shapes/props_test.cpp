@@ -21,8 +21,8 @@ namespace {
 // A game in progress with the props at hand: coins to set, a tray to lay out, cells to fill.
 struct Props {
   PlayWorld w;
-  RotateShapeController& rotate = *RotateShapeController::Instance();
-  EraseBlockController& erase = *EraseBlockController::Instance();
+  RotateShapeController& rotate = RotateShapeController::Checked();
+  EraseBlockController& erase = EraseBlockController::Checked();
 
   static int Coins() { return Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0); }
   static void SetCoins(int n) { Engine::Prefs::Current().SetInt(PrefKeys::Coin, n); }
@@ -292,13 +292,13 @@ TEST(Props, WithTheRotatePropOnTheBoardTestNeverStartsTheGameOver) {
   p.FillAllBut({});
   p.w.spawner().CheckOnBoardShapeStatus();
   p.w.game.Seconds(1.0);
-  EXPECT_FALSE(GamePlayUI::Instance()->currentGameOverReson.has_value());
+  EXPECT_FALSE(GamePlayUI::Checked().currentGameOverReson.has_value());
   EXPECT_TRUE(p.rotate.rotatedMode);
   EXPECT_TRUE(p.Slot(0)->imageTransform->raycastTarget);
   // Once the prop is off, the same board ends the game.
   p.rotate.ActiveRotateMode();
   p.w.game.Seconds(0.2);
-  EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::OUT_OF_MOVES);
+  EXPECT_EQ(GamePlayUI::Checked().currentGameOverReson, GameOverReason::OUT_OF_MOVES);
 }
 
 TEST(Props, TheBarSaysWhyAPropCannotBeUsed) {
@@ -354,9 +354,9 @@ TEST(Props, ANewGameStartsWithTheRotatePropOff) {
   Props::SetCoins(30);
   p.rotate.ActiveRotateMode();
   ASSERT_TRUE(p.rotate.rotatedMode);
-  GamePlayUI::Instance()->OnPauseButtonPressed();  // restart, as the pause popup's button does
+  GamePlayUI::Checked().OnPauseButtonPressed();  // restart, as the pause popup's button does
   p.w.game.Seconds(0.5);
-  StackManager::Instance()->RestartGamePlay();
+  StackManager::Checked().RestartGamePlay();
   p.w.game.Seconds(1.0);
   EXPECT_FALSE(p.rotate.isActive);
   EXPECT_FALSE(p.rotate.rotatedMode);

@@ -4,8 +4,12 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "game/coins/coin_controller.h"
 #include "game/screens/game_controller.h"
+#include "game/shapes/erase_block_controller.h"
+#include "game/shapes/rotate_shape_controller.h"
 #include "game/shapes/shape_catalogue.h"
+#include "tests/support/placed_manager.h"
 
 namespace ShapeTests {
 
@@ -19,6 +23,10 @@ ShapeWorld::ShapeWorld(int rows_, int columns_) : rows(rows_), columns(columns_)
   play = &controller.AddComponent<GamePlay>();
   play->SetEnabled(false);  // the tests set the board up themselves
   play->isPlayed = true;
+  // The props and the coins they are paid with, which the game scene places beside the board.
+  TestSupport::PlaceManager<Project::Game::RotateShapeController>(rt);
+  TestSupport::PlaceManager<Project::Game::EraseBlockController>(rt);
+  TestSupport::PlaceManager<Project::Game::CoinController>(rt);
   Engine::Object& board = rt.ActiveScene().CreateObject("Board");
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {

@@ -26,12 +26,12 @@ class ClockGame : public ::testing::Test {
   }
   ~ClockGame() override { GameController::gameMode = GameMode::CLASSIC; }
 
-  Timer& clock() const { return *GamePlay::Instance()->timeSlider; }
+  Timer& clock() const { return *GamePlay::Checked().timeSlider; }
   static bool Running() {
     const GamePlay* play = GamePlay::FindExisting();
     return play && play->timeSlider && play->timeSlider->IsRunning();
   }
-  bool TimedOut() const { return GamePlayUI::Instance()->currentGameOverReson.has_value(); }
+  bool TimedOut() const { return GamePlayUI::Checked().currentGameOverReson.has_value(); }
   // Ticks by hand (the scheduled ones stopped) until the time-out is reported; 0 when it never comes.
   int TicksToTimeOut(float start, int limit) {
     clock().PauseTimer();
@@ -49,7 +49,7 @@ class ClockGame : public ::testing::Test {
 TEST_F(ClockGame, TheTimeOutComesAtTheTickThatReachesZeroInSinglePrecision) {
   // From 60 s the 600th tick leaves a tiny positive remainder, so the 601st reports.
   EXPECT_EQ(TicksToTimeOut(60.0f, 700), 601);
-  EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::TIME_OVER);
+  EXPECT_EQ(GamePlayUI::Checked().currentGameOverReson, GameOverReason::TIME_OVER);
 }
 
 TEST_F(ClockGame, FromTwoSecondsTheTwentiethTickReports) { EXPECT_EQ(TicksToTimeOut(2.0f, 100), 20); }

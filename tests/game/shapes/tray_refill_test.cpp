@@ -50,11 +50,11 @@ TEST(TrayRefill, TheBoardTestWaitsForTheShapeAnEmptiedSlotIsStillToGet) {
 
     ASSERT_TRUE(spawner.ShapeInSlot(1));
     EXPECT_EQ(spawner.ShapeInSlot(1)->ShapeID, c.coming);
-    EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson.has_value(), !c.goesOn);
+    EXPECT_EQ(GamePlayUI::Checked().currentGameOverReson.has_value(), !c.goesOn);
     if (c.goesOn) {
       EXPECT_EQ(w.Place(1, 5, 2)["placed"], true);
     } else {
-      EXPECT_EQ(GamePlayUI::Instance()->currentGameOverReson, GameOverReason::OUT_OF_MOVES);
+      EXPECT_EQ(GamePlayUI::Checked().currentGameOverReson, GameOverReason::OUT_OF_MOVES);
       EXPECT_EQ(spawner.TrayShapes().size(), 3u) << "the game ends on the whole tray";
     }
   }

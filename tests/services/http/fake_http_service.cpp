@@ -9,6 +9,8 @@
 #include <chrono>
 #include <memory>
 
+#include "tests/support/await_listening.h"
+
 namespace TestSupport {
 
 std::string FakeHttpService::Received::Field(const std::string& name) const {
@@ -29,7 +31,7 @@ FakeHttpService::FakeHttpService() {
   server_.set_keep_alive_max_count(1);
   port_ = server_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_.listen_after_bind(); });
-  while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  AwaitListening(server_, port_);
 }
 
 FakeHttpService::~FakeHttpService() {

@@ -22,6 +22,7 @@
 #include "services/http/http_client.h"
 #include "tests/services/http/fake_http_service.h"
 #include "tests/services/http/network_frames.h"
+#include "tests/support/await_listening.h"
 #include "tests/support/game_fixture.h"
 
 namespace Services {
@@ -152,7 +153,7 @@ class SelfSignedServer {
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    TestSupport::AwaitListening(*server_, port_);
   }
   ~SelfSignedServer() {
     server_->stop();

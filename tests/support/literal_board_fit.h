@@ -1,7 +1,7 @@
 #pragma once
 // LiteralBoardFit: the board-side fit tests written the plain way, every landing cell found by searching
-// the board for its row and column. It is the yardstick for the mask-based tests of GamePlay: the
-// benchmark runs both, and the tests check that they agree.
+// the board for its row and column. It is the yardstick for the mask-based tests of GamePlay: the tests
+// check that they agree, and the benchmark runs both.
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +9,10 @@
 #include "game/board/block.h"
 #include "game/shapes/shape_info.h"
 
-namespace Project::Game {
+namespace TestSupport {
+using Project::Game::Block;
+using Project::Game::ShapeBlock;
+using Project::Game::ShapeInfo;
 
 /// Fit tests by plain search of the board (no marking of shapes).
 class LiteralBoardFit {
@@ -76,4 +79,4 @@ class LiteralBoardFit {
   }
 };
 
-}  // namespace Project::Game
+}  // namespace TestSupport
