@@ -7,6 +7,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/palette.h"
 
 namespace Scenes {
 namespace {
@@ -162,7 +163,7 @@ const Engine::Sprite* FlagArt::CheckMark() {
   return Engine::SpriteLibrary::AddPainted(kName, 64, 64, [](SDL_Surface* s) {
     Painter p(s);
     p.Clear({0, 0, 0, 0});
-    p.FillCircle({32, 32}, 30, Color::Hex(0xf5c542));
+    p.FillCircle({32, 32}, 30, Project::Game::Palette::kGold);
     p.Line({18, 33}, {28, 43}, 7, Color::Hex(0x3a2a05));
     p.Line({28, 43}, {46, 22}, 7, Color::Hex(0x3a2a05));
   });

@@ -363,7 +363,7 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& score = screen.AddComponent<ScoreManager>();
             score.linesTitle = ScoreArt::Titles();
             score.rankImages = ScoreArt::RankImages();
-            score.bestScoreSprite = Engine::SpriteLibrary::Find(ScoreArt::kNewBest);
+            score.bestScoreSprite = ScoreArt::NewBest();
             BuildScoreBar(screen, score);
             // The generator's first frame must come before the controller's, which builds the board.
             BuildBoard(screen);

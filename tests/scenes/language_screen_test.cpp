@@ -7,6 +7,7 @@
 
 #include "engine/automation/automation_driver.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/pref_keys.h"
@@ -14,6 +15,7 @@
 #include "game/screens/localization_automation.h"
 #include "game/screens/localization_manager.h"
 #include "game/screens/stack_manager.h"
+#include "game/shapes/score_art.h"
 #include "scenes/ui_kit.h"
 #include "tests/support/game_fixture.h"
 
@@ -91,6 +93,26 @@ TEST_F(LanguageScreenTest, FromThePausePopupsSettingsTheGameSpeaksTheNewLanguage
   Press("btn-close");
   EXPECT_EQ(Label("btn-resume"), "再開");  // the pause popup below is Japanese now
   EXPECT_EQ(Label("btn-rotate"), "回転");  // and so is the game's prop bar
+}
+
+TEST_F(LanguageScreenTest, ThePraiseAndTheNewBestBannerArePaintedInTheLanguage) {
+  ASSERT_TRUE(game.Load("Main Menu"));
+  game.Seconds(0.5);
+  const std::vector<const Engine::Sprite*> english = ScoreArt::Titles();
+  ASSERT_EQ(english.size(), 4u);
+  EXPECT_EQ(english[0], Engine::SpriteLibrary::Find(ScoreArt::TitleName("Good")));
+  EXPECT_EQ(ScoreArt::NewBest(), Engine::SpriteLibrary::Find(ScoreArt::kNewBest));
+  LocalizationManager::FindExisting()->SetLanguage("KO");
+  const std::vector<const Engine::Sprite*> korean = ScoreArt::Titles();
+  ASSERT_EQ(korean.size(), 4u);
+  for (std::size_t i = 0; i < korean.size(); ++i) {
+    ASSERT_NE(korean[i], nullptr);
+    EXPECT_NE(korean[i], english[i]);
+    EXPECT_GT(korean[i]->width, 0);
+  }
+  const Engine::Sprite* banner = ScoreArt::NewBest();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_NE(banner, Engine::SpriteLibrary::Find(ScoreArt::kNewBest));
 }
 
 TEST_F(LanguageScreenTest, TheDriverReadsAndSetsTheLanguage) {
