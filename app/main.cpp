@@ -18,17 +18,15 @@
 #include "engine/automation/automation_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/physics/physics_2d.h"
 #include "engine/platform/application.h"
 #include "engine/platform/line_reader.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
-#include "engine/platform/resources.h"
 #include "engine/render/frame_loop.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/event_system.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "scenes/game_config.h"
+#include "scenes/game_runtime.h"
 #include "scenes/scene_catalog.h"
 #include "services/analytics/local_analytics.h"
 
@@ -316,15 +314,14 @@ int main(int argc, char** argv) {
   Engine::Application::SetOpensExternally(!o.headless);
 
   const Engine::EngineConfig config = Scenes::GameConfig(*dataDir);
-  Engine::Resources::SetDataDir(config.dataDir);
-  if (o.adFill) Scenes::SetAdFillRate(*o.adFill);
   Project::Game::LeaderboardSettings::SetBaseOverride(o.leaderboard);
 
   PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
   AnalyticsSession analytics(o, config.applicationName);  // outlives the runtime: events sent on quit are kept
-  Engine::Runtime rt(config);  // owns the event system, physics, sprites, keys and sound output
-  Engine::EventSystem::Install(rt);
-  Engine::Physics2D::Install(rt);
+  // Owns the event system, physics, sprites, keys and sound output; every scene is registered.
+  Scenes::GameRuntime game(*dataDir);
+  Engine::Runtime& rt = game.runtime();
+  if (o.adFill) Scenes::SetAdFillRate(*o.adFill);  // the ad settings are read from the data folder
   Engine::Renderer renderer;
   if (!renderer.Init(o.headless ? Engine::RenderMode::Offscreen : Engine::RenderMode::Window, config)) {
     std::fprintf(stderr, "blockpuzzle: could not start the renderer: %s\n", SDL_GetError());
@@ -335,7 +332,6 @@ int main(int argc, char** argv) {
   rt.audio().Open();  // closed with the runtime, on every way out of main
   NoticeRoute notices(rt);
 
-  Scenes::RegisterAll(rt);
   Scenes::SetDevelopmentShortcuts(o.dev);
   const std::string first = o.scene.empty() ? Scenes::FirstScene() : o.scene;
   if (!rt.scenes().LoadSceneNow(first)) {

@@ -5,12 +5,11 @@
 
 #include "engine/core/engine_config.h"
 #include "engine/core/runtime.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/ui/event_system.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "scenes/scene_catalog.h"
 #include "engine/platform/resources.h"
 #include "scenes/game_config.h"
+#include "scenes/game_runtime.h"
 #include "services/analytics/local_analytics.h"
 
 namespace Bench {
@@ -27,14 +26,11 @@ inline Engine::EngineConfig GameConfig() {
   return config;
 }
 
-/// A runtime as the game's program makes one: the game's configuration, pointer events, physics and
-/// every scene registered; no scene loaded yet.
-inline std::unique_ptr<Engine::Runtime> GameRuntime() {
-  auto rt = std::make_unique<Engine::Runtime>(GameConfig());
-  Engine::EventSystem::Install(*rt);
-  Engine::Physics2D::Install(*rt);
-  Scenes::RegisterAll(*rt);
-  return rt;
+/// A runtime as the game's program makes one (Scenes::GameRuntime), with the services above; no scene
+/// loaded yet.
+inline std::unique_ptr<Scenes::GameRuntime> GameRuntime() {
+  GameConfig();
+  return std::make_unique<Scenes::GameRuntime>(BP_SOURCE_DATA_DIR);
 }
 
 }  // namespace Bench

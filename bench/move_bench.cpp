@@ -36,7 +36,8 @@ class MoveWorld {
     Engine::Random::Seed(3);
     prefs.Open(":memory:");
     Engine::Prefs::SetCurrent(&prefs);
-    rt = Bench::GameRuntime();
+    game = Bench::GameRuntime();
+    rt = &game->runtime();
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(60);
     play = GamePlay::Instance();
@@ -61,7 +62,7 @@ class MoveWorld {
     gap = PlaceCommand::FingerFor(*shape, *play->CellAt(4, 4));
   }
   ~MoveWorld() {
-    rt.reset();
+    game.reset();
     Engine::Prefs::SetCurrent(nullptr);
   }
 
@@ -80,7 +81,8 @@ class MoveWorld {
   }
 
   Engine::Prefs prefs;
-  std::unique_ptr<Engine::Runtime> rt;
+  std::unique_ptr<Scenes::GameRuntime> game;
+  Engine::Runtime* rt = nullptr;
   GamePlay* play = nullptr;
   BlockShapeSpawner* spawner = nullptr;
   Engine::Vec2 gap;

@@ -49,8 +49,9 @@ class SavedGameWorld {
  public:
   explicit SavedGameWorld(bool fillBoard = true) {
     Engine::Random::Seed(5);
-    GameController::gameMode = GameMode::CLASSIC;
-    rt = Bench::GameRuntime();
+    GameController::gameMode() = GameMode::CLASSIC;
+    game = Bench::GameRuntime();
+    rt = &game->runtime();
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(60);
     play = GamePlay::Instance();
@@ -61,9 +62,10 @@ class SavedGameWorld {
         for (int c = 0; c < 10; ++c)
           if ((r + c) % 2 == 0) play->CellAt(r, c)->ConvertToFilledBlock((r * 10 + c) % 40);
   }
-  ~SavedGameWorld() { rt.reset(); }
+  ~SavedGameWorld() { game.reset(); }
 
-  std::unique_ptr<Engine::Runtime> rt;
+  std::unique_ptr<Scenes::GameRuntime> game;
+  Engine::Runtime* rt = nullptr;
   GamePlay* play = nullptr;
   GameProgressManager* progress = nullptr;
 };
@@ -121,13 +123,14 @@ void BM_GameStart(benchmark::State& state) {
     if (withSave) store.Store().SetString("GameProgressCLASSIC", document);
     else store.Store().DeleteKey("GameProgressCLASSIC");
     Engine::Random::Seed(5);
-    auto rt = Bench::GameRuntime();
+    auto game = Bench::GameRuntime();
+    Engine::Runtime* rt = &game->runtime();
     state.ResumeTiming();
     rt->scenes().LoadSceneNow("MainScene");
     rt->StepFrames(30);
     state.PauseTiming();
     if (withSave && GamePlay::Checked().CellAt(0, 0)->blockID < 0) state.SkipWithError("the saved game was not resumed");
-    rt.reset();
+    game.reset();
     state.ResumeTiming();
   }
 }

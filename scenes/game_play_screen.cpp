@@ -32,7 +32,9 @@
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
+#include "game/coins/claim_coin_button.h"
 #include "scenes/avatar_art.h"
+#include "scenes/gift_popup.h"
 #include "scenes/prop_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
@@ -122,9 +124,9 @@ void BuildScoreEffects(Engine::Object& screen, ScoreManager& score) {
   group.SetActive(false);
 }
 
-// The pause button at the top left; at the right, the coin balance, which gives way to a pulsing
-// "FREE" badge while a free gift waits.
-void BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
+// The pause button at the top left; at the right, the coin balance, which gives way to a pulsing gift
+// button with the chest ("FreeAlert") while a free gift waits: it opens the gift popup.
+UiKit::Coins BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   Engine::Object& bar = *screen.Find("TopBar");
   Engine::Button& pause = UiKit::IconButton(bar, "btn-pause", Icon::Pause, 116, {-440, 100});
   pause.AddListener([ref = Engine::Ref<GamePlayUI>(&ui)] {
@@ -134,16 +136,14 @@ void BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   Engine::Object& coins = UiKit::Node(bar, "CoinArea", {300, 96}, {160, 100});
   UiKit::Coins label = UiKit::CoinLabel(coins, "CoinPanel", 0);
   ui.coinText = &label.amount;
-  // A gold badge, not a button: the gift itself is claimed from the board.
-  const ButtonStyle gold = UiKit::Reward();
-  Engine::Image& free = UiKit::Picture(coins, "FreeAlert", Engine::SpriteLibrary::Find(KitArt::kPillFace), {220, 90}, {},
-                                       gold.face);
-  UiKit::Tag(UiKit::Label(free.object(), "FreeText", "FREE", 48, gold.label, {0, 2}), "txt-free");
-  free.object().SetActive(false);
+  ClaimCoinButton& gift = GiftPopup::ChestButton(coins, "FreeAlert", {240, 96}, {}, GiftPopup::kFreeLabel);
+  UiKit::OnClick(*gift.claimCoinButton.get(), ui, &GamePlayUI::ClaimCoinButtonClick);
+  gift.object().SetActive(false);
   auto& alert = coins.AddComponent<AlertManager>();
-  alert.freeAlert = &free.object();
+  alert.freeAlert = &gift.object();
   alert.coinPanel = &label.root;
   alert.coinText = &label.amount;
+  return label;
 }
 
 // The name of the mode being played, in gold capitals at the left of the clock's row (alone in the
@@ -372,16 +372,17 @@ Engine::Prefab GamePlayScreen::Template() {
             BuildPropMarks(screen);
             BuildEffects(screen);
             auto& ui = screen.AddComponent<GamePlayUI>();
-            Engine::Object& popup = screen.AddChild("PopupCoin");
-            ui.popupCoinScript = &popup.AddComponent<PopupCoin>();
             Timer& timer = BuildClock(screen);
             auto& play = screen.AddComponent<GamePlay>();
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
-            BuildBarButtons(screen, ui);
+            UiKit::Coins counter = BuildBarButtons(screen, ui);
             BuildModeName(screen, ui);
+            // Last: the gift popup and the flying coins lie over the whole screen.
+            ui.popupCoinScript = &GiftPopup::Build(screen, counter.coin, counter.amount, true,
+                                                   {0, -135}).popup;
           }};
 }
 

@@ -10,7 +10,6 @@
 #include "game/board/game_info.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/currency_manager.h"
-#include "game/coins/timer_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/load_data_user.h"
@@ -28,6 +27,7 @@
 #include "game/tutorial/tutorial_finger_controller.h"
 #include "scenes/coin_layer.h"
 #include "scenes/game_play_screen.h"
+#include "scenes/game_runtime.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/profile_art.h"
 #include "scenes/scene_audio.h"
@@ -37,12 +37,6 @@
 namespace Scenes {
 namespace {
 using namespace Project::Game;
-
-// Kept managers live on their own objects: keeping one keeps its whole object.
-template <class T>
-void KeptManager(Engine::Scene& scene, const char* name) {
-  scene.CreateObject(name).AddComponent<T>();
-}
 
 // The fireworks of a new best score live on a layer of their own above every screen.
 void BuildCelebration(Engine::Scene& scene) {
@@ -58,9 +52,8 @@ void BuildCelebration(Engine::Scene& scene) {
 
 void MainScene::Build(Engine::Scene& scene) {
   SceneArt::Register();
-  KeptManager<TimerController>(scene, "TimerController");
-  KeptManager<DataTutorialController>(scene, "DataTutorialController");
-  KeptManager<TutorialFingerController>(scene, "TutorialFingerController");
+  GameRuntime::PlaceKept<DataTutorialController>(scene);
+  GameRuntime::PlaceKept<TutorialFingerController>(scene);
   SceneAudio::Build(scene);
 
   SceneBasics::KeptManagers(scene);
@@ -77,7 +70,7 @@ void MainScene::Build(Engine::Scene& scene) {
   managers.AddComponent<LoadDataUser>();
   managers.AddComponent<CurrencyManager>();
   SceneBasics::LeaderboardClients(scene);
-  KeptManager<CoinController>(scene, "CoinController");
+  GameRuntime::PlaceKept<CoinController>(scene);
 
   // The launcher pushes itself on its first frame and starts the game in its place.
   if (Engine::Object* launcher = Engine::Prefabs::Instantiate(LauncherScreen::kPath, &canvas))

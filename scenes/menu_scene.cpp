@@ -10,15 +10,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
+#include "game/ads/rewarded_video_offers.h"
+#include "game/coins/claim_coin_button.h"
 #include "game/coins/coin_controller.h"
+#include "game/coins/popup_coin.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/pref_keys.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/focus_no_call.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/open_button_controller.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_art.h"
+#include "scenes/game_runtime.h"
+#include "scenes/gift_popup.h"
 #include "scenes/logo_art.h"
 #include "scenes/profile_popup.h"
 #include "scenes/scene_audio.h"
@@ -31,10 +37,23 @@ using namespace Project::Game;
 
 void BuildHeader(Engine::Object& canvas, MainMenu& menu) {
   const int coins = Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0);
-  UiKit::CoinLabel(canvas, "CoinBalance", coins, {-175, 840});
+  UiKit::Coins balance = UiKit::CoinLabel(canvas, "CoinBalance", coins, {-175, 840});
   Engine::Button& settings = UiKit::IconButton(canvas, "btn-settings", Icon::Gear, 120, {440, 840});
   settings.AddListener([] { StackManager::Checked().SpawnUIScreen("Settings", true); });
-  (void)menu;
+
+  // The free gift: the chest opens when it is due; a video pays it, and the coins fly to the balance.
+  constexpr Engine::Vec2 kGiftAt{270, 840};
+  ClaimCoinButton& gift = GiftPopup::ChestButton(canvas, "btn-claim-coin", {120, 120}, kGiftAt);
+  Engine::Text& countdown = UiKit::Label(canvas, "GiftTime", "", 30, UiKit::kTextDim, {kGiftAt.x, kGiftAt.y - 92});
+  countdown.object().sizeDelta = {160, 40};
+  PopupCoin& popup = GiftPopup::Build(canvas, balance.coin, balance.amount, false, kGiftAt).popup;
+  const Engine::Ref<PopupCoin> pays(&popup);
+  const Engine::Ref<Engine::Button> pressed(gift.claimCoinButton);
+  gift.claimCoinButton->AddListener([pays, pressed] {
+    if (AudioManager* audio = AudioManager::FindExisting()) audio->PlayButtonClickSound();
+    RewardedVideoOffers::ShopFreeCoins(pressed.get(), pays.get());
+  });
+  menu.textTime = &countdown.object();
 }
 
 void BuildTitle(Engine::Object& canvas) {
@@ -90,7 +109,7 @@ void MenuScene::Build(Engine::Scene& scene) {
   Engine::Object& canvas = SceneBasics::Canvas(scene);
   SceneBasics::ScreenManagers(scene, canvas).object().AddComponent<DelayFunctionHelper>();
   // The menu's coin count and profile read the coins; the game scene's copy then gives way to this one.
-  scene.CreateObject("CoinController").AddComponent<CoinController>();
+  GameRuntime::PlaceKept<CoinController>(scene);
   Engine::Object& controls = scene.CreateObject("MenuControls");
   auto& menu = controls.AddComponent<MainMenu>();
   auto& shared = controls.AddComponent<OpenButtonController>();

@@ -11,6 +11,7 @@
 #include "game/analytics/cloud_services_initializer.h"
 #include "game/analytics/push_messaging_listener.h"
 #include "game/analytics/social_sdk_init.h"
+#include "game/coins/timer_controller.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/leaderboard/user_profile_manager.h"
@@ -20,6 +21,7 @@
 #include "game/screens/localization_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
+#include "scenes/game_runtime.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
 #include "services/ads/local_ad_settings.h"
@@ -28,19 +30,20 @@ namespace Scenes {
 using namespace Project::Game;
 
 void SceneBasics::KeptManagers(Engine::Scene& scene) {
-  scene.CreateObject("ApplicationStatus").AddComponent<ApplicationStatus>();
-  scene.CreateObject("UserCurrentScene").AddComponent<UserCurrentScene>();
+  GameRuntime::PlaceKept<ApplicationStatus>(scene);
+  GameRuntime::PlaceKept<UserCurrentScene>(scene);
+  // The gift countdowns run from the start of the app, whichever scene comes first.
+  GameRuntime::PlaceKept<TimerController>(scene);
   KeptAdManager(scene);
-  scene.CreateObject("SocialSdkInit").AddComponent<SocialSdkInit>();
+  GameRuntime::PlaceKept<SocialSdkInit>(scene);
   // Its flags are painted when the language screen is first built (SelectLanguagePopup), not at every start.
-  scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>().LanguageList =
-      LocalizationManager::DefaultLanguages();
+  GameRuntime::PlaceKept<LocalizationManager>(scene).LanguageList = LocalizationManager::DefaultLanguages();
 }
 
 void SceneBasics::LeaderboardClients(Engine::Scene& scene) {
   const LeaderboardSettings settings = LeaderboardSettings::Load();
   settings.Configure(scene.CreateObject("UserProfileManager").AddComponent<UserProfileManager>());
-  settings.Configure(scene.CreateObject("GetFromDatabase").AddComponent<GetFromDatabase>());
+  settings.Configure(GameRuntime::PlaceKept<GetFromDatabase>(scene));
 }
 
 void SceneBasics::CloudServices(Engine::Scene& scene) {
@@ -58,7 +61,7 @@ void SceneBasics::KeptAdManager(Engine::Scene& scene) {
     auto it = units.find(f);
     return it == units.end() ? std::string() : it->second;
   };
-  AdManager& ads = scene.CreateObject("AdManager").AddComponent<AdManager>();
+  AdManager& ads = GameRuntime::PlaceKept<AdManager>(scene);
   ads.Android_Banner_ID = unit(settings.androidUnits, AdFormat::Banner);
   ads.Android_InterstitialAd_ID = unit(settings.androidUnits, AdFormat::Interstitial);
   ads.Android_RewardedAd_ID = unit(settings.androidUnits, AdFormat::Rewarded);

@@ -80,7 +80,7 @@ void SetAdFillRate(double rate) {
   Services::AdNetwork::Install(std::move(network));
 }
 
-void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts = on; }
+void SetDevelopmentShortcuts(bool on) { Project::Game::GameController::developmentShortcuts() = on; }
 
 bool SetStartMode(const std::string& name, std::string& problem) {
   const auto mode = Project::Game::GameModeFromName(name);
@@ -88,8 +88,8 @@ bool SetStartMode(const std::string& name, std::string& problem) {
     problem = "no mode named '" + name + "'; the modes are " + Project::Game::GameModeNameList();
     return false;
   }
-  Project::Game::GameController::gameMode = *mode;
-  Project::Game::GameController::modeChosenInMenu = true;  // so the launcher keeps it
+  Project::Game::GameController::gameMode() = *mode;
+  Project::Game::GameController::modeChosenInMenu() = true;  // so the launcher keeps it
   return true;
 }
 

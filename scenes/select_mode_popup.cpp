@@ -38,7 +38,7 @@ Engine::Prefab SelectModePopup::Template() {
             select.mainContent = &content;
             float y = 2 * kRowHeight;
             for (const ModeButton& m : kModes) {
-              const bool current = m.mode == GameController::gameMode;
+              const bool current = m.mode == GameController::gameMode();
               Engine::Button& button =
                   UiKit::PillButton(content, SelectMode::ButtonName(m.mode), m.label,
                                     current ? UiKit::Primary() : UiKit::Secondary(), {600, 130}, {0, y + 24});

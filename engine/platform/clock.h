@@ -1,7 +1,8 @@
 #pragma once
-// Wall-clock time for the game (gift countdowns, seasonal themes). Tests and the automation driver move it
-// forward with an offset instead of waiting. Safe from any thread, so work done off the main thread can
-// stamp its result before handing it to the MainThreadDispatcher.
+// Wall-clock time for the game (seasonal themes, times shown to the player; not the gift countdowns,
+// which run on unscaled time so that moving the clock gains nothing). Tests and the automation driver
+// move it forward with an offset instead of waiting. Safe from any thread, so work done off the main
+// thread can stamp its result before handing it to the MainThreadDispatcher.
 #include <cstdint>
 #include <ctime>
 

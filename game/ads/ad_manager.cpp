@@ -31,15 +31,7 @@ Services::AdRequest NewRequest() { return {}; }
 
 // ---- Creation and start-up ----
 
-void AdManager::OnCreate() {
-  if (instance && instance.get() != this) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
-  kept_ = true;
-  object().DontDestroyOnLoad();
-}
+void AdManager::OnCreate() { kept_ = KeepAcrossScenes(); }
 
 void AdManager::OnDestroy() {
   if (kept_) EndFullScreen(fullScreen_);
@@ -64,7 +56,7 @@ void AdManager::LogAdapters(const Services::AdapterStatusMap& adapters) {
 }
 
 std::string AdManager::UnitId(AdFormat format) const {
-  if (useTestAd) return Services::AdNetwork::Current().TestUnitId(format);
+  if (useTestAd()) return Services::AdNetwork::Current().TestUnitId(format);
   switch (format) {
     case AdFormat::Banner: return Android_Banner_ID;
     case AdFormat::Interstitial: return Android_InterstitialAd_ID;
@@ -193,7 +185,7 @@ void AdManager::ShowInterstitialAd(AdsPanel* panel, const Callback& OnFinished) 
         self->InterstitialNotReady(OnFinished);
         return;
       }
-      OnInterstitialAdFinished = OnFinished;
+      OnInterstitialAdFinished() = OnFinished;
       self->interstitialAd->Show();
     }));
     return;
@@ -226,9 +218,9 @@ void AdManager::ShowRewardedAd(AdsPanel* panel, const Callback& OnSucceeded, con
     return;
   }
   self->adsPanel = panel;
-  OnRewardedAdSucceeded = OnSucceeded;
-  OnRewardedAdFailed = OnFailed;
-  OnRewardAdClosed = OnClosed;
+  OnRewardedAdSucceeded() = OnSucceeded;
+  OnRewardedAdFailed() = OnFailed;
+  OnRewardAdClosed() = OnClosed;
   if (self->rewardedAd && self->rewardedAd->IsLoaded()) {
     self->BeginFullScreen(FullScreen::Rewarded);
     self->StartRoutine(self->Cover([self, OnShow] {
@@ -246,7 +238,7 @@ void AdManager::ShowRewardedAd(AdsPanel* panel, const Callback& OnSucceeded, con
   Run(OnNotReady);
   // The caller hears at once that no video comes, so its button is offered again (a new video that
   // loads later would tell it nothing); the slot is empty, so a failed load does not answer twice.
-  RunOnce(OnRewardedAdFailed);
+  RunOnce(OnRewardedAdFailed());
   self->RequestRewardedAd();
 }
 
@@ -320,7 +312,7 @@ void AdManager::HandleInterstitialAdClosed() {
   EndFullScreen(FullScreen::Interstitial);
   CoverOff();
   RequestInterstitialAd();
-  RunOnce(OnInterstitialAdFinished);
+  RunOnce(OnInterstitialAdFinished());
 }
 
 void AdManager::HandleInterstitialAdLeavingApplication() {
@@ -334,8 +326,8 @@ void AdManager::HandleRewardedAdLoaded() {
 
 void AdManager::HandleRewardedAdFailedToLoad(const std::string& message) {
   Engine::LogInfo("[AdManager] HandleRewardedAdFailedToLoad event received with message: " + message);
-  Callback failed = std::move(OnRewardedAdFailed);
-  OnRewardedAdFailed = nullptr;
+  Callback failed = std::move(OnRewardedAdFailed());
+  OnRewardedAdFailed() = nullptr;
   rewardAdLoaded = false;
   Run(failed);
   // The flag comes back before the new video has loaded, so a polling claim button wakes up 2.5 s
@@ -356,7 +348,7 @@ void AdManager::HandleRewardedAdFailedToShow(const std::string& message) {
   // button again), and a new video is asked for in place of the spent one.
   CoverOff();
   EndFullScreen(FullScreen::Rewarded);
-  RunOnce(OnRewardedAdFailed);
+  RunOnce(OnRewardedAdFailed());
   rewardAdLoaded = false;
   RequestRewardedAd();
 }
@@ -366,7 +358,7 @@ void AdManager::HandleUserEarnedReward(const Services::Reward& reward) {
   amount.erase(amount.find_last_not_of('0') + 1);
   if (!amount.empty() && amount.back() == '.') amount.pop_back();
   Engine::LogInfo("[AdManager] HandleRewardedAdRewarded event received for " + amount + " " + reward.type);
-  RunOnce(OnRewardedAdSucceeded);
+  RunOnce(OnRewardedAdSucceeded());
   CoverOff();
   RequestRewardedAd();
 }
@@ -375,7 +367,7 @@ void AdManager::HandleRewardedAdClosed() {
   Engine::LogInfo("[AdManager] HandleRewardedAdClosed event received");
   EndFullScreen(FullScreen::Rewarded);
   CoverOff();
-  RunOnce(OnRewardAdClosed);
+  RunOnce(OnRewardAdClosed());
   RequestRewardedAd();
 }
 

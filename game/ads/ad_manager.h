@@ -11,6 +11,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/foundation/game_context.h"
+#include "game/foundation/singleton.h"
 #include "services/ads/ad_network.h"
 
 namespace Engine {
@@ -23,7 +25,7 @@ namespace Project::Game {
 class AdsPanel;
 
 /// The adverts (one for the whole run; later copies remove themselves).
-class AdManager : public Engine::Component {
+class AdManager : public Singleton<AdManager> {
  public:
   using Callback = std::function<void()>;
 
@@ -41,12 +43,12 @@ class AdManager : public Engine::Component {
   std::string iOS_NativeAd_ID;            ///< carried, never read
 
   // ---- Class-wide state ----
-  static inline Engine::Ref<AdManager> instance;  ///< the live ad manager, or empty
-  static inline bool useTestAd = false;           ///< every request uses the network's test unit of its format
-  static inline Callback OnInterstitialAdFinished;  ///< runs once when the interstitial on screen closes
-  static inline Callback OnRewardedAdSucceeded;     ///< runs once when the reward is earned
-  static inline Callback OnRewardedAdFailed;        ///< runs once when the video fails to load or show
-  static inline Callback OnRewardAdClosed;          ///< runs once when the video closes
+  // The run's advert state, kept in the game context.
+  static bool& useTestAd() { return GameContext::Current().useTestAd; }  ///< every request uses the test unit of its format
+  static Callback& OnInterstitialAdFinished() { return GameContext::Current().onInterstitialAdFinished; }  ///< runs once when the interstitial on screen closes
+  static Callback& OnRewardedAdSucceeded() { return GameContext::Current().onRewardedAdSucceeded; }  ///< runs once when the reward is earned
+  static Callback& OnRewardedAdFailed() { return GameContext::Current().onRewardedAdFailed; }  ///< runs once when the video fails to load or show
+  static Callback& OnRewardAdClosed() { return GameContext::Current().onRewardAdClosed; }  ///< runs once when the video closes
 
   // ---- Instance state ----
   std::shared_ptr<Services::BannerView> bannerView;          ///< the banner

@@ -6,15 +6,7 @@
 
 namespace Project::Game {
 
-void AdNetworkInit::OnCreate() {
-  if (Instance && Instance.get() != this) {
-    object().Destroy();
-    return;
-  }
-  Instance = this;
-  kept_ = true;
-  object().DontDestroyOnLoad();
-}
+void AdNetworkInit::OnCreate() { kept_ = KeepAcrossScenes(); }
 
 void AdNetworkInit::OnStart() {
   if (kept_) Services::AdNetwork::Current().Initialize("", &AdManager::LogAdapters);

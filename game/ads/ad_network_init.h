@@ -3,13 +3,14 @@
 // adverts. One lives for the whole run; later copies remove themselves.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// Initialises the ad network.
-class AdNetworkInit : public Engine::Component {
+class AdNetworkInit : public Singleton<AdNetworkInit> {
  public:
-  static inline Engine::Ref<AdNetworkInit> Instance;  ///< the first, kept copy
+  static inline Engine::Ref<AdNetworkInit>& Instance = Singleton<AdNetworkInit>::instance;  ///< the first, kept copy
 
   /// Keeps the first copy across scene loads and removes any later one.
   void OnCreate() override;

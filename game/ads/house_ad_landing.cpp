@@ -42,8 +42,8 @@ void HouseAdLanding::Open(const std::string& mode, Services::AdFormat format) {
   if (!rt) return;
   Engine::LogInfo("House advert followed: a " + mode + " game starts");
   // The gameplay scene starts afresh in the mode, as a mode picked in the menu does.
-  GameController::gameMode = *target;
-  GameController::modeChosenInMenu = true;
+  GameController::gameMode() = *target;
+  GameController::modeChosenInMenu() = true;
   rt->scenes().LoadScene(StackManager::kGameplayScene);
 }
 

@@ -1,5 +1,9 @@
 #include "game/ads/rewarded_video_offers.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/platform/prefs.h"
@@ -23,6 +27,11 @@ void SetFocus(bool on) {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = on;
 }
 
+void LogFocus(const char* what) {
+  const ApplicationStatus* status = ApplicationStatus::instance.get();
+  Engine::LogInfo(std::string(what) + (status && status->focusCall ? "True" : "False"));
+}
+
 // The video's own delays run in real time, as the advert does: game time stands still while it is up.
 Engine::Routine RealTimeLater(float seconds, std::function<void()> action) {
   co_await Engine::WaitForSecondsRealtime{seconds};
@@ -34,15 +43,33 @@ void Later(float seconds, std::function<void()> action) {
   DelayFunctionHelper::Checked().StartRoutine(RealTimeLater(seconds, std::move(action)));
 }
 
-void SetFocusLater(bool on) {
-  Later(kFocusDelay, [on] { SetFocus(on); });
+void SetFocusLater(bool on, const char* log = nullptr) {
+  Later(kFocusDelay, [on, log] {
+    SetFocus(on);
+    if (log) LogFocus(log);
+  });
 }
 
 void ReportLater(AnalyticsConnector::Operation report) {
   Later(kReportDelay, [report] { AnalyticsConnector::Track(report); });
 }
 
-void GrantCoins() { PopupCoin::Checked().SetCoin("CountDown", RewardedVideoOffers::kFreeCoins); }
+void ResetCountDown() { TimerController::Checked().ResetCountDown(); }
+
+void ResetCountDownExtra() { TimerController::Checked().ResetCountDownExtra(); }
+
+// The popup that asked, else the scene's; the coins are the player's either way. Without any popup the
+// main countdown restarts as the popup would have restarted it.
+void GrantCoins(const Engine::Ref<PopupCoin>& asked) {
+  PopupCoin* popup = asked.get();
+  if (!popup) popup = PopupCoin::FindExisting();
+  if (popup) {
+    popup->SetCoin("CountDown", RewardedVideoOffers::kFreeCoins);
+    return;
+  }
+  PopupCoin::CreditWithoutPopup(RewardedVideoOffers::kFreeCoins);
+  ResetCountDown();
+}
 
 void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Callback failed,
            AdManager::Callback show, AdManager::Callback closed) {
@@ -57,41 +84,59 @@ void Offer(Engine::Button* button, AdManager::Callback succeeded, AdManager::Cal
 }
 }  // namespace
 
-void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) {
+void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button) { CoinPopupFreeCoins(button, nullptr); }
+
+void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button, PopupCoin* popup) {
+  const Engine::Ref<PopupCoin> asked(popup);
+  // Whether this video paid: a close before the reward leaves the claim to be pressed again.
+  auto paid = std::make_shared<bool>(false);
+  auto claimAgain = [asked](const char* why) {
+    if (PopupCoin* p = asked.get()) p->ClaimAgain(why);
+  };
   Offer(
       button,
-      [] {
-        GlobalInternet::rewardAdResult = 0;
-        GrantCoins();
-        SetFocusLater(true);
+      [asked, paid] {
+        *paid = true;
+        GlobalInternet::rewardAdResult() = 0;
+        GrantCoins(asked);
+        SetFocusLater(true, "reward_complete: ");
         ReportLater(&AnalyticsConnector::Tracking_RewardAd);
       },
-      [] {
-        TimerController::Checked().ResetCountDownExtra();
+      [claimAgain] {
+        ResetCountDownExtra();
         SetFocus(true);
+        LogFocus("reward_Failed: ");
+        claimAgain(PopupCoin::kNoVideoText);
       },
-      [] { SetFocus(false); },
       [] {
-        TimerController::Checked().ResetCountDown();
-        GlobalInternet::rewardAdResult = 1;
-        SetFocusLater(true);
+        SetFocus(false);
+        LogFocus("reward_Show: ");
+      },
+      [paid, claimAgain] {
+        ResetCountDown();
+        GlobalInternet::rewardAdResult() = 1;
+        SetFocusLater(true, "reward_close: ");
+        if (!*paid) claimAgain(PopupCoin::kClosedEarlyText);
       });
 }
 
-void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button) {
+void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button) { ShopFreeCoins(button, nullptr); }
+
+void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button, PopupCoin* popup) {
+  const Engine::Ref<PopupCoin> asked(popup);
   Offer(
       button,
-      [] {
-        GrantCoins();
+      [asked] {
+        GrantCoins(asked);
         // The earn report reads the kind of reward from the store.
         Engine::Prefs::Current().SetString(PrefKeys::RewardType, "gold_chest");
         SetFocusLater(true);
         ReportLater(&AnalyticsConnector::Tracking_Earn_Currency);
       },
-      [] { TimerController::Checked().ResetCountDown(); },
+      [] { ResetCountDown(); },
       [] { SetFocus(false); },
       [] {
-        TimerController::Checked().ResetCountDown();
+        ResetCountDown();
         SetFocusLater(false);
       });
 }

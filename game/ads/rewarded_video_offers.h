@@ -11,15 +11,23 @@ class Button;
 
 namespace Project::Game {
 
+class PopupCoin;
+
 /// The rewarded-video offers.
 class RewardedVideoOffers {
  public:
   static constexpr std::int32_t kFreeCoins = 50;  ///< what a watched video of either offer grants
 
-  /// The coin popup's free-coins button: 50 coins; the gift countdowns restart after it.
+  /// The coin popup's free-coins button: 50 coins through the scene's popup; the gift countdowns
+  /// restart after it.
   static void CoinPopupFreeCoins(Engine::Button* button);
-  /// The shop's free-coin offer: 50 coins; the main countdown restarts after it.
+  /// The same through popup (the scene's when null), whose claim can be pressed again when the video
+  /// fails or closes before its reward.
+  static void CoinPopupFreeCoins(Engine::Button* button, PopupCoin* popup);
+  /// The shop's free-coin offer: 50 coins through the scene's popup; the main countdown restarts after it.
   static void ShopFreeCoins(Engine::Button* button);
+  /// The same through popup (the scene's when null): the claim-coin buttons outside play.
+  static void ShopFreeCoins(Engine::Button* button, PopupCoin* popup);
 };
 
 }  // namespace Project::Game

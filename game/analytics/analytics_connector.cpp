@@ -54,8 +54,8 @@ TrackedValues TrackedValues::Now() {
   v.rankName = prefs.GetString(PrefKeys::RankName, "");
   v.adsId = prefs.GetString(PrefKeys::AdsId, "");
   v.avatarId = UserProfileManager::GetUserAvatarId();
-  v.score = GlobalInternet::score;
-  v.rename = GlobalInternet::rename;
+  v.score = GlobalInternet::score();
+  v.rename = GlobalInternet::rename();
   v.adResult = GlobalInternet::EventStatusText();
   v.online = Engine::Application::IsOnline();
   return v;

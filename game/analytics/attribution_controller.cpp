@@ -17,11 +17,7 @@ std::string KeyFromSettings() {
 }  // namespace
 
 void AttributionController::OnCreate() {
-  if (AttributionController* other = instance.get(); other && other != this) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
+  Singleton<AttributionController>::OnCreate();
 }
 
 void AttributionController::OnStart() { Connect(); }

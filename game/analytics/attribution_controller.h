@@ -5,14 +5,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// The attribution start-up (lives with its scene).
-class AttributionController : public Engine::Component {
+class AttributionController : public Singleton<AttributionController> {
  public:
-  /// The live controller, or empty.
-  static inline Engine::Ref<AttributionController> instance;
   /// The service's API key (editor setting); empty reads "attribution"/"apiKey" of settings.json.
   std::string apiKey;
 

@@ -41,10 +41,10 @@ void CloudServicesInitializer::OnCreate() { CreateMissingKeys(); }
 void CloudServicesInitializer::OnStart() {
   // The answer only touches class-wide values, so it is safe after this component is gone.
   Services::AnalyticsService::Current().CheckAndFixDependenciesAsync([](Services::DependencyStatus status) {
-    DependencyStatus = status;
+    DependencyStatus() = status;
     if (status == Services::DependencyStatus::Available) {
-      app = Services::AnalyticsService::Current().DefaultAppName();
-      Engine::LogInfo("app name:" + *app);
+      app() = Services::AnalyticsService::Current().DefaultAppName();
+      Engine::LogInfo("app name:" + *app());
     } else {
       Engine::LogError(std::string("Could not resolve all cloud service dependencies: ") +
                        Services::DependencyStatusName(status));

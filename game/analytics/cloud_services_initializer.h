@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/foundation/game_context.h"
 #include "services/analytics/dependency_status.h"
 
 namespace Project::Game {
@@ -18,9 +19,9 @@ class CloudServicesInitializer : public Engine::Component {
   static constexpr const char* ADS_ID = "ads_id";                                ///< key read by the advert reports
 
   /// The answer of the first dependency check (UnavailableOther until it completes).
-  static inline Services::DependencyStatus DependencyStatus = Services::DependencyStatus::UnavailableOther;
+  static Services::DependencyStatus& DependencyStatus() { return GameContext::Current().dependencyStatus; }
   /// The name of the service's default application object, once a check found the service available.
-  static inline std::optional<std::string> app;
+  static std::optional<std::string>& app() { return GameContext::Current().app; }
 
   /// Creates the missing counters and empties an existing "ads_id".
   void OnCreate() override;

@@ -4,8 +4,9 @@ namespace Project::Game {
 
 const std::string& GlobalInternet::EventStatusText() {
   // Only 0 and 1 are ever written; anything else reads as "no result" rather than out of the table.
-  if (rewardAdResult < 0 || rewardAdResult >= static_cast<std::int32_t>(eventStatus.size())) return eventStatus[2];
-  return eventStatus[static_cast<std::size_t>(rewardAdResult)];
+  const std::int32_t result = rewardAdResult();
+  if (result < 0 || result >= static_cast<std::int32_t>(eventStatus.size())) return eventStatus[2];
+  return eventStatus[static_cast<std::size_t>(result)];
 }
 
 }  // namespace Project::Game

@@ -6,12 +6,7 @@
 namespace Project::Game {
 
 void SocialSdkInit::OnCreate() {
-  if (SocialSdkInit* kept = instance.get(); kept && kept != this) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
-  object().DontDestroyOnLoad();
+  KeepAcrossScenes();
 }
 
 void SocialSdkInit::OnStart() { Activate(); }

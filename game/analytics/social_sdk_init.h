@@ -3,14 +3,13 @@
 // first frame and each time the app comes back from a pause. Kept across scene loads; the first copy stays.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// The social SDK start-up (kept across scenes).
-class SocialSdkInit : public Engine::Component {
+class SocialSdkInit : public Singleton<SocialSdkInit> {
  public:
-  /// The kept copy, or empty.
-  static inline Engine::Ref<SocialSdkInit> instance;
 
   /// Keeps the first copy across scene loads; a later copy removes its object.
   void OnCreate() override;

@@ -114,7 +114,7 @@ void Block::ClearBlock() {
   ShowCounter();  // the picture is gone, so is its counter
   DropFallingPiece();
   // Bombs go with the cleared line in these modes, whether or not a falling piece was free.
-  if (GameModeKeepsBombs(GameController::gameMode)) RemoveCounter();
+  if (GameModeKeepsBombs(GameController::gameMode())) RemoveCounter();
 }
 
 void Block::HideRewardButton() {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/board/block.h"
 #include "game/board/board_art.h"
+#include "game/coins/shake_chest.h"
 #include "game/shapes/block_art.h"
 
 namespace Project::Game {
@@ -59,6 +60,7 @@ void BuildCell(Engine::Object& root, const CellTemplate::Look& look) {
   reward.SetActive(false);
   AddImage(reward, look.reward, {1, 1, 1, 1}).raycastTarget = true;
   block.rewardButton = &reward.AddComponent<Engine::Button>();
+  reward.AddComponent<ShakeChest>();  // pops up and rocks while shown
 
   block.anchorHand = &root.AddChild("AnchorHand");
   block.blockBackground = &background;

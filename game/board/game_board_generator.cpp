@@ -54,13 +54,13 @@ void GameBoardGenerator::GenerateBoard() {
   listGenerateBlock.clear();
   previousSessionData = GameProgressManager::Checked().GetPreviousSessionData();
   TakeBoardSize();
-  GamePlay* play = GamePlay::Instance();
+  GamePlay& play = GamePlay::Checked();
   // Reading a saved game may set isPlayed back from "Old-Player"; until the tutorial exists a
   // first-time player still gets the normal board.
-  if (!play->tutorialAvailable) play->isPlayed = true;
-  if (!play->isPlayed) {
+  if (!play.tutorialAvailable) play.isPlayed = true;
+  if (!play.isPlayed) {
     GenerateTutorialBoard(kFirstTutorial);
-    play->CreateTutorialBlock1();
+    play.CreateTutorialBlock1();
     return;
   }
   // A saved game may bring another width: the grid must wrap after the board's own last column.
@@ -144,7 +144,7 @@ void GameBoardGenerator::SetupPreviousSessionBoard() {
           cell->ConvertToFilledBlock(id);
       }
     }
-    const GameMode mode = GameController::gameMode;
+    const GameMode mode = GameController::gameMode();
     if (mode == GameMode::BLAST || mode == GameMode::CHALLENGE)
       for (const PlacedBomb& bomb : data.placedBombInfo)
         if (Block* cell = FindCell(bomb.rowID, bomb.columnID)) cell->ConvertToBomb(bomb.bombCounter);

@@ -240,6 +240,8 @@ class GamePlay : public Singleton<GamePlay> {
   void RecheckFilledBlock();
   /// Hides every chest on the board and detaches its click handler.
   void ResetGridRewardButton();
+  /// The cell that shows the chest, or null.
+  Block* ChestCell() const;
 
  private:
   class PreviewLift;
@@ -259,6 +261,7 @@ class GamePlay : public Singleton<GamePlay> {
   Engine::Event<bool>::Token countDownToken_ = 0;       // CheckButtonReward on endCountDown
   Engine::Event<bool>::Token countDownExtraToken_ = 0;  // CheckButtonReward on endCountDownExtra
   Engine::Event<>::Token focusToken_ = 0;               // this game's advert on coming back to the app
+  Engine::RoutineId chestPlacement_ = 0;                // the chest placement under way, or 0
 };
 
 }  // namespace Project::Game

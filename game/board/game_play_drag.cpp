@@ -336,10 +336,10 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
     finger_ = data.position;
     UpdateLanding();
   }
-  RotateShapeController* rotate = RotateShapeController::Instance();
+  RotateShapeController& rotate = RotateShapeController::Checked();
   // A turned shape pays before it is put down; one the balance cannot pay for loses its preview and
   // goes back like a miss.
-  if (!highlightingBlocks.empty() && previewShown_ && !rotate->PayToPlace(*shape)) StopHighlighting();
+  if (!highlightingBlocks.empty() && previewShown_ && !rotate.PayToPlace(*shape)) StopHighlighting();
   if (highlightingBlocks.empty() || !previewShown_) {
     ReturnShapeNormal();
     BlockShapeSpawner::Checked().FillShapeContainer();
@@ -348,7 +348,7 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
   SetImageToPlacingBlocks();
   lifted_ = false;
   target_.reset();
-  rotate->TurnOffRotateShape(false, shape->shapeIndex);
+  rotate.TurnOffRotateShape(false, shape->shapeIndex);
   Engine::Tweens::Kill(shape->object());
   shape->object().Destroy();
   currentShape = nullptr;

@@ -79,7 +79,7 @@ void GamePlay::OnUnableToPlaceShape() {
   Engine::Prefs& prefs = Engine::Prefs::Current();
   prefs.SetString(PrefKeys::GameOver, "Over");
   if (GetFromDatabase* client = GetFromDatabase::instance.get())
-    StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault)));
+    StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode()), PrefKeys::BestScoreDefault)));
 }
 
 void GamePlay::OnBombCounterOver() {

@@ -23,10 +23,10 @@ constexpr std::int32_t kLineReward = 50; // coins for four or more lines in one 
 // The end of a scored move: the tray gets its new shapes, and the game is saved again when it did, so a
 // resumed game has the tray the player left (the score saved the move before the refill).
 void RefillTray() {
-  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
-  const std::string before = spawner->GetAllOnBoardShapeNames();
-  spawner->FillShapeContainer();
-  if (spawner->GetAllOnBoardShapeNames() != before)
+  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
+  const std::string before = spawner.GetAllOnBoardShapeNames();
+  spawner.FillShapeContainer();
+  if (spawner.GetAllOnBoardShapeNames() != before)
     if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->SaveGame();
 }
 
@@ -92,7 +92,7 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
     CheckAddScore(lines, placingShapeBlockCount);
     RefillTray();
   }));
-  if (GameModeUsesClock(GameController::gameMode))
+  if (GameModeUsesClock(GameController::gameMode()))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(5 * lines);
   BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
   spawner.HideFinger();

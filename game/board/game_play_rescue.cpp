@@ -107,9 +107,9 @@ void GamePlay::DestroyBlockRescue() {
   GameProgressManager& progress = GameProgressManager::Checked();
   progress.willSave = true;
   progress.SaveGame();
-  BlockShapeSpawner* spawner = BlockShapeSpawner::Instance();
-  Engine::Ref<BlockShapeSpawner> ref(spawner);
-  spawner->StartRoutine(BlockShapeSpawner::DelayFunction(kCheckDelay, [ref] {
+  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
+  Engine::Ref<BlockShapeSpawner> ref(&spawner);
+  spawner.StartRoutine(BlockShapeSpawner::DelayFunction(kCheckDelay, [ref] {
     if (BlockShapeSpawner* s = ref.get()) s->CheckOnBoardShapeStatus();
   }));
 }
@@ -132,7 +132,7 @@ void GamePlay::ResumeAfterRescue() {
     if (props->rotateButton) props->rotateButton->interactable = true;
     if (props->destructButton) props->destructButton->interactable = true;
   }
-  const GameMode mode = GameController::gameMode;
+  const GameMode mode = GameController::gameMode();
   if (mode == GameMode::TIMED || mode == GameMode::CHALLENGE)
     if (Timer* clock = timeSlider.get()) clock->ResumeTimer();
 }
@@ -161,10 +161,10 @@ void GamePlay::OnRescueDiscarded() {
 }
 
 void GamePlay::CloseRescuePopup() {
-  StackManager* stack = StackManager::Instance();
-  if (stack->WindowStack.empty()) return;
-  ExtentionMethods::RemoveWindow(stack->PeekWindow());
-  stack->PopWindow();
+  StackManager& stack = StackManager::Checked();
+  if (stack.WindowStack.empty()) return;
+  ExtentionMethods::RemoveWindow(stack.PeekWindow());
+  stack.PopWindow();
 }
 
 }  // namespace Project::Game

@@ -1,9 +1,12 @@
 // GamePlay: the start-up of a game (board, focus and advert hooks, first-start branch, the clock of the
 // clock modes) and the hooks of the gold-chest reward cell.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "engine/ui/button.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_panel.h"
 #include "game/analytics/analytics_connector.h"
@@ -14,16 +17,21 @@
 #include "game/foundation/pref_keys.h"
 #include "game/foundation/reference_helper.h"
 #include "game/screens/application_status.h"
+#include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/game_play_ui.h"
 #include "game/screens/game_sounds.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_manager.h"
 #include "game/shapes/timer.h"
+#include "game/tutorial/data_tutorial_controller.h"
+#include "game/tutorial/tutorial_finger_controller.h"
 
 namespace Project::Game {
 namespace {
 constexpr float kHelpDelay = 0.5f;    // seconds before the mode's help is offered
 constexpr float kReportDelay = 1.5f;  // seconds before an advert or level-start report is sent
+constexpr float kChestRetrySeconds = 2.0f;  // a board without a place for the chest is looked at again
 
 using Report = AnalyticsConnector::Operation;
 
@@ -60,6 +68,7 @@ void GamePlay::OnStart() {
   TakeClip(lineClear2, GameSounds::Ahead(GameSounds::LineClearName(2)));
   TakeClip(lineClear3, GameSounds::Ahead(GameSounds::LineClearName(3)));
   TakeClip(lineClear4, GameSounds::Ahead(GameSounds::LineClearName(4)));
+  TakeClip(GoldChestCountDownSound, GameSounds::Ahead(GameSounds::kChest));
 
   TimerController& countdowns = TimerController::Checked();
   countdowns.CheckInvoke();
@@ -74,8 +83,8 @@ void GamePlay::OnStart() {
   CreateBoardGame();
   SetUpStart();
   if (!object().activeInHierarchy()) return;  // the first-start branch has put a new game in this one's place
-  if (!TimerController::Checked().stillCountDown) StartRoutine(WaitForNonPickup());
-  if (GameModeUsesClock(GameController::gameMode))
+  if (!countdowns.stillCountDown) CheckButtonReward(true);
+  if (GameModeUsesClock(GameController::gameMode()))
     if (Timer* clock = timeSlider.get()) clock->object().SetActive(true);  // showing it starts the ticks
   StartRoutine(DelayFunction(kHelpDelay, [this] { CheckForHelp(); }));
   StartRoutine(ReferenceHelper::DelayCallFunc(kReportDelay, [] { AnalyticsConnector::Track(&AnalyticsConnector::Tracking_LevelStart); }));
@@ -154,21 +163,88 @@ void GamePlay::CheckForHelp() {
   // The mode help screens hook in here with the prop tutorials and help.
 }
 
-void GamePlay::CheckButtonReward(bool) {
-  // The gold chest on the board comes with the rewards: the chest placement starts here.
+void GamePlay::CheckButtonReward(bool countDown) {
+  if (countDown) {
+    // A placement already under way gives way to this one: the chest moves to a newly chosen cell.
+    if (chestPlacement_) StopRoutine(chestPlacement_);
+    chestPlacement_ = StartRoutine(WaitForNonPickup());
+    return;
+  }
+  // The gift countdown restarted: the gift was claimed, so its chest must not stay on the board to be
+  // claimed again.
+  if (chestPlacement_) StopRoutine(chestPlacement_);
+  chestPlacement_ = 0;
+  ResetGridRewardButton();
 }
 
 Engine::Routine GamePlay::WaitForNonPickup() {
-  // The gold chest on the board comes with the rewards: the chest placement waits and runs here.
-  co_return;
+  for (;;) {
+    // Never under the finger's shape: the chest waits for the drop. A lost board gets none (it would
+    // ring under the game-over screen); a rescued one does.
+    Engine::WaitUntil dropped{[this] { return !currentShape && TakesMoves(); }};  // named: see WaitUntil
+    co_await dropped;
+    ResetGridRewardButton();
+    RecheckFilledBlock();
+    if (!filledBlock.empty()) break;
+    co_await Engine::WaitForSeconds{kChestRetrySeconds};
+  }
+  if (TutorialFingerController* fingers = TutorialFingerController::instance.get())
+    fingers->HideTutorialFinger(TypeStatus::CHEST_TUTORIAL);
+  // From 0 up to the last candidate, which is never chosen (one candidate: the first).
+  const int count = static_cast<int>(filledBlock.size());
+  const int i = count > 1 ? Engine::Random::Range(0, count - 1) : 0;
+  Block* cell = filledBlock[static_cast<std::size_t>(i)].get();
+  Engine::Button* chest = cell ? cell->rewardButton.get() : nullptr;
+  if (!chest) co_return;
+  chest->object().SetActive(true);
+  if (AudioManager* audio = AudioManager::FindExisting()) audio->PlayOnShot(GoldChestCountDownSound);
+  Engine::LogInfo("Gold chest on cell " + std::to_string(cell->rowID) + "," + std::to_string(cell->columnID));
+  if (DataTutorialController* tutorial = DataTutorialController::instance.get()) {
+    const Engine::Ref<Engine::Object> anchor = cell->anchorHand;
+    tutorial->DataGoldChestTutorial([anchor] {
+      if (TutorialFingerController* fingers = TutorialFingerController::instance.get())
+        fingers->CheckActiveFingers(anchor.get(), TypeStatus::CHEST_TUTORIAL);
+    });
+  }
+  chest->AddListener([] {
+    if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->ClaimCoinButtonClick();
+    if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteChest();
+  });
+  chestPlacement_ = 0;
 }
 
 void GamePlay::RecheckFilledBlock() {
-  // The gold chest on the board comes with the rewards: the candidate cells are gathered here.
+  filledBlock.clear();
+  int rows = 0, columns = 0;
+  for (const auto& ref : blockGrid)
+    if (const Block* b = ref.get()) {
+      rows = std::max(rows, b->rowID + 1);
+      columns = std::max(columns, b->columnID + 1);
+    }
+  // Inner cells only: the edge rows and columns sit under the bar, the props and the finger's way in.
+  // A bomb keeps its counter in sight, so it carries no chest.
+  for (const auto& ref : blockGrid) {
+    Block* b = ref.get();
+    if (!b || !b->isFilled || b->isBomb) continue;
+    if (b->rowID == 0 || b->rowID == rows - 1 || b->columnID == 0 || b->columnID == columns - 1) continue;
+    filledBlock.emplace_back(b);
+  }
 }
 
 void GamePlay::ResetGridRewardButton() {
-  // The gold chest on the board comes with the rewards: every shown chest is hidden here.
+  for (const auto& ref : blockGrid)
+    if (Block* b = ref.get())
+      if (Engine::Button* chest = b->rewardButton.get(); chest && chest->object().activeSelf()) {
+        chest->object().SetActive(false);
+        chest->RemoveAllListeners();
+      }
+}
+
+Block* GamePlay::ChestCell() const {
+  for (const auto& ref : blockGrid)
+    if (Block* b = ref.get())
+      if (const Engine::Button* chest = b->rewardButton.get(); chest && chest->object().activeSelf()) return b;
+  return nullptr;
 }
 
 }  // namespace Project::Game

@@ -147,7 +147,7 @@ void GameProgressManager::SaveGame() {
   Engine::LogInfo("Save game");
   const std::optional<std::string> document = BuildSaveDocument();
   if (!document) return;
-  Engine::Prefs::Current().SetString(PrefKeys::GameProgress(GameController::gameMode), *document);
+  Engine::Prefs::Current().SetString(PrefKeys::GameProgress(GameController::gameMode()), *document);
 }
 
 std::optional<std::string> GameProgressManager::BuildSaveDocument() {
@@ -157,7 +157,7 @@ std::optional<std::string> GameProgressManager::BuildSaveDocument() {
     Engine::LogError(std::string("The saved-game template '") + kTemplate + "' cannot be read; the game is not saved");
     return std::nullopt;
   }
-  FillDocument(doc.document_element(), GameController::gameMode);
+  FillDocument(doc.document_element(), GameController::gameMode());
   StringWriter out;
   doc.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
   return std::move(out.text);
@@ -219,7 +219,7 @@ std::optional<PreviousSessionData> GameProgressManager::ParseSession(const std::
 
 std::optional<PreviousSessionData> GameProgressManager::GetPreviousSessionData() {
   lastSaveUnreadable_ = false;
-  const GameMode mode = GameController::gameMode;
+  const GameMode mode = GameController::gameMode();
   const std::string key = PrefKeys::GameProgress(mode);
   const std::string text = Engine::Prefs::Current().GetString(key, PrefKeys::GameProgressDefault);
   if (text.empty()) return std::nullopt;
@@ -237,7 +237,7 @@ std::optional<PreviousSessionData> GameProgressManager::GetPreviousSessionData()
 }
 
 std::optional<PreviousSessionData> GameProgressManager::GetTutorialSessionData(const std::string& path) {
-  const GameMode mode = GameController::gameMode;
+  const GameMode mode = GameController::gameMode();
   Engine::Prefs::Current().DeleteKey(PrefKeys::BestScore(mode));
   ClearProgress();
   const std::string text = Engine::Resources::LoadText(path).value_or("");
@@ -251,7 +251,7 @@ std::optional<PreviousSessionData> GameProgressManager::GetTutorialSessionData(c
 void GameProgressManager::KeepAside(const std::string& key, const std::string& text, const std::string& problem) {
   // Moved in one transaction: a kill in between leaves the document under one of the two keys, never
   // under neither. The next save then writes a good document without destroying the damaged one.
-  const std::string aside = UnreadableKey(GameController::gameMode);
+  const std::string aside = UnreadableKey(GameController::gameMode());
   Engine::Prefs& prefs = Engine::Prefs::Current();
   Engine::PrefsBatch batch(prefs);
   bool kept = prefs.SetString(aside, text) && prefs.DeleteKey(key);
@@ -262,7 +262,7 @@ void GameProgressManager::KeepAside(const std::string& key, const std::string& t
 
 void GameProgressManager::ClearProgress() {
   Engine::LogInfo("clear save");
-  Engine::Prefs::Current().DeleteKey(PrefKeys::GameProgress(GameController::gameMode));
+  Engine::Prefs::Current().DeleteKey(PrefKeys::GameProgress(GameController::gameMode()));
 }
 
 pugi::xml_node GameProgressManager::CreateXElement(pugi::xml_node parent, const std::string& elementName,

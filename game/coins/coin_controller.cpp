@@ -11,7 +11,7 @@ namespace Project::Game {
 void CoinController::OnCreate() { KeepAcrossScenes(); }
 
 void CoinController::OnUpdate() {
-  if (GameController::developmentShortcuts && Engine::Input::GetKey("p"))
+  if (GameController::developmentShortcuts() && Engine::Input::GetKey("p"))
     Engine::Prefs::Current().SetInt(PrefKeys::Coin, kShortcutCoins);
 }
 

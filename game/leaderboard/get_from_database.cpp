@@ -23,12 +23,7 @@ Engine::Prefs& Store() { return Engine::Prefs::Current(); }
 }  // namespace
 
 void GetFromDatabase::OnCreate() {
-  if (instance && instance.get() != this) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
-  object().DontDestroyOnLoad();
+  KeepAcrossScenes();
 }
 
 void GetFromDatabase::OnStart() {
@@ -211,7 +206,7 @@ Engine::Routine GetFromDatabase::GetLeaderBoardDataFromDatabase() {
     co_return;
   const User& player = self->leaderBoardData.player;
   Engine::LogInfo("Leaderboard: player name " + player.name);
-  GlobalInternet::score = player.score;
+  GlobalInternet::score() = player.score;
 }
 
 }  // namespace Project::Game

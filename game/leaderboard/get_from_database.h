@@ -11,14 +11,13 @@
 #include "game/leaderboard/leader_board_data.h"
 #include "game/leaderboard/leaderboard_wire.h"
 #include "services/http/http_options.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// The leaderboard client (kept, self-registering).
-class GetFromDatabase : public Engine::Component {
+class GetFromDatabase : public Singleton<GetFromDatabase> {
  public:
-  /// The live client, or empty.
-  static inline Engine::Ref<GetFromDatabase> instance;
 
   std::string dataRequestURL;  ///< query endpoint
   std::string dataCreateURL;   ///< create-or-update endpoint

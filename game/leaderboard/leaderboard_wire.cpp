@@ -92,7 +92,7 @@ bool LeaderboardWire::StoreFetch(const std::string& body, LeaderBoardData& data,
 }
 
 std::int32_t LeaderboardWire::BestScore() {
-  return Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
+  return Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode()), PrefKeys::BestScoreDefault);
 }
 
 std::string LeaderboardWire::StoredOrDefaultName(const std::string& nameKey) {

@@ -203,7 +203,7 @@ std::optional<std::int32_t> LoadDataUser::AvatarNumber(const Engine::Sprite* spr
 }
 
 std::int32_t LoadDataUser::BestScore() {
-  return Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
+  return Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode()), PrefKeys::BestScoreDefault);
 }
 
 }  // namespace Project::Game

@@ -20,9 +20,9 @@ bool InternetApp() {
 
 
 void AlertManager::OnStart() {
-  TimerController* timer = TimerController::Instance();
-  listening_ = timer->endCountDown.Subscribe([this](bool status) { CheckStatus(status); });
-  CheckStatus(!timer->stillCountDown);
+  TimerController& timer = TimerController::Checked();
+  listening_ = timer.endCountDown.Subscribe([this](bool status) { CheckStatus(status); });
+  CheckStatus(!timer.stillCountDown);
 }
 
 void AlertManager::OnDisable() {

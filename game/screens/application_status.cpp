@@ -8,12 +8,7 @@
 namespace Project::Game {
 
 void ApplicationStatus::OnCreate() {
-  if (ApplicationStatus* first = instance.get(); first && first != this) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
-  object().DontDestroyOnLoad();
+  KeepAcrossScenes();
 }
 
 void ApplicationStatus::OnStart() {

@@ -9,11 +9,12 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// Connectivity, focus, pause and quit notices (kept across scenes).
-class ApplicationStatus : public Engine::Component {
+class ApplicationStatus : public Singleton<ApplicationStatus> {
  public:
   /// Seconds between connectivity checks while offline.
   static constexpr float kRecheckSeconds = 5;
@@ -24,8 +25,6 @@ class ApplicationStatus : public Engine::Component {
   /// The hold on game time while the app is paused.
   static constexpr const char* kPausedHold = "app paused";
 
-  /// The registered copy, or empty.
-  static inline Engine::Ref<ApplicationStatus> instance;
 
   bool focusCall = false;                   ///< when true, regaining focus runs focusCallback
   bool pauseCall = false;                   ///< not used

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "game/board/game_mode.h"
+#include "game/foundation/game_context.h"
 #include "game/foundation/singleton.h"
 
 namespace Project::Game {
@@ -15,12 +16,12 @@ class GameController : public Singleton<GameController> {
   /// Seconds between QuitGame and the end of the program.
   static constexpr float kQuitDelay = 0.5f;
 
-  /// Mode of the next or current game; CLASSIC at program start.
-  static inline GameMode gameMode = GameMode::CLASSIC;
+  /// Mode of the next or current game; CLASSIC at program start (kept in the game context).
+  static GameMode& gameMode() { return GameContext::Current().gameMode; }
   /// Set by the menu's mode choice: the gameplay scene's launcher keeps gameMode once instead of CLASSIC.
-  static inline bool modeChosenInMenu = false;
+  static bool& modeChosenInMenu() { return GameContext::Current().modeChosenInMenu; }
   /// The development shortcuts (Space adds points, P sets coins) work; only a --dev run sets it.
-  static inline bool developmentShortcuts = false;
+  static bool& developmentShortcuts() { return GameContext::Current().developmentShortcuts; }
   /// Parent of every screen the stack creates (set by the scene).
   Engine::Ref<Engine::Object> UICanvas;
   /// While true, the next game start shows no interstitial advert.

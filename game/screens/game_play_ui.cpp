@@ -51,7 +51,7 @@ void GamePlayUI::OnStart() {
     }
   }
   SetCoinText();
-  if (Engine::Text* name = modeText.get()) name->text = ModeTitle(GameController::gameMode);
+  if (Engine::Text* name = modeText.get()) name->text = ModeTitle(GameController::gameMode());
 }
 
 std::string GamePlayUI::ModeTitle(GameMode mode) {
@@ -69,6 +69,8 @@ void GamePlayUI::SetCoinText() {
 
 void GamePlayUI::OnUpdate() {
   Engine::Text* text = coinText.get();
+  // While the popup counts a credit up, the count is the popup's; it ends on the stored balance.
+  if (const PopupCoin* popup = popupCoinScript.get(); popup && popup->Counting()) return;
   if (!text || !coins_.Moved()) return;
   const std::string stored = std::to_string(CoinController::Checked().GetCoin());
   if (text->text != stored) text->text = stored;
@@ -96,7 +98,7 @@ void GamePlayUI::ShowRescue(GameOverReason reason) {
 }
 
 Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason reason) {
-  if (IsClockMode(GameController::gameMode))
+  if (IsClockMode(GameController::gameMode()))
     if (Timer* clock = GamePlay::Checked().timeSlider.get()) clock->PauseTimer();
   co_await Engine::WaitForSeconds{0.5};
   if (Engine::Object* alert = alertWindow.get()) {

@@ -9,6 +9,7 @@
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
+#include "game/coins/timer_controller.h"
 #include "game/screens/game_controller.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
@@ -78,7 +79,7 @@ Json GameStateReport::State() {
   Json s;
   s["scene"] = rt ? rt->ActiveScene().name() : "";
   s["stack"] = Stack();
-  s["mode"] = GameModeName(GameController::gameMode);
+  s["mode"] = GameModeName(GameController::gameMode());
   s["board"] = nullptr;
   s["bombs"] = nullptr;
   s["tray"] = nullptr;
@@ -88,11 +89,19 @@ Json GameStateReport::State() {
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
     s[later] = nullptr;
   Engine::Prefs& prefs = Engine::Prefs::Current();
-  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
+  s["bestScore"] = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode()), 0);
   s["coin"] = prefs.GetInt(PrefKeys::Coin, 0);
   const CurrencyManager* wallet = CurrencyManager::FindExisting();
   s["coinBalance"] = wallet ? wallet->GetCoinBalance() : prefs.GetInt(PrefKeys::CoinBalance, CurrencyManager{}.InitialCoinBalance);
   if (ScoreManager* score = ScoreManager::FindExisting()) s["score"] = score->Score;
+  // The gift countdowns' seconds left (null when not running) and the cell the chest stands on.
+  s["giftCountdown"] = nullptr;
+  s["giftCountdownExtra"] = nullptr;
+  s["chest"] = nullptr;
+  if (const TimerController* timer = TimerController::instance.get()) {
+    if (timer->stillCountDown) s["giftCountdown"] = timer->MainSecondsLeft();
+    if (timer->stillCountDownExtra) s["giftCountdownExtra"] = timer->ExtraSecondsLeft();
+  }
   if (GamePlayUI* ui = GamePlayUI::FindExisting(); ui && ui->currentGameOverReson)
     s["gameOverReason"] = ReasonName(*ui->currentGameOverReson);
 
@@ -109,7 +118,8 @@ Json GameStateReport::State() {
     s["stepTutorial"] = play.stepTutorial;
     s["lastPoints"] = play.lastMove.points;
     s["lastLines"] = play.lastMove.lines;
-    const GameMode mode = GameController::gameMode;
+    if (const Block* chest = play.ChestCell()) s["chest"] = {{"row", chest->rowID}, {"col", chest->columnID}};
+    const GameMode mode = GameController::gameMode();
     if (const Timer* clock = play.timeSlider.get(); clock && (mode == GameMode::TIMED || mode == GameMode::CHALLENGE))
       s["timeRemaining"] = clock->timeRemaining;
   }

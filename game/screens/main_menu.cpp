@@ -7,6 +7,7 @@
 #include "engine/core/tweens.h"
 #include "engine/platform/application.h"
 #include "game/ads/ad_manager.h"
+#include "game/coins/timer_controller.h"
 #include "game/screens/app_settings.h"
 #include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
@@ -19,6 +20,10 @@ namespace Project::Game {
 void MainMenu::OnStart() {
   if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = false;
   AdManager::ShowBannerAd([] { AnalyticsConnector::Track(&AnalyticsConnector::Tracking_BannerAd); });
+  if (TimerController* timer = TimerController::instance.get(); timer && textTime) {
+    timer->SetTimeText(textTime.get());
+    timer->CheckInvoke();
+  }
 }
 
 void MainMenu::PlayGame() {

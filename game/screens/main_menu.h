@@ -2,6 +2,8 @@
 // MainMenu: the buttons of the menu scene: play, the mode choice, rate, more games, home, shop and
 // leaving the game.
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace Project::Game {
 
@@ -11,7 +13,9 @@ class MainMenu : public Engine::Component {
   /// Seconds between a press of home or shop and the scene change.
   static constexpr float kSceneDelay = 0.1f;
 
-  /// No focus reaction in the menu; shows the banner advert.
+  Engine::Ref<Engine::Object> textTime;  ///< the free gift's countdown text; may be unset
+
+  /// No focus reaction in the menu; shows the banner advert; the gift countdown shows in textTime.
   void OnStart() override;
   /// Start sound; loads the gameplay scene, which starts a classic game.
   void PlayGame();

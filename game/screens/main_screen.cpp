@@ -11,8 +11,8 @@ void MainScreen::init() {
   UIScreen::init();
   // A mode picked in the menu's mode choice is the one the player asked for; otherwise a visit to the
   // game starts classic.
-  if (!GameController::modeChosenInMenu) GameController::gameMode = GameMode::CLASSIC;
-  GameController::modeChosenInMenu = false;
+  if (!GameController::modeChosenInMenu()) GameController::gameMode() = GameMode::CLASSIC;
+  GameController::modeChosenInMenu() = false;
   StackManager::Checked().LoadGamePlayFromModeSelection();
 }
 

@@ -17,7 +17,7 @@
 namespace Project::Game {
 namespace {
 bool IsClockMode() {
-  const GameMode mode = GameController::gameMode;
+  const GameMode mode = GameController::gameMode();
   return mode == GameMode::TIMED || mode == GameMode::CHALLENGE;
 }
 

@@ -53,7 +53,7 @@ void SelectMode::OnCloseButtonPressed() {
 
 void SelectMode::Choose(GameMode mode) {
   AudioManager::Checked().PlayButtonClickSound();
-  GameController::gameMode = mode;
+  GameController::gameMode() = mode;
   StackManager::Checked().LoadGamePlayFromModeSelection();
 }
 

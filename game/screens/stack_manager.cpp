@@ -1,6 +1,8 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/screens/stack_manager.h"
 
+#include "game/screens/game_play_ui.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -112,7 +114,11 @@ void StackManager::OnBackButtonPressed() {
   if (IsNamed(top, "MainScreen")) {
     SpawnUIScreen("Quit-Confirm-Game", true);
   } else if (IsNamed(top, "GamePlay")) {
-    SpawnUIScreen("Paused", true);
+    // The gift popup lies over the board: the back key declines the gift before it pauses the game.
+    const GamePlayUI* bar = GamePlayUI::FindExisting();
+    PopupCoin* gift = bar ? bar->popupCoinScript.get() : nullptr;
+    if (gift && gift->PanelShown()) gift->OnCloseButtonClick();
+    else SpawnUIScreen("Paused", true);
   } else if (IsNamed(top, "Rescue")) {
     GamePlay::Checked().OnRescueDiscarded();
   } else if (IsNamed(top, "GameOver")) {
@@ -133,7 +139,7 @@ void StackManager::LoadGamePlayFromModeSelection() {
   Engine::Runtime* rt = Engine::Runtime::Current();
   if (rt && rt->ActiveScene().name() != kGameplayScene) {
     // The mode was picked outside the gameplay scene (the menu): that scene starts it.
-    GameController::modeChosenInMenu = true;
+    GameController::modeChosenInMenu() = true;
     LoadScene(kGameplayScene);
     return;
   }
@@ -144,15 +150,15 @@ Engine::Routine StackManager::LoadGamePlay() {
   co_await Engine::WaitForSeconds{0.1};
   SpawnUIScreen("GamePlay", true);
   co_await Engine::WaitForEndOfFrame{};
-  GameController* controller = GameController::Instance();
+  GameController& controller = GameController::Checked();
   // Only a restart of a game that had not ended shows an interstitial.
-  if (!controller->gameplayStatus) {
+  if (!controller.gameplayStatus) {
     AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [] {
       if (ApplicationStatus* status = ApplicationStatus::instance.get()) status->focusCall = true;
       AnalyticsConnector::Track(&AnalyticsConnector::Tracking_IntersAd);
     });
   }
-  controller->gameplayStatus = false;
+  controller.gameplayStatus = false;
   PrefKeys::WriteTrueFalse(PrefKeys::GameplayStatus, false);
   if (Engine::Object* fireworks = ReferenceHelper::Checked().fireWorkParticle.get()) fireworks->SetActive(false);
   LoadDataUser::Checked().NewBestScoreAvatar(false);

@@ -53,13 +53,13 @@ void BlockShapeSpawner::UseCatalogue(const ShapeCatalogue& catalogue) {
 void BlockShapeSpawner::OnCreate() {
   // The lists are data, not scene wiring: a spawner made without them takes the game's catalogue.
   if (!shapeBlockList && !shapeBlockList_Plus && listShapeList.empty()) UseCatalogue(ShapeCatalogue::Main());
-  const GameMode mode = GameController::gameMode;
+  const GameMode mode = GameController::gameMode();
   ActiveShapeBlockModule =
       (mode == GameMode::ADVANCE || mode == GameMode::CHALLENGE) ? shapeBlockList_Plus : shapeBlockList;
 }
 
 void BlockShapeSpawner::OnStart() {
-  const GameMode mode = GameController::gameMode;
+  const GameMode mode = GameController::gameMode();
   if (mode == GameMode::BLAST || mode == GameMode::CHALLENGE) keepFilledAlways = true;
   StartRoutine(DelayFunction(0.2f, [this] { SetupPreviousSessionShapes(); }));
   StartRoutine(DelayFunction(0.3f, [this] { CreateShapeBlockProbabilityList(); }));
@@ -188,8 +188,8 @@ void BlockShapeSpawner::AddShape(int index, bool mustFit) {
   Engine::Object* copy = DrawShape(*slot, mustFit);
   if (!copy) return;
   Present(*copy, index, true);
-  RotateShapeController* rotate = RotateShapeController::Instance();
-  if (rotate->rotatedMode) rotate->RecheckRotate();
+  RotateShapeController& rotate = RotateShapeController::Checked();
+  if (rotate.rotatedMode) rotate.RecheckRotate();
 }
 
 Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit) {
@@ -263,9 +263,9 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
     Engine::LogError("not check");
     return;
   }
-  GamePlay* play = GamePlay::Instance();
-  if (!play->TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
-  const std::vector<ShapeInfo*> fitting = play->CheckShapeCanNotPlace(shapes);
+  GamePlay& play = GamePlay::Checked();
+  if (!play.TakesMoves()) return;  // the lost game's tray stays as it was left, untouchable
+  const std::vector<ShapeInfo*> fitting = play.CheckShapeCanNotPlace(shapes);
   EraseBlockController& erase = EraseBlockController::Checked();
   for (ShapeInfo* shape : shapes) {
     if (std::find(fitting.begin(), fitting.end(), shape) != fitting.end()) {
@@ -276,9 +276,9 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
       erase.NoMoveShape(shape->shapeIndex);
     }
   }
-  RotateShapeController* rotate = RotateShapeController::Instance();
-  if (rotate->rotatedMode) {
-    rotate->CheckContinueRotate();
+  RotateShapeController& rotate = RotateShapeController::Checked();
+  if (rotate.rotatedMode) {
+    rotate.CheckContinueRotate();
     return;
   }
   if (!fitting.empty()) return;
@@ -286,11 +286,11 @@ void BlockShapeSpawner::CheckOnBoardShapeStatus() {
   // with the whole tray, so a game that the coming shape could go on with is not ended now.
   if (WaitsForRefill()) return;
   Engine::LogError("use list: 0");
-  if (rotate->rotateButton) rotate->rotateButton->interactable = false;
-  if (rotate->destructButton) rotate->destructButton->interactable = false;
+  if (rotate.rotateButton) rotate.rotateButton->interactable = false;
+  if (rotate.destructButton) rotate.destructButton->interactable = false;
   erase.AllEraseImageCheck(false);
   for (ShapeInfo* shape : shapes) SetTouchable(*shape, false);
-  play->OnUnableToPlaceShape();
+  play.OnUnableToPlaceShape();
 }
 
 void BlockShapeSpawner::CheckShapeRotate() {

@@ -89,7 +89,7 @@ void GameOver::RefreshPrices() {
 
 void GameOver::SetLevelScore(std::int32_t score, std::int32_t coinReward) {
   Engine::Prefs& prefs = Engine::Prefs::Current();
-  const std::string bestKey = PrefKeys::BestScore(GameController::gameMode);
+  const std::string bestKey = PrefKeys::BestScore(GameController::gameMode());
   const bool stored = prefs.HasKey(bestKey);
   const std::int32_t storedBest = stored ? prefs.GetInt(bestKey, PrefKeys::BestScoreDefault) : 0;
   prefs.SetInt(PrefKeys::TimePlay, prefs.GetInt(PrefKeys::TimePlay, PrefKeys::TimePlayDefault) + 1);

@@ -11,7 +11,7 @@ namespace Project::Game {
 
 // The template wires the text after the component is made, so the number is shown on the first frame.
 void NewRecordPopup::OnStart() {
-  const std::int32_t best = Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode), 0);
+  const std::int32_t best = Engine::Prefs::Current().GetInt(PrefKeys::BestScore(GameController::gameMode()), 0);
   if (Engine::Text* t = newRecordScore.get()) t->text = std::to_string(best);
 }
 

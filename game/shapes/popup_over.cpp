@@ -21,12 +21,7 @@
 using namespace Project::Game;
 
 void PopupOver::OnCreate() {
-  if (Instance && Instance.get() != this) {
-    object().Destroy();
-    return;
-  }
-  Instance = this;
-  object().DontDestroyOnLoad();
+  KeepAcrossScenes();
 }
 
 void PopupOver::OnEnable() {
@@ -52,17 +47,17 @@ void PopupOver::RescueCoin() {
   // Sent before the coins are counted: a press without enough coins is reported too.
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Rescue_Spend_Currency);
   AnalyticsConnector::Track(&AnalyticsConnector::Tracking_No_MoveCoin);
-  CoinController* wallet = CoinController::Instance();
-  Engine::LogInfo("Coin balance " + std::to_string(wallet->GetCoin()));
+  CoinController& wallet = CoinController::Checked();
+  Engine::LogInfo("Coin balance " + std::to_string(wallet.GetCoin()));
   GamePlay* play = GamePlay::FindExisting();
   // Only a lost game is rescued, and only as often as the game allows.
   if (!play || !play->isGameLost() || !play->isPaidRescueAvailable()) return;
-  if (!wallet->TrySpendCoin(CoinPrices::CoinRescue)) {
+  if (!wallet.TrySpendCoin(CoinPrices::CoinRescue)) {
     if (Engine::Object* notice = needCoin.get()) notice->SetActive(true);
     return;
   }
   ++play->TotalRescueDone;
-  if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet->coin);
+  if (Engine::Text* text = coinText.get()) text->text = std::to_string(wallet.coin);
   if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->SetCoinText();
   Close();
   StackManager::Checked().ContinueGameplay();
@@ -78,9 +73,9 @@ void PopupOver::OnCloseButtonPressed() {
 }
 
 void PopupOver::Close() {
-  StackManager* stack = StackManager::Instance();
-  if (stack->PeekWindow() == &object()) {
-    stack->PopWindow();
+  StackManager& stack = StackManager::Checked();
+  if (stack.PeekWindow() == &object()) {
+    stack.PopWindow();
     ExtentionMethods::RemoveWindow(&object());  // shrinks away; the next Show makes a new one
   } else {
     object().SetActive(false);

@@ -8,14 +8,15 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/foundation/singleton.h"
 
 /// The coin rescue popup (one per run).
-class PopupOver : public Engine::Component {
+class PopupOver : public Project::Game::Singleton<PopupOver> {
  public:
   static constexpr const char* kPath = "Prefabs/Popups/PopupOver";  ///< its template
 
   /// The one live popup.
-  static inline Engine::Ref<PopupOver> Instance;
+  static inline Engine::Ref<PopupOver>& Instance = Project::Game::Singleton<PopupOver>::instance;
   /// Raised by a rescue through an advert (nothing in the game raises it).
   static inline Engine::Event<> OnRescueAdsSuccess;
 

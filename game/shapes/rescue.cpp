@@ -49,14 +49,14 @@ void Rescue::RefreshPay() {
 
 void Rescue::OnRescueUsingCoins() {
   if (!InputManager::isTouchAvailable) return;
-  GamePlay* play = GamePlay::Instance();
+  GamePlay& play = GamePlay::Checked();
   // Only a lost game is rescued (a second press while the popup closes finds the game going on).
-  if (!play->isGameLost()) return;
+  if (!play.isGameLost()) return;
   if (!CurrencyManager::Checked().deductBalance(CoinPrices::RewardRescue)) {
-    play->OnRescueDiscarded();
+    play.OnRescueDiscarded();
     return;
   }
-  play->OnRescueDone(false);
+  play.OnRescueDone(false);
   BackToPlay();
 }
 

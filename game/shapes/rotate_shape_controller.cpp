@@ -274,12 +274,12 @@ void RotateShapeController::DestructToRandomShape() {
   RefreshCoinText();
 
   Extentions::Shuffle(shapeDestruct);
-  GamePlay* play = GamePlay::Instance();
+  GamePlay& play = GamePlay::Checked();
   std::vector<const ShapeTemplate*> found;
   for (const ShapeBlockSpawn& entry : shapeDestruct) {
     if (found.size() == static_cast<std::size_t>(kSlotCount)) break;
     if (!entry.shapeBlock) continue;
-    if (CandidateFits(*play, *entry.shapeBlock)) found.push_back(entry.shapeBlock);
+    if (CandidateFits(play, *entry.shapeBlock)) found.push_back(entry.shapeBlock);
   }
   BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
   for (std::size_t k = 0; k < found.size(); ++k) {

@@ -53,7 +53,7 @@ void ScoreManager::OnCreate() {
   Engine::Prefs& prefs = Engine::Prefs::Current();
   rankIndex = prefs.GetInt(PrefKeys::NewRank, PrefKeys::NewRankDefault);
   // Read before a saved game is laid out and before any move: the score passes the stored best as it goes.
-  bestAtStart = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault);
+  bestAtStart = prefs.GetInt(PrefKeys::BestScore(GameController::gameMode()), PrefKeys::BestScoreDefault);
   if (Engine::Text* best = highScore.get()) best->text = std::to_string(bestAtStart);
 }
 
@@ -61,11 +61,11 @@ void ScoreManager::OnStart() {
   newBestBool = PrefKeys::ReadLowerTrue(PrefKeys::NewBestScore);
   if (Engine::Object* fireworks = ReferenceHelper::Checked().fireWorkParticle.get()) fireworks->SetActive(false);
   if (Engine::Text* score = txtScore.get()) score->text = std::to_string(Score);
-  GlobalInternet::score = Score;
+  GlobalInternet::score() = Score;
 }
 
 void ScoreManager::OnUpdate() {
-  if (GameController::developmentShortcuts && Engine::Input::GetKey("space")) AddScore(1000, true);
+  if (GameController::developmentShortcuts() && Engine::Input::GetKey("space")) AddScore(1000, true);
 }
 
 void ScoreManager::AddScore(std::int32_t scoreToAdd, bool doAnimate) {
@@ -82,14 +82,14 @@ void ScoreManager::AddScore(std::int32_t scoreToAdd, bool doAnimate) {
   const std::int32_t best = highScore ? Extentions::TryParseInt(highScore->text, 0) : 0;
   if (Score > best) {
     StartRoutine(CountUp(highScore, best, Score));
-    prefs.SetInt(PrefKeys::BestScore(GameController::gameMode), Score);
+    prefs.SetInt(PrefKeys::BestScore(GameController::gameMode()), Score);
     if (!newBestBool) {
       newBestBool = true;
       PrefKeys::WriteLowerTrue(PrefKeys::NewBestScore, true);
       NewBestScore(bestScoreSprite, [] { LoadDataUser::Checked().NewBestScoreAvatar(true); });
     }
     if (GetFromDatabase* client = GetFromDatabase::instance.get())
-      StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode), PrefKeys::BestScoreDefault)));
+      StartRoutine(client->UpdateCurrentUserScore(prefs.GetInt(PrefKeys::BestScore(GameController::gameMode()), PrefKeys::BestScoreDefault)));
   }
 
   ReferenceHelper& ranks = ReferenceHelper::Checked();

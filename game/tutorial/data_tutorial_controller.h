@@ -9,14 +9,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// Tutorial progress (kept across scenes).
-class DataTutorialController : public Engine::Component {
+class DataTutorialController : public Singleton<DataTutorialController> {
  public:
-  /// The registered controller, or empty.
-  static inline Engine::Ref<DataTutorialController> instance;
 
   std::int32_t countTimeGoldChest = 0;  ///< chests cleared off the board while their tutorial was incomplete
   bool completeChest = false;           ///< the chest has been claimed once ("Complete_Chest")
@@ -26,6 +25,11 @@ class DataTutorialController : public Engine::Component {
   void OnCreate() override;
   /// Loads the chest progress.
   void OnStart() override;
+  /// A chest was put on the board: runs action (which points the finger at it) while the chest has
+  /// never been claimed, at the first chest and once more after two chests were cleared unclaimed.
+  void DataGoldChestTutorial(const std::function<void()>& action);
+  /// The chest was claimed: the chest tutorial is complete and its finger goes.
+  void CompleteChest();
   /// A blocked shape's erase is offered and affordable: may run action, which points the finger at it
   /// (minimal form: the eraser tutorial is not built, so action never runs).
   void DataTutorialEraserHand(std::function<void()> action);

@@ -5,12 +5,7 @@
 namespace Project::Game {
 
 void TutorialFingerController::OnCreate() {
-  if (instance) {
-    object().Destroy();
-    return;
-  }
-  instance = this;
-  object().DontDestroyOnLoad();
+  KeepAcrossScenes();
 }
 
 void TutorialFingerController::HideTutorialFinger(TypeStatus) {

@@ -7,14 +7,13 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "game/tutorial/type_status.h"
+#include "game/foundation/singleton.h"
 
 namespace Project::Game {
 
 /// The tutorial fingers (kept across scenes).
-class TutorialFingerController : public Engine::Component {
+class TutorialFingerController : public Singleton<TutorialFingerController> {
  public:
-  /// The registered controller, or empty.
-  static inline Engine::Ref<TutorialFingerController> instance;
 
   /// Hides the fingers of a type.
   void HideTutorialFinger(TypeStatus type);

@@ -66,7 +66,7 @@ class Screen {
  public:
   explicit Screen(Engine::Vec2 pixels) {
     TestSupport::AdWorld::Install({{Services::AdFormat::Interstitial, 0}, {Services::AdFormat::Rewarded, 0}});
-    GameController::modeChosenInMenu = true;
+    GameController::modeChosenInMenu() = true;
     game.Load("MainScene");
     // The board's cells are made on the gameplay screen's first frame, from the screen's size then.
     for (int frame = 0; frame < 120 && !game.rt.FindFirstObjectOfType<ResolutionSizeBlock>(); ++frame)

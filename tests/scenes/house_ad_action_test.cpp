@@ -51,13 +51,13 @@ class HouseAdAction : public ::testing::TestWithParam<CtaCase> {
     auto owned = std::make_unique<Services::LocalAdNetwork>(settings);
     network = owned.get();
     Services::AdNetwork::Install(std::move(owned));
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
     ASSERT_TRUE(game.Load("MainScene"));
     game.Seconds(1.5);
     game.analytics.Settle(5);
     game.analytics.TakeSent();
   }
-  void TearDown() override { GameController::gameMode = GameMode::CLASSIC; }
+  void TearDown() override { GameController::gameMode() = GameMode::CLASSIC; }
 
   // The call to action of the case's advert, on screen.
   Engine::Object* CallToAction() {
@@ -101,7 +101,7 @@ TEST_P(HouseAdAction, TheCallToActionSavesTheGameStartsTheAdvertisedModeAndCount
   game.Seconds(1.5);
 
   EXPECT_EQ(network->Clicks(), 1);
-  EXPECT_EQ(GameController::gameMode, GetParam().expected);
+  EXPECT_EQ(GameController::gameMode(), GetParam().expected);
   EXPECT_FALSE(oldGame) << "the game in play made way for the new one";
   ASSERT_NE(GamePlay::FindExisting(), nullptr);
   EXPECT_EQ(game.rt.FindObject("Canvas/GamePlay/ModeName")->GetComponent<Engine::Text>()->text, GetParam().mode);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, HouseAdAction,
 
 TEST(HouseAdLanding, ALostBoardIsNotSavedAndAnUnknownModeOpensNothing) {
   TestSupport::GameFixture game;
-  GameController::gameMode = GameMode::CLASSIC;
+  GameController::gameMode() = GameMode::CLASSIC;
   ASSERT_TRUE(game.Load("MainScene"));
   game.Seconds(1.5);
   Engine::Ref<GamePlay> play = GamePlay::Instance();
@@ -159,7 +159,7 @@ TEST(HouseAdLanding, ALostBoardIsNotSavedAndAnUnknownModeOpensNothing) {
   HouseAdLanding::Open("HEXA", AdFormat::Banner);
   game.Seconds(1);
   EXPECT_TRUE(play) << "nothing was opened";
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode(), GameMode::CLASSIC);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct ModeCase {
 class ModeScreensTest : public ::testing::TestWithParam<ModeCase> {
  protected:
   void SetUp() override {
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
     ASSERT_TRUE(game.Load("MainScene"));
     game.Seconds(1);
     // The mode is chosen as a player does: pause, modes, the mode's button.
@@ -45,7 +45,7 @@ class ModeScreensTest : public ::testing::TestWithParam<ModeCase> {
     ClickButton(SelectMode::ButtonName(GetParam().mode));
     game.Seconds(1);
   }
-  void TearDown() override { GameController::gameMode = GameMode::CLASSIC; }
+  void TearDown() override { GameController::gameMode() = GameMode::CLASSIC; }
 
   void Click(const std::string& path) { game.Tap(path); }
   void ClickButton(const std::string& name) {
@@ -66,7 +66,7 @@ class ModeScreensTest : public ::testing::TestWithParam<ModeCase> {
 };
 
 TEST_P(ModeScreensTest, TheGameScreenNamesItsModeAndItsClockShowsTheSecondsLeft) {
-  ASSERT_EQ(GameController::gameMode, GetParam().mode);
+  ASSERT_EQ(GameController::gameMode(), GetParam().mode);
   Engine::Text* name = TextAt("Canvas/GamePlay/ModeName");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text, GetParam().title);

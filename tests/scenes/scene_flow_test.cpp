@@ -38,8 +38,8 @@ class Flow : public ::testing::Test {
  protected:
   void TearDown() override {
     Engine::Log::SetEnabled(true);
-    GameController::gameMode = GameMode::CLASSIC;
-    GameController::modeChosenInMenu = false;
+    GameController::gameMode() = GameMode::CLASSIC;
+    GameController::modeChosenInMenu() = false;
   }
   std::string Scene() { return game.rt.ActiveScene().name(); }
   void Click(const std::string& path) { ASSERT_TRUE(game.Tap(path)) << path; }
@@ -106,7 +106,7 @@ TEST_F(Flow, PlayInTheMenuStartsAClassicGame) {
   EXPECT_EQ(Scene(), "MainScene");
   game.Seconds(0.5);
   EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode(), GameMode::CLASSIC);
 }
 
 TEST_F(Flow, AModePickedInTheMenuIsTheModeTheGameStartsIn) {
@@ -117,14 +117,14 @@ TEST_F(Flow, AModePickedInTheMenuIsTheModeTheGameStartsIn) {
   game.rt.StepFrames(1);
   Click("Canvas/MainButtons/btn-modes");
   ASSERT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"SelectMode"});
-  GameController::gameMode = GameMode::TIMED;  // what the mode's button does
+  GameController::gameMode() = GameMode::TIMED;  // what the mode's button does
   StackManager::Checked().LoadGamePlayFromModeSelection();
   game.rt.StepFrames(1);
   EXPECT_EQ(Scene(), "MainScene");
   game.Seconds(0.5);
   EXPECT_EQ(StackManager::Checked().Names(), std::vector<std::string>{"GamePlay"});
-  EXPECT_EQ(GameController::gameMode, GameMode::TIMED);
-  EXPECT_FALSE(GameController::modeChosenInMenu) << "the next visit starts classic again";
+  EXPECT_EQ(GameController::gameMode(), GameMode::TIMED);
+  EXPECT_FALSE(GameController::modeChosenInMenu()) << "the next visit starts classic again";
 }
 
 TEST_F(Flow, TheShopGoesBackWhereItWasOpenedFrom) {

@@ -1,11 +1,8 @@
 #include "tests/support/game_fixture.h"
 
-#include "engine/physics/physics_2d.h"
 #include "engine/platform/application.h"
 #include "engine/platform/random.h"
-#include "engine/platform/resources.h"
 #include "engine/ui/event_system.h"
-#include "game/ads/ad_manager.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
@@ -14,26 +11,24 @@ namespace TestSupport {
 
 Engine::EngineConfig TestConfig() { return Scenes::GameConfig(BP_SOURCE_DATA_DIR); }
 
-GameFixture::GameFixture(unsigned long long seed) {
-  Engine::Random::Seed(seed);
-  Engine::Application::SetSystemLanguageOverride("en");  // English texts whatever the machine's locale
-  Engine::Resources::SetDataDir(rt.config().dataDir);
-  prefs.Open(":memory:");
-  Engine::Prefs::SetCurrent(&prefs);
-  Services::AnalyticsService::SetCurrent(&analytics);
-  Engine::EventSystem::Install(rt);
-  Engine::Physics2D::Install(rt);
-  Scenes::RegisterAll(rt);
+GameFixture::GameFixture(unsigned long long seed)
+    : installed_(Install(seed)), game_(BP_SOURCE_DATA_DIR), rt(game_.runtime()) {
   // A fresh ad network that fills nothing, so no advert covers the game in tests that are not about
-  // adverts (those install their own), and no callback of an earlier test is left armed.
+  // adverts (those install their own). No callback of an earlier test is left armed: its runtime left
+  // the game context clean.
   Scenes::SetAdFillRate(0);
-  Project::Game::AdManager::OnInterstitialAdFinished = nullptr;
-  Project::Game::AdManager::OnRewardedAdSucceeded = nullptr;
-  Project::Game::AdManager::OnRewardedAdFailed = nullptr;
-  Project::Game::AdManager::OnRewardAdClosed = nullptr;
   // The scenes' leaderboard clients reach no service a developer may be running (port 9 has none);
   // leaderboard tests point them at their own.
   Project::Game::LeaderboardSettings::SetBaseOverride("http://127.0.0.1:9");
+}
+
+bool GameFixture::Install(unsigned long long seed) {
+  Engine::Random::Seed(seed);
+  Engine::Application::SetSystemLanguageOverride("en");  // English texts whatever the machine's locale
+  prefs.Open(":memory:");
+  Engine::Prefs::SetCurrent(&prefs);
+  Services::AnalyticsService::SetCurrent(&analytics);
+  return true;
 }
 
 GameFixture::~GameFixture() {

@@ -1,14 +1,14 @@
 #pragma once
-// The headless game: a runtime configured as the game (GameConfig) with the event system and physics,
-// every scene registered, a private in-memory preference store, an analytics service of its own and a
-// fixed seed. Tests load a scene and
-// step frames.
+// The headless game: the game's runtime (GameRuntime: the configuration, the event system and physics,
+// every scene registered), a private in-memory preference store, an analytics service of its own and a
+// fixed seed. Tests load a scene and step frames; the game context is left clean for the next test.
 #include <string>
 
 #include "engine/core/engine_config.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/prefs.h"
+#include "scenes/game_runtime.h"
 #include "services/analytics/local_analytics.h"
 
 namespace TestSupport {
@@ -35,7 +35,15 @@ class GameFixture {
   Engine::Prefs prefs;
   /// The analytics stand-in, available, writing no file; its events are read with TakeSent.
   Services::LocalAnalytics analytics{Services::AnalyticsSettings{}, ""};
-  Engine::Runtime rt{TestConfig()};
+
+ private:
+  /// Seeds the random source and installs the store and the analytics, before the runtime is built.
+  bool Install(unsigned long long seed);
+  bool installed_;
+  Scenes::GameRuntime game_;
+
+ public:
+  Engine::Runtime& rt;
 };
 
 }  // namespace TestSupport

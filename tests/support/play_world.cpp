@@ -12,12 +12,12 @@ using namespace Project::Game;
 
 PlayWorld::PlayWorld(unsigned long long seed) : game(seed) {
   // The mode a test sets is the one it plays, as a mode picked in the menu is.
-  GameController::modeChosenInMenu = true;
+  GameController::modeChosenInMenu() = true;
   game.Load("MainScene");
   game.Seconds(1.0);
 }
 
-PlayWorld::~PlayWorld() { GameController::gameMode = GameMode::CLASSIC; }
+PlayWorld::~PlayWorld() { GameController::gameMode() = GameMode::CLASSIC; }
 
 GamePlay& PlayWorld::play() const { return GamePlay::Checked(); }
 BlockShapeSpawner& PlayWorld::spawner() const { return *BlockShapeSpawner::FindExisting(); }

@@ -136,7 +136,7 @@ TEST_F(AdManagerTest, AVideoClosedBeforeItsRewardRunsOnlyTheClose) {
   network->Showing()->closeAfter = 0;
   EXPECT_TRUE(AdWorld::WatchAndClose(game, 2));
   EXPECT_EQ(calls, (Calls{"show", "closed"}));
-  EXPECT_TRUE(AdManager::OnRewardedAdSucceeded) << "the success stays in its slot until the next show";
+  EXPECT_TRUE(AdManager::OnRewardedAdSucceeded()) << "the success stays in its slot until the next show";
   EXPECT_EQ(network->RewardsGranted(), 0);
 }
 
@@ -351,10 +351,10 @@ TEST_F(AdManagerTest, TheNativeAdFillsItsPanelOnceWithTheCallToActionInUpperCase
 namespace {
 TEST_F(AdManagerTest, RequestsUseTheAdUnitsOfTheSettingsOrWithTestAdsTheNetworksTestUnits) {
   struct Restore {
-    ~Restore() { AdManager::useTestAd = false; }
+    ~Restore() { AdManager::useTestAd() = false; }
   } restore;
   for (const bool test : {false, true}) {
-    AdManager::useTestAd = test;
+    AdManager::useTestAd() = test;
     Start({});
     const nlohmann::json report = network->Report();
     std::map<std::string, std::string> units;

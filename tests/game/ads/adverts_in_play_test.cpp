@@ -60,7 +60,7 @@ class AdvertsInPlay : public ::testing::Test {
     driver.reset();
     game.reset();
     Engine::AutomationDriver::ResetRegistrations();
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
   }
   // A returning player's game of the mode, with adverts that fill after a quarter of a second.
   void Start(GameMode mode, double fill = 1) {

@@ -53,9 +53,9 @@ class ConnectorTest : public ::testing::Test {
     prefs.Close();
     prefs.Open(":memory:");
     Engine::Application::SetOnlineOverride(true);
-    GlobalInternet::score = 0;
-    GlobalInternet::rewardAdResult = 0;
-    GlobalInternet::rename = false;
+    GlobalInternet::score() = 0;
+    GlobalInternet::rewardAdResult() = 0;
+    GlobalInternet::rename() = false;
     service.SetAnalyticsCollectionEnabled(false);
     service.TakeSent();
   }
@@ -131,23 +131,23 @@ TEST_F(ConnectorTest, EachOperationSendsItsEventAndKeepsItsCounter) {
        {&C::Tracking_Earn_Currency},
        R"([["BUTTON_TRACKING",[["reward_type","gold_chest"],["gold_earn",50],["total_gold_earned",50],["status",""]]]])",
        {{"reward_type", ""}, {"total_gold_earned", 50}}},
-      {"start and level start with the published score", [] { GlobalInternet::score = 1234; },
+      {"start and level start with the published score", [] { GlobalInternet::score() = 1234; },
        {&C::Tracking_StartGame, &C::Tracking_LevelStart},
        R"([["START_GAME",[["screen_name","main_menu"]]],
            ["level_start",[["best_score",1234],["screen_name","play_screen"]]]])",
        Json::object()},
       {"a level end whose rank is already stored sends no achievement",
-       [&] { GlobalInternet::score = 24000; p.SetString("rank_name", "Novice"); p.SetInt("total_level_completed", 2); },
+       [&] { GlobalInternet::score() = 24000; p.SetString("rank_name", "Novice"); p.SetInt("total_level_completed", 2); },
        {&C::Tracking_LevelEnd},
        R"([["level_completed",[["highest_score",24000],["total_level_completed",3]]]])",
        {{"total_level_completed", 3}}},
       {"a level end with another rank sends the stored rank name afterwards",
-       [&] { GlobalInternet::score = 30000; p.SetString("rank_name", "Novice"); },
+       [&] { GlobalInternet::score() = 30000; p.SetString("rank_name", "Novice"); },
        {&C::Tracking_LevelEnd},
        R"([["level_completed",[["highest_score",30000],["total_level_completed",1]]],
            ["unlock_achievement",[["rank_name","Novice"]]]])",
        {{"total_level_completed", 1}, {"rank_name", "Novice"}}},
-      {"adverts after a closed video, offline", [&] { p.SetString("ads_id", "ad-7"); GlobalInternet::rewardAdResult = 1; Engine::Application::SetOnlineOverride(false); },
+      {"adverts after a closed video, offline", [&] { p.SetString("ads_id", "ad-7"); GlobalInternet::rewardAdResult() = 1; Engine::Application::SetOnlineOverride(false); },
        {&C::Tracking_BannerAd, &C::Tracking_IntersAd, &C::Tracking_RewardAd},
        R"([["AD_STATUS",[["action_name","banner_ads"],["status_ad_position","bottom"],["status_ad_id","ad-7"],["result","0"],["status_internet","0"]]],
            ["AD_STATUS",[["action_name","inters_ads"],["status_ad_position","all_screen"],["status_ad_id","ad-7"],["result","0"],["status_internet","0"]]],
@@ -192,8 +192,8 @@ TEST_F(ConnectorTest, EachReportCarriesTheValuesOfItsMomentWhenSeveralFallInOneC
        R"([["BUTTON_TRACKING",[["Props_type","bomb"],["gold_spend",12],["gold_spend",12],["status",""]]],
            ["BUTTON_TRACKING",[["Props_type","props_rotate"],["gold_spend",10],["gold_spend",22],["status",""]]]])"},
       {"a level start, then a new score",
-       [&] { GlobalInternet::score = 120; C::Track(&C::Tracking_LevelStart); },
-       [&] { GlobalInternet::score = 4500; C::Track(&C::Tracking_LevelStart); },
+       [&] { GlobalInternet::score() = 120; C::Track(&C::Tracking_LevelStart); },
+       [&] { GlobalInternet::score() = 4500; C::Track(&C::Tracking_LevelStart); },
        R"([["level_start",[["best_score",120],["screen_name","play_screen"]]],
            ["level_start",[["best_score",4500],["screen_name","play_screen"]]]])"},
       {"a button, then an avatar change",
@@ -203,7 +203,7 @@ TEST_F(ConnectorTest, EachReportCarriesTheValuesOfItsMomentWhenSeveralFallInOneC
            ["BUTTON_TRACKING",[["name_button","resume"],["used_count",1],["avatar",9],["total_reset",2],["status",""]]]])"},
       {"an advert online, then offline after a closed video",
        [&] { C::Track(&C::Tracking_BannerAd); },
-       [&] { GlobalInternet::rewardAdResult = 1; Engine::Application::SetOnlineOverride(false); C::Track(&C::Tracking_BannerAd); },
+       [&] { GlobalInternet::rewardAdResult() = 1; Engine::Application::SetOnlineOverride(false); C::Track(&C::Tracking_BannerAd); },
        R"([["AD_STATUS",[["action_name","banner_ads"],["status_ad_position","bottom"],["status_ad_id",""],["result","1"],["status_internet","1"]]],
            ["AD_STATUS",[["action_name","banner_ads"],["status_ad_position","bottom"],["status_ad_id",""],["result","0"],["status_internet","0"]]]])"},
   };
@@ -229,7 +229,7 @@ TEST_F(ConnectorTest, WhileTheServiceIsUnavailableNothingIsSentAndNoCounterMoves
   prefs.SetString("Props_type", "props_rotate");
   prefs.SetString("reward_type", "gold_chest");
   prefs.SetInt("total_reset", 5);
-  GlobalInternet::score = 300000;
+  GlobalInternet::score() = 300000;
   const std::vector<C::Operation> every = {
       &C::Tracking_StartGame, &C::Tracking_LevelStart, &C::Tracking_LevelEnd, &C::Tracking_Unlock_Achievement,
       &C::Tracking_ResumeGame, &C::Tracking_PauseGame, &C::Tracking_Reset, &C::Tracking_Home,

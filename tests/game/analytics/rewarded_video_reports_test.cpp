@@ -40,7 +40,7 @@ class RewardedVideoReports : public ::testing::Test {
     // Videos only, so no other advert reports in between.
     AdWorld::Install({{AdFormat::Banner, 0}, {AdFormat::Interstitial, 0}, {AdFormat::Native, 0}});
     AdManager::instance->RequestRewardedAd();
-    GlobalInternet::rewardAdResult = 0;
+    GlobalInternet::rewardAdResult() = 0;
     w.game.Seconds(1.0);  // the videos have loaded
     Sent(w);              // the game start's own reports
   }
@@ -48,17 +48,17 @@ class RewardedVideoReports : public ::testing::Test {
 };
 
 TEST_F(RewardedVideoReports, TheCoinPopupsVideoReportsThreeSecondsAfterItsRewardAndACloseIsRemembered) {
-  GlobalInternet::rewardAdResult = 1;  // an earlier video was closed
+  GlobalInternet::rewardAdResult() = 1;  // an earlier video was closed
   RewardedVideoOffers::CoinPopupFreeCoins(nullptr);
   ASSERT_TRUE(AdWorld::WaitForScreen(w.game));
   w.game.Seconds(5.1);  // watched to its reward
-  EXPECT_EQ(GlobalInternet::rewardAdResult, 0);
+  EXPECT_EQ(GlobalInternet::rewardAdResult(), 0);
   w.game.Seconds(2.8);
   EXPECT_TRUE(Sent(w).empty()) << "not before 3 s";
   w.game.Seconds(0.3);
   EXPECT_EQ(Sent(w), std::vector<std::string>{"AD_STATUS reward_ads all_screen  1 1"});
   EXPECT_TRUE(AdWorld::WatchAndClose(w.game, 0));
-  EXPECT_EQ(GlobalInternet::rewardAdResult, 1);
+  EXPECT_EQ(GlobalInternet::rewardAdResult(), 1);
 }
 
 TEST_F(RewardedVideoReports, TheShopsVideoSendsTheGoldChestEarnReportAndEmptiesTheRewardType) {

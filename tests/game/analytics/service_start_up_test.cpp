@@ -88,15 +88,15 @@ TEST_F(StartUpTest, TheMenuRunsTheFirstCheckAndKeepsItsAnswer) {
   for (const bool available : {true, false}) {
     TestSupport::GameFixture fresh;
     fresh.analytics.SetAvailable(available);
-    CloudServicesInitializer::app.reset();
+    CloudServicesInitializer::app().reset();
     Engine::Log::Clear();
     ASSERT_TRUE(fresh.Load("Main Menu"));
     fresh.rt.StepFrames(2);
     fresh.analytics.Settle(5);
     EXPECT_TRUE(fresh.prefs.HasKey("total_reset")) << available;
-    EXPECT_EQ(CloudServicesInitializer::DependencyStatus,
+    EXPECT_EQ(CloudServicesInitializer::DependencyStatus(),
               available ? Services::DependencyStatus::Available : Services::DependencyStatus::UnavailableOther);
-    EXPECT_EQ(CloudServicesInitializer::app.has_value(), available);
+    EXPECT_EQ(CloudServicesInitializer::app().has_value(), available);
     EXPECT_EQ(Logged("info: app name:[DEFAULT]"), available ? 1 : 0);
     EXPECT_EQ(Logged("error: Could not resolve all cloud service dependencies: UnavailableOther"), available ? 0 : 1);
   }

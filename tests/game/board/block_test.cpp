@@ -157,9 +157,9 @@ TEST_F(BlockTest, ClearingTheRewardCellHidesTheButtonAndRestartsTheChestCountdow
 TEST_F(BlockTest, ClearingThrowsUpAPoolPieceThatReturnsAfterOneAndAHalfRealSeconds) {
   TestSupport::PlaceManager<PoolManager>(rt);
   Engine::Object& effects = rt.ActiveScene().CreateObject("Effects");
-  PoolManager* pool = PoolManager::Instance();
-  FallingPiecePool::Fill(*pool, effects, 1);
-  Engine::Object& piece = *pool->poolList[0];
+  PoolManager& pool = PoolManager::Checked();
+  FallingPiecePool::Fill(pool, effects, 1);
+  Engine::Object& piece = *pool.poolList[0];
   ASSERT_FALSE(piece.activeSelf());
   Engine::Time::SetTimeScale(0.0f);  // the piece comes back even while the game stands still
   cell->ClearBlock();  // an empty cell still shows the effect
@@ -180,7 +180,7 @@ TEST_F(BlockTest, ClearingThrowsUpAPoolPieceThatReturnsAfterOneAndAHalfRealSecon
 TEST_F(BlockTest, BombsAreClearedInTheBombModesEvenWhenNoPieceIsFree) {
   TestSupport::PlaceManager<PoolManager>(rt);
   for (GameMode mode : {GameMode::CLASSIC, GameMode::TIMED, GameMode::BLAST, GameMode::ADVANCE, GameMode::CHALLENGE}) {
-    GameController::gameMode = mode;
+    GameController::gameMode() = mode;
     cell->ConvertToBomb(4);
     cell->ClearBlock();  // the pool is empty
     const bool bombMode = mode == GameMode::BLAST || mode == GameMode::CHALLENGE;

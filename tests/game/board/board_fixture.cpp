@@ -13,7 +13,7 @@ BoardFixture::BoardFixture() {
   store.Open(":memory:");
   Engine::Prefs::SetCurrent(&store);
   Engine::Log::Clear();
-  GameController::gameMode = GameMode::CLASSIC;
+  GameController::gameMode() = GameMode::CLASSIC;
   BoardArt::Register();
 
   Engine::ConstructionScope scope(rt);  // fields are set before any creation hook, as in a loaded scene

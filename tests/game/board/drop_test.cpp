@@ -404,11 +404,17 @@ TEST(Drop, ADraggedShapeShowsItsLiftedLookBeforeAnyPreview) {
   EXPECT_TRUE(Outcome(w, d).empty());
 }
 
-TEST(Drop, APressAndReleaseOnATallRestingShapePlacesNothing) {
-  // The top of a standing line rests about a finger's lift below the bottom row: a press there, released
-  // without a move or after a jitter that stays on the shape, must not drop the line on the bottom rows.
-  constexpr int kSquare3 = 95;  // the 3 x 3 square
-  constexpr int kLine4Down = 14;
+// The top of a standing line rests about a finger's lift below the bottom row: a press there, released
+// without a move or after a jitter that stays on the shape, must not drop the line on the bottom rows.
+// One case per shape, each in every slot.
+struct TallShape {
+  const char* name;
+  int id;
+};
+class DropOnTallShape : public testing::TestWithParam<TallShape> {};
+
+TEST_P(DropOnTallShape, APressAndReleaseOnTheRestingShapePlacesNothing) {
+  const int id = GetParam().id;
   struct Press {
     const char* what;
     Engine::Vec2 nudge;  // a move smaller than a drag between the press and the release
@@ -416,35 +422,39 @@ TEST(Drop, APressAndReleaseOnATallRestingShapePlacesNothing) {
   const Press presses[] = {{"released where pressed", {0, 0}},
                            {"a nudge too small to drag", {3, -4}},
                            {"a jitter that drags but stays on the resting shape", {2, -12}}};
-  for (const int id : {kLine5Down, kSquare3, kLine4Down})
-    for (int slot = 0; slot < 3; ++slot)
-      for (const Press& p : presses) {
-        PlayWorld w;
-        ShapeInfo& shape = w.Put(slot, id);
-        w.game.rt.StepFrames(2);
-        const std::vector<int> before = BoardIds(w);
-        // Each block of the resting shape, the top one first, is a place a finger may press.
-        for (const auto& b : shape.ShapeBlocks) {
-          const Engine::Rect r = b.block->ScreenRect();
-          const Engine::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
-          const std::string what = std::string(p.what) + ", shape " + std::to_string(id) + " in slot " +
-                                   std::to_string(slot) + " pressed at " + std::to_string(at.x) + ", " +
-                                   std::to_string(at.y);
-          auto& events = *Engine::EventSystem::Current();
-          events.PointerDown(at);
+  for (int slot = 0; slot < 3; ++slot)
+    for (const Press& p : presses) {
+      PlayWorld w;
+      ShapeInfo& shape = w.Put(slot, id);
+      w.game.rt.StepFrames(2);
+      const std::vector<int> before = BoardIds(w);
+      // Each block of the resting shape, the top one first, is a place a finger may press.
+      for (const auto& b : shape.ShapeBlocks) {
+        const Engine::Rect r = b.block->ScreenRect();
+        const Engine::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+        const std::string what = std::string(p.what) + ", shape " + std::to_string(id) + " in slot " +
+                                 std::to_string(slot) + " pressed at " + std::to_string(at.x) + ", " +
+                                 std::to_string(at.y);
+        auto& events = *Engine::EventSystem::Current();
+        events.PointerDown(at);
+        w.game.rt.StepFrames(1);
+        ASSERT_EQ(w.play().currentShape.get(), &shape) << what << ": the press takes the shape";
+        w.game.Seconds(0.25);  // the lift's flight is over
+        if (p.nudge.x != 0 || p.nudge.y != 0) {
+          events.PointerMove(at + p.nudge);
           w.game.rt.StepFrames(1);
-          ASSERT_EQ(w.play().currentShape.get(), &shape) << what << ": the press takes the shape";
-          w.game.Seconds(0.25);  // the lift's flight is over
-          if (p.nudge.x != 0 || p.nudge.y != 0) {
-            events.PointerMove(at + p.nudge);
-            w.game.rt.StepFrames(1);
-          }
-          EXPECT_TRUE(Preview(w).empty()) << what;
-          events.PointerUp(at + p.nudge);
-          w.game.rt.StepFrames(1);
-          w.game.Seconds(0.4);
-          EXPECT_EQ(BoardIds(w), before) << what << ": no cell changes";
-          EXPECT_EQ(w.spawner().ShapeInSlot(slot), &shape) << what << ": the shape is back in its slot";
         }
+        EXPECT_TRUE(Preview(w).empty()) << what;
+        events.PointerUp(at + p.nudge);
+        w.game.rt.StepFrames(1);
+        w.game.Seconds(0.4);
+        EXPECT_EQ(BoardIds(w), before) << what << ": no cell changes";
+        EXPECT_EQ(w.spawner().ShapeInSlot(slot), &shape) << what << ": the shape is back in its slot";
       }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DropOnTallShape,
+                         testing::Values(TallShape{"Line5Down", kLine5Down}, TallShape{"Square3", 95},
+                                         TallShape{"Line4Down", 14}),
+                         [](const testing::TestParamInfo<TallShape>& info) { return std::string(info.param.name); });

@@ -97,7 +97,7 @@ TEST_F(GameBoardGeneratorTest, SavedRowsAreReadTolerantly) {
 TEST_F(GameBoardGeneratorTest, BombsAreLaidOutOnlyInTheBombModes) {
   const std::string bombs = "<PlacedBombs><Bomb rowID=\"4\" columnID=\"6\" bombCounter=\"7\"/></PlacedBombs>";
   for (GameMode mode : {GameMode::BLAST, GameMode::CLASSIC}) {
-    GameController::gameMode = mode;
+    GameController::gameMode() = mode;
     play->blockGrid.clear();
     generator->DestroyAllBlock();
     store.SetString(PrefKeys::GameProgress(mode), SavedGame(std::vector<std::string>(10, RowOf(10)), GameModeName(mode), bombs));

@@ -200,7 +200,7 @@ TEST(GamePlayMove, TheCrossingCellOfARowAndAColumnIsClearedTwice) {
 
 TEST(GamePlayMove, ClearedLinesAddFiveSecondsEachToTheClockModes) {
   for (GameMode mode : {GameMode::TIMED, GameMode::CLASSIC}) {
-    GameController::gameMode = mode;
+    GameController::gameMode() = mode;
     PlayWorld w;
     Project::Game::Timer& clock = *w.play().timeSlider;
     clock.PauseTimer();  // it ticks in TIMED: only the time the lines add is measured here

@@ -13,7 +13,7 @@ namespace {
 using GameProgressManagerTest = BoardFixture;
 
 TEST_F(GameProgressManagerTest, ReadsEveryElementOfASavedGame) {
-  GameController::gameMode = GameMode::CHALLENGE;
+  GameController::gameMode() = GameMode::CHALLENGE;
   store.SetString("GameProgressCHALLENGE",
                   SavedGame({"1,-1", "-1,2"}, "CHALLENGE",
                             "<PlacedBombs><Bomb rowID=\"1\" columnID=\"0\" bombCounter=\"6\"/>"
@@ -71,7 +71,7 @@ TEST_F(GameProgressManagerTest, AnUnreadableSavedGameIsLoggedOnceReadsAsNoneAndI
       {"an absurd board", GameMode::CLASSIC, SavedGame(std::vector<std::string>(5000, "-1,-1"))},
   };
   for (const auto& c : cases) {
-    GameController::gameMode = c.mode;
+    GameController::gameMode() = c.mode;
     const std::string key = "GameProgress" + GameModeName(c.mode);
     store.SetString(key, c.text);
     Engine::Log::Clear();
@@ -97,7 +97,7 @@ TEST_F(GameProgressManagerTest, LettersInARowAreNotABrokenDocument) {
 }
 
 TEST_F(GameProgressManagerTest, ATutorialTemplateDeletesTheModesBestScoreAndSavedGame) {
-  GameController::gameMode = GameMode::TIMED;
+  GameController::gameMode() = GameMode::TIMED;
   store.SetInt("BestScore_TIMED", 500);
   store.SetInt("BestScore_CLASSIC", 700);
   store.SetString("GameProgressTIMED", SavedGame({"-1"}, "TIMED", "<RemainingTime>5</RemainingTime>"));

@@ -31,7 +31,7 @@ struct ModeGuard {
     std::string problem;
     Scenes::SetStartMode(GameModeName(mode), problem);
   }
-  ~ModeGuard() { GameController::gameMode = GameMode::CLASSIC; }
+  ~ModeGuard() { GameController::gameMode() = GameMode::CLASSIC; }
 };
 
 int LoggedLinesWith(const std::string& text) {
@@ -87,10 +87,10 @@ TEST(GameModes, TheStartModeOptionTakesOnlyAModeName) {
   EXPECT_FALSE(Scenes::SetStartMode("HEXAGON", problem));
   EXPECT_EQ(problem, "no mode named 'HEXAGON'; the modes are CLASSIC, TIMED, BLAST, ADVANCE, CHALLENGE");
   EXPECT_FALSE(Scenes::SetStartMode("timed", problem)) << "names are the enumerators, as in the stored keys";
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode(), GameMode::CLASSIC);
   EXPECT_TRUE(Scenes::SetStartMode("BLAST", problem));
-  EXPECT_EQ(GameController::gameMode, GameMode::BLAST);
-  GameController::gameMode = GameMode::CLASSIC;
+  EXPECT_EQ(GameController::gameMode(), GameMode::BLAST);
+  GameController::gameMode() = GameMode::CLASSIC;
 }
 
 TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {

@@ -37,11 +37,11 @@ const Case kCases[] = {{GameMode::TIMED, Loss::Clock, "TIMED, the clock", "Time'
 
 // A world playing mode from its start; the mode goes back to CLASSIC with the world.
 std::unique_ptr<PlayWorld> Play(GameMode mode) {
-  GameController::gameMode = mode;
+  GameController::gameMode() = mode;
   return std::make_unique<PlayWorld>(3);
 }
 
-std::string Key() { return PrefKeys::GameProgress(GameController::gameMode); }
+std::string Key() { return PrefKeys::GameProgress(GameController::gameMode()); }
 
 // The first cell where the slot's shape fits with its anchor on it.
 std::optional<std::pair<int, int>> Spot(PlayWorld& w, int slot) {

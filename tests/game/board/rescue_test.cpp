@@ -199,7 +199,7 @@ TEST(Rescue, TheCrossRescueLiftsTheCoverThenClearsTheMiddleRowsAndColumnsWithout
 TEST(Rescue, AClockThatRanOutGetsThirtySecondsFromEitherRescueAndRunsAgain) {
   for (const bool cross : {false, true}) {
     PlayWorld w;
-    GameController::gameMode = GameMode::TIMED;
+    GameController::gameMode() = GameMode::TIMED;
     Timer& clock = *w.play().timeSlider;
     FillAll(w);
     clock.SetTime(0);
@@ -494,8 +494,8 @@ TEST(Rescue, BothFreeRescuesComeOnlyAfterAGrantedVideoHasClosed) {
     RescueVideo::Refusal refusal = RescueVideo::Refusal::NoVideo;
     if (c.video == Video::LeftEarly) {
       // The network tells of a video closed before its reward, as it does when the player leaves it.
-      AdManager::Callback closed = std::move(AdManager::OnRewardAdClosed);
-      AdManager::OnRewardAdClosed = nullptr;
+      AdManager::Callback closed = std::move(AdManager::OnRewardAdClosed());
+      AdManager::OnRewardAdClosed() = nullptr;
       ASSERT_TRUE(closed) << c.what;
       closed();
       refusal = RescueVideo::Refusal::LeftEarly;
@@ -522,7 +522,7 @@ TEST(Rescue, APaidRescueAfterTheClockRanOutAddsThirtySecondsAndTheGameGoesOn) {
   } cases[] = {{GameMode::TIMED, true}, {GameMode::TIMED, false}, {GameMode::CHALLENGE, true}, {GameMode::CHALLENGE, false}};
   for (const auto& c : cases) {
     const std::string what = std::string(c.mode == GameMode::TIMED ? "TIMED" : "CHALLENGE") + (c.coins ? " coins" : " reward");
-    GameController::gameMode = c.mode;
+    GameController::gameMode() = c.mode;
     PlayWorld w;
     RunOutTheClock(w);
     Engine::Prefs::Current().SetInt("Coin", 100);

@@ -35,25 +35,25 @@ std::string EmptyRow(int columns) {
 
 class SavedGameTest : public ::testing::Test {
  protected:
-  ~SavedGameTest() override { GameController::gameMode = GameMode::CLASSIC; }
+  ~SavedGameTest() override { GameController::gameMode() = GameMode::CLASSIC; }
 
   // Loads the gameplay scene in mode; its first frame builds the board from the store.
   void Start(GameMode mode) {
-    GameController::gameMode = mode;
-    GameController::modeChosenInMenu = true;  // as a mode picked in the menu, which the launcher keeps
+    GameController::gameMode() = mode;
+    GameController::modeChosenInMenu() = true;  // as a mode picked in the menu, which the launcher keeps
     ASSERT_TRUE(game.Load("MainScene"));
     game.Seconds(0.2);  // the launcher opens the gameplay screen 0.1 s in; its first frame builds the board
   }
   GamePlay& play() const { return GamePlay::Checked(); }
   BlockShapeSpawner& spawner() const { return *BlockShapeSpawner::FindExisting(); }
-  std::string Key() const { return "GameProgress" + GameModeName(GameController::gameMode); }
+  std::string Key() const { return "GameProgress" + GameModeName(GameController::gameMode()); }
 
   // A game in progress: shape 12's three blocks in row 0, a tray with its middle slot empty, rescues
   // and moves used, a bomb and a clock where the mode has them. Then the move scores.
   void PlayTheExampleMove() {
     game.Seconds(1.0);  // the tray has filled
     for (int c = 0; c < 3; ++c) play().CellAt(0, c)->ConvertToFilledBlock(12);
-    if (HasBombs(GameController::gameMode)) play().CellAt(5, 5)->ConvertToBomb(7);
+    if (HasBombs(GameController::gameMode())) play().CellAt(5, 5)->ConvertToBomb(7);
     if (ShapeInfo* middle = spawner().ShapeInSlot(1)) middle->object().Destroy();
     game.rt.StepFrames(1);
     play().TotalRescueDone = 2;

@@ -26,19 +26,22 @@ void FourLineClear(PlayWorld& w) {
 }
 }  // namespace
 
-// Whatever changes the stored balance, the game bar shows it the frame after.
+// Whatever changes the stored balance, the game bar shows it the frame after; a credit of the reward
+// popup is counted up to it one coin at a time instead, within about a second.
 TEST(GameBarCoins, TheCountShowsTheStoredBalanceTheFrameAfterEveryChange) {
   struct Case {
     const char* what;
     int before;
     int after;
     std::function<void(PlayWorld&)> change;
+    bool countsUp;
   };
   const std::vector<Case> cases = {
-      {"a four-line clear", 7, 57, FourLineClear},
-      {"the gift video's reward", 7, 57, [](PlayWorld&) { PopupCoin::Checked().SetCoin("CountDown", 50); }},
-      {"the free coins", 0, 50, [](PlayWorld&) { PopupCoin::Checked().SetCoin("FreeCoin", 50); }},
-      {"a write from elsewhere", 120, 3, [](PlayWorld&) { Engine::Prefs::Current().SetInt(PrefKeys::Coin, 3); }},
+      {"a four-line clear", 7, 57, FourLineClear, true},
+      {"the gift video's reward", 7, 57, [](PlayWorld&) { PopupCoin::Checked().SetCoin("CountDown", 50); }, true},
+      {"the free coins", 0, 50, [](PlayWorld&) { PopupCoin::Checked().SetCoin("FreeCoin", 50); }, true},
+      {"a write from elsewhere", 120, 3, [](PlayWorld&) { Engine::Prefs::Current().SetInt(PrefKeys::Coin, 3); },
+       false},
   };
   for (const Case& c : cases) {
     PlayWorld w;
@@ -50,6 +53,10 @@ TEST(GameBarCoins, TheCountShowsTheStoredBalanceTheFrameAfterEveryChange) {
     c.change(w);
     EXPECT_EQ(StoredCoins(), c.after) << c.what;
     w.game.rt.StepFrames(1);
+    if (c.countsUp) {
+      EXPECT_EQ(count->text, std::to_string(c.before + 1)) << c.what << ": the count-up's first coin";
+      w.game.Seconds(PopupCoin::kCountSeconds + 0.05);
+    }
     EXPECT_EQ(count->text, std::to_string(c.after)) << c.what;
   }
 }

@@ -113,7 +113,7 @@ TEST(LeaderboardClient, AFetchOfThreeUsersReplacesTheListAndStoresThePlayersName
   EXPECT_EQ(client.leaderBoardData.player.score, 500);
   EXPECT_EQ(w.prefs().GetString("playerName", ""), "Ann B");
   EXPECT_EQ(w.prefs().GetInt("avatarID", 0), 6);
-  EXPECT_EQ(GlobalInternet::score, 500);
+  EXPECT_EQ(GlobalInternet::score(), 500);
   EXPECT_EQ(w.Forms(kTop).back(), QueryForm("12"));
 }
 

@@ -43,12 +43,12 @@ Engine::Object* FindActive(Engine::Object& root, const std::string& name) {
 class InGameMenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
     ASSERT_TRUE(game.Load("MainScene"));
     game.Seconds(1);
   }
   void TearDown() override {
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
     Engine::Application::ClearQuitRequest();
     Engine::Application::SetOnlineOverride(std::nullopt);
   }
@@ -79,7 +79,7 @@ class PauseClockTest : public InGameMenusTest, public ::testing::WithParamInterf
 
 TEST_P(PauseClockTest, PauseStopsTheClockOfTheClockModesOnlyAndResumeLetsItGoOn) {
   const PauseCase c = GetParam();
-  GameController::gameMode = c.mode;
+  GameController::gameMode() = c.mode;
   Timer& clock = Clock();
   clock.ResumeTimer();
   clock.SetTime(42);
@@ -149,7 +149,7 @@ TEST_P(ModeChoiceTest, AModeChosenFromThePausePopupStartsAGameOfThatMode) {
   EXPECT_EQ(Stack(), (Names{"GamePlay", "Paused", "SelectMode"}));
 
   Click(GetParam().button);
-  EXPECT_EQ(GameController::gameMode, GetParam().mode);
+  EXPECT_EQ(GameController::gameMode(), GetParam().mode);
   EXPECT_EQ(Stack(), (Names{"GamePlay"}));
   EXPECT_FALSE(oldGame);
 }
@@ -166,7 +166,7 @@ TEST_F(InGameMenusTest, ClosingTheModeChoiceGoesBackToThePausedGame) {
   StackManager::Checked().OnBackButtonPressed();
   game.Seconds(0.5);
   EXPECT_EQ(Stack(), (Names{"GamePlay", "Paused"}));
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode(), GameMode::CLASSIC);
 }
 
 TEST_F(InGameMenusTest, AnInactiveModeIsHiddenAndTheOthersStayWhereTheyWere) {

@@ -59,7 +59,7 @@ const char* EndName(End end) {
 class LostGame {
  public:
   LostGame() {
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
     // No record popup over the game-over screen: the best, stored and as this game began, is out of reach.
     w.game.prefs.SetInt("BestScore_CLASSIC", 99999);
     w.score().bestAtStart = 99999;
@@ -160,7 +160,7 @@ std::string CaseName(const ::testing::TestParamInfo<AfterCase>& info) {
 
 class AfterALostGame : public ::testing::TestWithParam<AfterCase> {
  protected:
-  void TearDown() override { GameController::gameMode = GameMode::CLASSIC; }
+  void TearDown() override { GameController::gameMode() = GameMode::CLASSIC; }
   LostGame g;
 };
 
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, AfterALostGame,
 // A rescue from the game-over screen gives the same game back, with nothing of its end over it.
 class RescueAfterASweepPause : public ::testing::TestWithParam<End> {
  protected:
-  void TearDown() override { GameController::gameMode = GameMode::CLASSIC; }
+  void TearDown() override { GameController::gameMode() = GameMode::CLASSIC; }
   LostGame g;
 };
 

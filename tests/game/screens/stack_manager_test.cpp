@@ -39,7 +39,7 @@ class StackRules : public ::testing::Test {
     game.Seconds(1.0);
     ASSERT_EQ(stack().Names(), Names{"GamePlay"});
   }
-  void TearDown() override { GameController::gameMode = GameMode::CLASSIC; }
+  void TearDown() override { GameController::gameMode() = GameMode::CLASSIC; }
 
   StackManager& stack() { return StackManager::Checked(); }
   Engine::Object* Screen(const char* name) { return game.rt.FindObject(std::string("Canvas/") + name); }
@@ -68,7 +68,7 @@ TEST_F(StackRules, BackOverTheGameOpensThePauseAndBackAgainClosesIt) {
 
 TEST_F(StackRules, BackOnTheGameOverLeavesOneNewLauncherThatStartsAClassicGame) {
   Engine::Object* finished = stack().PeekWindow();
-  GameController::gameMode = GameMode::TIMED;
+  GameController::gameMode() = GameMode::TIMED;
   stack().SpawnUIScreen("GameOver", true);
   ASSERT_EQ(stack().Names(), (Names{"GamePlay", "GameOver"}));
   stack().OnBackButtonPressed();
@@ -76,7 +76,7 @@ TEST_F(StackRules, BackOnTheGameOverLeavesOneNewLauncherThatStartsAClassicGame) 
   EXPECT_EQ(finished->IsDestroyed(), true);
   game.rt.StepFrames(1);
   EXPECT_TRUE(stack().Names().empty()) << "the launcher pops itself on its first frame";
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode(), GameMode::CLASSIC);
   game.Seconds(0.15);
   ASSERT_EQ(stack().Names(), Names{"GamePlay"});
   EXPECT_NE(stack().PeekWindow(), finished);
@@ -204,11 +204,11 @@ TEST_F(StackRules, AModePickedInTheGameStartsThatModeInPlaceOfThePause) {
   stack().OnBackButtonPressed();
   stack().SpawnUIScreen("SelectMode", true);
   ASSERT_EQ(stack().Names(), (Names{"GamePlay", "Paused", "SelectMode"}));
-  GameController::gameMode = GameMode::TIMED;
+  GameController::gameMode() = GameMode::TIMED;
   stack().LoadGamePlayFromModeSelection();
   game.Seconds(0.3);
   EXPECT_EQ(stack().Names(), Names{"GamePlay"});
-  EXPECT_EQ(GameController::gameMode, GameMode::TIMED);
+  EXPECT_EQ(GameController::gameMode(), GameMode::TIMED);
 }
 
 TEST(StackBack, BackOnAnEmptyStackOnlyAsksForTheTouchDelay) {

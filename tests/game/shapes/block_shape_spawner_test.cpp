@@ -71,7 +71,7 @@ TEST(BlockShapeSpawner, ScoreBandsPickTheirLists) {
 TEST(BlockShapeSpawner, TheModePicksTheStartList) {
   for (auto [mode, plus] : {std::pair{GameMode::CLASSIC, false}, {GameMode::TIMED, false}, {GameMode::BLAST, false},
                             {GameMode::ADVANCE, true}, {GameMode::CHALLENGE, true}}) {
-    Project::Game::GameController::gameMode = mode;
+    Project::Game::GameController::gameMode() = mode;
     ShapeWorld w;
     const auto* list = plus ? &Cat().shapeBlockList_Plus() : &Cat().shapeBlockList();
     EXPECT_EQ(w.MakeSpawner().ActiveShapeBlockModule, list) << Project::Game::GameModeName(mode);
@@ -288,7 +288,7 @@ TEST(BlockShapeSpawner, AResumedKeepFilledTrayRefillsItsEmptySlots) {
                                    {GameMode::CHALLENGE, false, true},
                                    {GameMode::BLAST, true, false}};
   for (const Case& c : cases) {
-    Project::Game::GameController::gameMode = c.mode;
+    Project::Game::GameController::gameMode() = c.mode;
     ShapeWorld w;
     w.play->isPlayed = !c.tutorial;
     Engine::Object& board = w.rt.ActiveScene().CreateObject("Board generator");
@@ -345,7 +345,7 @@ TEST(BlockShapeSpawner, RefillPolicyPerMode) {
 }
 
 TEST(BlockShapeSpawner, StartUpRestoresThenBuildsThePoolThenFills) {
-  Project::Game::GameController::gameMode = GameMode::CHALLENGE;
+  Project::Game::GameController::gameMode() = GameMode::CHALLENGE;
   ShapeWorld w;
   Engine::Object& tray = w.rt.ActiveScene().CreateObject("Tray");
   BlockShapeSpawner* s = nullptr;

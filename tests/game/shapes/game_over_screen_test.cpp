@@ -97,7 +97,7 @@ TEST(GameOverScreen, TheRecordPopupOpensOnlyForAScoreAboveTheBestTheGameBeganWit
     if (c.storedBest) prefs.SetInt("BestScore_CLASSIC", *c.storedBest);
     if (c.resumedAt) prefs.SetString("GameProgressCLASSIC", SavedGame(*c.resumedAt));
     PrefKeys::WriteLowerTrue(PrefKeys::NewBestScore, c.beatenBeforeResume);
-    GameController::modeChosenInMenu = true;
+    GameController::modeChosenInMenu() = true;
     ASSERT_TRUE(game.Load("MainScene"));
     game.Seconds(1.0);
     ScoreManager& scores = *ScoreManager::FindExisting();
@@ -124,7 +124,7 @@ TEST(GameOverScreen, TheRecordPopupOpensOnlyForAScoreAboveTheBestTheGameBeganWit
       game.rt.StepFrames(1);
       EXPECT_EQ(NewRecordPopup::FindExisting(), nullptr) << c.what;
     }
-    GameController::gameMode = GameMode::CLASSIC;
+    GameController::gameMode() = GameMode::CLASSIC;
   }
 }
 
@@ -180,7 +180,7 @@ TEST(GameOverScreen, HoldingTheReviewControlHidesThePanelUntilRelease) {
 
 TEST(GameOverScreen, HomeEndsTheFinishedGameAndStartsAClassicOne) {
   PlayWorld w;
-  GameController::gameMode = GameMode::TIMED;
+  GameController::gameMode() = GameMode::TIMED;
   w.score().AddScore(120, false);
   GameOver& over = OpenGameOver(w);
   over.SetLevelScore(120, 10);  // a first game: the record popup is open
@@ -190,7 +190,7 @@ TEST(GameOverScreen, HomeEndsTheFinishedGameAndStartsAClassicOne) {
   w.game.Seconds(0.5);
   EXPECT_EQ(StackManager::Checked().Names(), (Names{"GamePlay"}));
   EXPECT_EQ(NewRecordPopup::FindExisting(), nullptr);  // it went with its screen
-  EXPECT_EQ(GameController::gameMode, GameMode::CLASSIC);
+  EXPECT_EQ(GameController::gameMode(), GameMode::CLASSIC);
   EXPECT_EQ(w.score().Score, 0);
 }
 

@@ -111,14 +111,14 @@ TEST(ScoreManager, TheFloatingPointsAndThePraiseTitleAppearAndLeave) {
 TEST(ScoreManager, TheSpaceAndPShortcutsWorkOnlyInADevelopmentRun) {
   for (bool dev : {false, true}) {
     PlayWorld w;
-    Project::Game::GameController::developmentShortcuts = dev;
+    Project::Game::GameController::developmentShortcuts() = dev;
     Engine::Input::SetKey("space", true);
     Engine::Input::SetKey("p", true);
     w.game.rt.StepFrames(3);
     Engine::Input::SetKey("space", false);
     Engine::Input::SetKey("p", false);
     w.game.rt.StepFrames(1);
-    Project::Game::GameController::developmentShortcuts = false;
+    Project::Game::GameController::developmentShortcuts() = false;
     EXPECT_EQ(w.score().Score, dev ? 3000 : 0) << dev;
     EXPECT_EQ(Engine::Prefs::Current().GetInt("Coin", 0), dev ? 100 : 0) << dev;
   }

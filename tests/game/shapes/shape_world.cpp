@@ -38,7 +38,7 @@ ShapeWorld::ShapeWorld(int rows_, int columns_) : rows(rows_), columns(columns_)
     }
 }
 
-ShapeWorld::~ShapeWorld() { Project::Game::GameController::gameMode = Project::Game::GameMode::CLASSIC; }
+ShapeWorld::~ShapeWorld() { Project::Game::GameController::gameMode() = Project::Game::GameMode::CLASSIC; }
 
 Block& ShapeWorld::Cell(int row, int column) const {
   return *play->blockGrid[static_cast<std::size_t>(row * columns + column)];

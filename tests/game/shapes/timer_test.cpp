@@ -24,7 +24,7 @@ class ClockGame : public ::testing::Test {
     // The set-up shows the clock; its own first frame starts the ticks.
     for (int frame = 0; frame < 120 && !Running(); ++frame) game.rt.StepFrames(1);
   }
-  ~ClockGame() override { GameController::gameMode = GameMode::CLASSIC; }
+  ~ClockGame() override { GameController::gameMode() = GameMode::CLASSIC; }
 
   Timer& clock() const { return *GamePlay::Checked().timeSlider; }
   static bool Running() {

@@ -27,7 +27,7 @@ TEST(TrayRefill, TheBoardTestWaitsForTheShapeAnEmptiedSlotIsStillToGet) {
                {GameMode::CHALLENGE, kLongBar, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(GameModeName(c.mode)) + ", coming shape " + std::to_string(c.coming));
-    GameController::gameMode = c.mode;
+    GameController::gameMode() = c.mode;
     PlayWorld w(3);
     // Every cell is filled but row 0's columns 2 and 3: each single block completes its column.
     for (int r = 0; r < 10; ++r)
