@@ -137,6 +137,7 @@ UiKit::Coins BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   UiKit::Coins label = UiKit::CoinLabel(coins, "CoinPanel", 0);
   ui.coinText = &label.amount;
   ClaimCoinButton& gift = GiftPopup::ChestButton(coins, "FreeAlert", {240, 96}, {}, GiftPopup::kFreeLabel);
+  UiKit::Tag(*gift.claimCoinButton.get(), "txt-free");
   UiKit::OnClick(*gift.claimCoinButton.get(), ui, &GamePlayUI::ClaimCoinButtonClick);
   gift.object().SetActive(false);
   auto& alert = coins.AddComponent<AlertManager>();
