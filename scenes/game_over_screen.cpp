@@ -61,13 +61,14 @@ void CoinOnButton(Engine::Button& button) {
 }
 
 void BuildNumbers(Engine::Object& body, GameOver& over) {
-  UiKit::Label(body, "ScoreLabel", "SCORE", 44, UiKit::kTextDim, {0, 580}, false);
+  UiKit::Tag(UiKit::Label(body, "ScoreLabel", "SCORE", 44, UiKit::kTextDim, {0, 580}, false), "txt-score");
   over.txtScore = &UiKit::Label(body, "ScoreText", "0", 150, UiKit::kText, {0, 480});
   over.txtScore->object().sizeDelta = {760, 170};
 
   Engine::Object& best = UiKit::Node(body, "Best", {600, 80}, {0, 355});
   UiKit::Picture(best, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {56, 49}, {-160, 4});
-  UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0});
+  // Between the crown and the number: a longer word shrinks rather than running into either.
+  UiKit::Tag(UiKit::Label(best, "BestLabel", "BEST", 44, UiKit::kGold, {-65, 0}), "txt-best").object().sizeDelta.x = 130;
   Engine::Text& bestValue = UiKit::Label(best, "BestScoreText", "0", 56, UiKit::kGold, {150, 0});
   bestValue.object().sizeDelta = {260, 80};
   bestValue.alignment = Engine::TextAnchor::MiddleLeft;
@@ -95,8 +96,8 @@ Engine::Button& PaidRescue(Engine::Object& row, const std::string& name, const s
 // The rescues stand in a column, so the caption and the paid row close up when continue is used.
 void BuildRescues(Engine::Object& body, GameOver& over) {
   Engine::LinearLayout& column = UiKit::Column(body, "Rescues", 14, {0, -21});
-  Engine::Button& go = UiKit::PillButton(column.object(), "btn-continue", "CONTINUE", UiKit::Reward(), {640, 160}, {},
-                                         Icon::Play);
+  Engine::Button& go = UiKit::Tag(UiKit::PillButton(column.object(), "btn-continue", "CONTINUE", UiKit::Reward(),
+                                                    {640, 160}, {}, Icon::Play), "txt-continue");
   // The mark says that the continue plays a video first.
   if (Engine::Image* mark = UiKit::ButtonIcon(go)) mark->sprite = RescueArt::VideoMark();
   UiKit::OnClick(go, over, &GameOver::OnRewardedVideoButtonPressed);
@@ -117,7 +118,7 @@ void BuildRescues(Engine::Object& body, GameOver& over) {
 }
 
 void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) {
-  UiKit::OnClick(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -330}, Icon::Restart), over,
+  UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -330}, Icon::Restart), "txt-replay"), over,
           &GameOver::OnReplayButtonPressed);
   Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -495});
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
@@ -129,12 +130,14 @@ void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) 
   review.object().AddComponent<Project::Game::ReviewBoardController>().backdrop = &backdrop;
   // Four icons of 132 with gaps of 90: their centres are 222 apart; the last caption takes two lines.
   const char* captions[] = {"HOME", "MODES", "RANKING", "Hold to see the board"};
+  const char* tags[] = {"txt-home", "txt-modes", "txt-ranking", "txt-hold-to-see-board"};
   for (int i = 0; i < 4; ++i) {
     Engine::Text& caption = UiKit::Label(body, std::string("IconCaption") + std::to_string(i), captions[i], 30,
                                          UiKit::kTextDim, {222.0f * (static_cast<float>(i) - 1.5f), -612}, false);
     caption.object().sizeDelta = {214, 76};
     caption.alignment = Engine::TextAnchor::UpperCenter;
     caption.wrap = true;
+    UiKit::Tag(caption, tags[i]);
   }
 }
 }  // namespace
@@ -147,6 +150,7 @@ Engine::Prefab GameOverScreen::Template() {
             RegisterBoardIcon();
             auto& over = screen.AddComponent<GameOver>();
             UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME OVER", {880, kPanelHeight}, false);
+            UiKit::Tag(popup.title, "txt-game-over");
             over.gameOver = &popup.panel;
             BuildNumbers(popup.body, over);
             BuildRescues(popup.body, over);

@@ -137,6 +137,7 @@ UiKit::Coins BuildBarButtons(Engine::Object& screen, GamePlayUI& ui) {
   UiKit::Coins label = UiKit::CoinLabel(coins, "CoinPanel", 0);
   ui.coinText = &label.amount;
   ClaimCoinButton& gift = GiftPopup::ChestButton(coins, "FreeAlert", {240, 96}, {}, GiftPopup::kFreeLabel);
+  UiKit::Tag(*gift.claimCoinButton.get(), "txt-free");
   UiKit::OnClick(*gift.claimCoinButton.get(), ui, &GamePlayUI::ClaimCoinButtonClick);
   gift.object().SetActive(false);
   auto& alert = coins.AddComponent<AlertManager>();
@@ -282,8 +283,10 @@ PropButton BuildPropButton(Engine::Object& bar, const std::string& name, const s
 void BuildPropBar(Engine::Object& screen) {
   Engine::Object& bar = UiKit::Node(screen, "PropBar", {1080, kPropButton.y}, {0, GamePlayScreen::kPropBarY});
   PropButton rotate = BuildPropButton(bar, "btn-rotate", "ROTATE", Icon::Rotate, CoinPrices::PlaceRotated, -kPropX);
+  UiKit::Tag(rotate.button, "txt-rotate");
   PropButton change =
       BuildPropButton(bar, "btn-change-shapes", "NEW SHAPES", Icon::Shuffle, CoinPrices::ShapeChange, kPropX);
+  UiKit::Tag(change.button, "txt-new-shapes");
   rotate.button.AddListener([] { RotateShapeController::Checked().ActiveRotateMode(); });
   change.button.AddListener([] { RotateShapeController::Checked().DestructToRandomShape(); });
 
@@ -361,7 +364,7 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& score = screen.AddComponent<ScoreManager>();
             score.linesTitle = ScoreArt::Titles();
             score.rankImages = ScoreArt::RankImages();
-            score.bestScoreSprite = Engine::SpriteLibrary::Find(ScoreArt::kNewBest);
+            score.bestScoreSprite = ScoreArt::NewBest();
             BuildScoreBar(screen, score);
             // The generator's first frame must come before the controller's, which builds the board.
             BuildBoard(screen);

@@ -19,6 +19,7 @@ class ApplicationStatus;
 class CoinController;
 class DataTutorialController;
 class GetFromDatabase;
+class LocalizationManager;
 class SocialSdkInit;
 class TimerController;
 class TutorialFingerController;
@@ -54,7 +55,7 @@ class GameRuntime {
       ManagerList<Project::Game::ApplicationStatus, Project::Game::UserCurrentScene, Project::Game::AdManager,
                   Project::Game::SocialSdkInit, Project::Game::GetFromDatabase, Project::Game::TimerController,
                   Project::Game::DataTutorialController, Project::Game::TutorialFingerController,
-                  Project::Game::CoinController, PopupOver>;
+                  Project::Game::CoinController, Project::Game::LocalizationManager, PopupOver>;
 
   /// Places a kept manager on an object of its own name in scene.
   template <class T>

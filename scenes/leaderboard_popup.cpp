@@ -87,7 +87,7 @@ void BuildUserInfo(Engine::Object& body, LeaderBoard& board) {
   Engine::InputField& field = ProfilePopup::NameField(group, "PlayerNameInput", kRowWidth - 200, -100, 0);
   field.object().SetActive(false);
   board.playerNameInput = &field;
-  Engine::Button& ok = UiKit::PrimaryButton(group, "btn-ok", "OK", {170, 100}, {kRowWidth / 2 - 85, 0});
+  Engine::Button& ok = UiKit::Tag(UiKit::PrimaryButton(group, "btn-ok", "OK", {170, 100}, {kRowWidth / 2 - 85, 0}), "txt-ok");
   ok.object().SetActive(false);
   UiKit::OnClick(ok, board, &LeaderBoard::OnButtonOkayPressed);
   board.okBtn = &ok;
@@ -99,9 +99,9 @@ void BuildUserInfo(Engine::Object& body, LeaderBoard& board) {
 void BuildNoConnection(Engine::Object& body, LeaderBoard& board) {
   Engine::Object& message = UiKit::Node(body, "InternetCheck", {800, 400}, {0, 250});
   UiKit::Picture(message, "NoSignal", Engine::SpriteLibrary::Find(LeaderboardArt::kNoSignal), {200, 188}, {0, 240});
-  UiKit::Label(message, "Title", "No connection", 64, UiKit::kText, {0, 60});
-  Engine::Text& hint = UiKit::Label(message, "Hint", "Connect to the internet to see the best players.", 40,
-                                    UiKit::kTextDim, {0, -40}, false);
+  UiKit::Tag(UiKit::Label(message, "Title", "No connection", 64, UiKit::kText, {0, 60}), "txt-no-connection");
+  Engine::Text& hint = UiKit::Tag(UiKit::Label(message, "Hint", "Connect to the internet to see the best players.", 40,
+                                               UiKit::kTextDim, {0, -40}, false), "txt-connect-to-see-players");
   hint.wrap = true;
   hint.object().sizeDelta = {760, 120};
   message.SetActive(false);
@@ -114,15 +114,15 @@ void BuildButtons(Engine::Object& body, LeaderBoard& board) {
   Engine::Object& group = UiKit::Node(body, "ButtonGroup", {kRowWidth, 120}, {0, -630});
   board.groupButtonRect = &group;
   const float menuAt = -LeaderBoard::kMenuShift / 2, endAt = -LeaderBoard::kGameEndShift / 2;
-  Engine::Button& close = UiKit::SecondaryButton(group, "btn-close", "CLOSE", {360, 120}, {menuAt, 0}, Icon::Close);
+  Engine::Button& close = UiKit::Tag(UiKit::SecondaryButton(group, "btn-close", "CLOSE", {360, 120}, {menuAt, 0}, Icon::Close), "txt-close");
   UiKit::OnClick(close, board, &LeaderBoard::OnCloseButtonPressed);
   board.closeBtn = &close;
 
   Engine::Object& review = UiKit::Node(group, "ReviewOffer", {340, 120}, {endAt - 180, 0});
-  Engine::Button& rate = UiKit::PillButton(review, "btn-rate-us", "RATE US", UiKit::Reward(), {340, 120}, {}, Icon::Trophy);
+  Engine::Button& rate = UiKit::Tag(UiKit::PillButton(review, "btn-rate-us", "RATE US", UiKit::Reward(), {340, 120}, {}, Icon::Trophy), "txt-rate-us");
   UiKit::OnClick(rate, rate.object().AddComponent<OptionPanel>(), &OptionPanel::OnRateButtonPressed);
   board.reviewObject = &review;
-  Engine::Button& restart = UiKit::PrimaryButton(group, "btn-restart", "REPLAY", {340, 120}, {endAt + 180, 0}, Icon::Restart);
+  Engine::Button& restart = UiKit::Tag(UiKit::PrimaryButton(group, "btn-restart", "REPLAY", {340, 120}, {endAt + 180, 0}, Icon::Restart), "txt-replay");
   UiKit::OnClick(restart, board, &LeaderBoard::OnRestartButtonPressed);
   board.restartBtn = &restart;
 }
@@ -140,6 +140,7 @@ Engine::Prefab LeaderboardPopup::Template() {
             UiKit::RegisterArt();
             ProfileArt::Register();
             UiKit::Popup popup = UiKit::PopupPanel(screen, "LEADERBOARD", kPanel, false);
+            UiKit::Tag(popup.title, "txt-leaderboard");
             popup.panel.localPosition.y = kPanelY;
             auto& board = screen.AddComponent<LeaderBoard>();
             SetArt(board);
@@ -148,6 +149,8 @@ Engine::Prefab LeaderboardPopup::Template() {
             holder.localScale = {0.22f, 0.22f, 1};
             board.armorialImageObj = &UiKit::Picture(holder, "Armorial", nullptr, {LeaderBoard::kBadgeWidth,
                                                                                     LeaderBoard::kBadgeHeight});
+            // The title keeps clear of the badge (and, symmetric, of the other end).
+            popup.title.object().sizeDelta.x = kPanel.x - 2 * (110 + LeaderBoard::kBadgeWidth * 0.22f / 2 + 10);
             BuildList(popup.body, board);
             BuildUserInfo(popup.body, board);
             BuildNoConnection(popup.body, board);

@@ -79,7 +79,7 @@ void LoadingLayout::Build(Engine::Scene& scene) {
   bar.fillMethod = Engine::FillMethod::Horizontal;
   bar.fillAmount = 0;
   Engine::Text& percent = UiKit::Label(canvas, "ProgressText", "0%", 56, UiKit::kText, {0, -400});
-  UiKit::Label(canvas, "LoadingText", "Loading", 44, UiKit::kTextDim, {0, -210}, false);
+  UiKit::Tag(UiKit::Label(canvas, "LoadingText", "Loading", 44, UiKit::kTextDim, {0, -210}, false), "txt-loading");
 
   auto& load = canvas.AddComponent<Project::Game::LoadScene>();
   load.sceneID = 2;  // "Main Menu" in the build list

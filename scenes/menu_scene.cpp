@@ -18,6 +18,7 @@
 #include "game/foundation/pref_keys.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/focus_no_call.h"
+#include "game/screens/localized_text.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/open_button_controller.h"
 #include "game/screens/stack_manager.h"
@@ -65,12 +66,14 @@ void BuildTitle(Engine::Object& canvas) {
   value.object().sizeDelta.x = 400;
   value.alignment = Engine::TextAnchor::MiddleLeft;
   value.object().localPosition.x = 80;
+  UiKit::Tag(value, "txt-best-score").object().GetComponent<LocalizedText>()->replacers = {{"{0}", std::to_string(score)}};
 }
 
 void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& shared) {
   Engine::LinearLayout& column = UiKit::Column(canvas, "MainButtons", 44, {0, -230});
-  UiKit::OnClick(UiKit::PrimaryButton(column.object(), "btn-play", "PLAY", {640, 190}, {}, Icon::Play), menu, &MainMenu::PlayGame);
-  UiKit::OnClick(UiKit::SecondaryButton(column.object(), "btn-modes", "MODES", {640, 150}, {}, Icon::Modes), menu,
+  UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(column.object(), "btn-play", "PLAY", {640, 190}, {}, Icon::Play), "txt-play"),
+                 menu, &MainMenu::PlayGame);
+  UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(column.object(), "btn-modes", "MODES", {640, 150}, {}, Icon::Modes), "txt-modes"), menu,
           &MainMenu::OpenModes);
 
   Engine::LinearLayout& icons = UiKit::Row(canvas, "IconButtons", 64, {0, -580});
@@ -81,17 +84,17 @@ void BuildButtons(Engine::Object& canvas, MainMenu& menu, OpenButtonController& 
   // The store and web links send the player out of the game: coming back runs no focus handler. They sit
   // clear of the banner advert at the bottom of the screen.
   Engine::LinearLayout& links = UiKit::Row(canvas, "Links", 28, {0, -730});
-  auto link = [&](const char* name, const char* label) -> Engine::Button& {
-    Engine::Button& b = UiKit::SecondaryButton(links.object(), name, label, {300, 96});
+  auto link = [&](const char* name, const char* label, const char* tag) -> Engine::Button& {
+    Engine::Button& b = UiKit::Tag(UiKit::SecondaryButton(links.object(), name, label, {300, 96}), tag);
     auto& focus = b.object().AddComponent<FocusNoCall>();
     b.AddListener([ref = Engine::Ref<FocusNoCall>(&focus)] {
       if (FocusNoCall* f = ref.get()) f->NoFocusEventCall();
     });
     return b;
   };
-  UiKit::OnClick(link("btn-rate", "RATE"), menu, &MainMenu::Rate);
-  UiKit::OnClick(link("btn-more", "MORE"), menu, &MainMenu::More);
-  UiKit::OnClick(link("btn-privacy", "PRIVACY"), shared, &OpenButtonController::OnPrivacyPolicyClick);
+  UiKit::OnClick(link("btn-rate", "RATE", "txt-rate"), menu, &MainMenu::Rate);
+  UiKit::OnClick(link("btn-more", "MORE", "txt-more"), menu, &MainMenu::More);
+  UiKit::OnClick(link("btn-privacy", "PRIVACY", "txt-privacy"), shared, &OpenButtonController::OnPrivacyPolicyClick);
 }
 }  // namespace
 

@@ -16,12 +16,13 @@ Engine::Prefab NewRecordScreen::Template() {
             popup.sizeDelta = {1080, 1920};
             auto& record = popup.AddComponent<Project::Game::NewRecordPopup>();
             UiKit::Popup kit = UiKit::PopupPanel(popup, "NEW RECORD!", {780, 760}, false);
+            UiKit::Tag(kit.title, "txt-new-record");
             kit.title.color = UiKit::kGold;
             UiKit::Picture(kit.body, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {150, 131},
                            {0, 170});
             record.newRecordScore = &UiKit::Label(kit.body, "ScoreText", "0", 140, UiKit::kText, {0, 10});
             record.newRecordScore->object().sizeDelta = {700, 160};
-            UiKit::PrimaryButton(kit.body, "btn-close", "GREAT!", {420, 140}, {0, -180})
+            UiKit::Tag(UiKit::PrimaryButton(kit.body, "btn-close", "GREAT!", {420, 140}, {0, -180}), "txt-great")
                 .AddListener([ref = Engine::Ref<Project::Game::NewRecordPopup>(&record)] {
                   if (auto* r = ref.get()) r->OnCloseButtonPressed();
                 });

@@ -48,16 +48,17 @@ void BuildSwitches(Engine::Object& body, float y) {
 Engine::Prefab PausedPopup::Template() {
   return {"Paused", [](Engine::Object& screen) {
             UiKit::Popup popup = UiKit::PopupPanel(screen, "PAUSED", {820, 1240});
+            UiKit::Tag(popup.title, "txt-paused");
             auto& paused = screen.AddComponent<PausedScreen>();
             Engine::LinearLayout& column = UiKit::Column(popup.body, "Buttons", 30, {0, 150});
             Engine::Object& buttons = column.object();
-            UiKit::OnClick(UiKit::PrimaryButton(buttons, "btn-resume", "RESUME", {}, {}, Icon::Play), paused,
+            UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(buttons, "btn-resume", "RESUME", {}, {}, Icon::Play), "txt-resume"), paused,
                     &PausedScreen::OnCloseButtonPressed);
-            UiKit::OnClick(UiKit::SecondaryButton(buttons, "btn-restart", "RESTART", {}, {}, Icon::Restart), paused,
+            UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(buttons, "btn-restart", "RESTART", {}, {}, Icon::Restart), "txt-restart"), paused,
                     &PausedScreen::OnResetButtonPressed);
-            UiKit::OnClick(UiKit::SecondaryButton(buttons, "btn-modes", "MODES", {}, {}, Icon::Modes), paused,
+            UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(buttons, "btn-modes", "MODES", {}, {}, Icon::Modes), "txt-modes"), paused,
                     &PausedScreen::OnModesButtonPressed);
-            UiKit::OnClick(UiKit::PillButton(buttons, "btn-home", "HOME", UiKit::Danger(), {}, {}, Icon::Home), paused,
+            UiKit::OnClick(UiKit::Tag(UiKit::PillButton(buttons, "btn-home", "HOME", UiKit::Danger(), {}, {}, Icon::Home), "txt-home"), paused,
                     &PausedScreen::OnHomeButtonPressed);
             column.Layout();
             BuildSwitches(popup.body, -330);
@@ -67,6 +68,7 @@ Engine::Prefab PausedPopup::Template() {
                                               {0, -470}, false);
             link.object().sizeDelta.x = 420;
             link.raycastTarget = true;
+            UiKit::Tag(link, "txt-privacy-policy");
             UiKit::OnClick(link.object().AddComponent<Engine::Button>(), paused, &PausedScreen::OnPrivacyButtonPressed);
           }};
 }

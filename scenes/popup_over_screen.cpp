@@ -23,10 +23,12 @@ Engine::Prefab PopupOverScreen::Template() {
             root.AddComponent<Engine::Canvas>().sortingOrder = 8;
             auto& popup = root.AddComponent<PopupOver>();
             UiKit::Popup kit = UiKit::PopupPanel(root, "KEEP PLAYING?", {820, 800}, false);
+            UiKit::Tag(kit.title, "txt-keep-playing");
             UiKit::OnClick(UiKit::IconButton(kit.panel, "btn-close", Icon::Close, 104, {820 / 2 - 34, 800 / 2 - 30}, UiKit::Danger()),
                     popup, &PopupOver::OnCloseButtonPressed);
-            UiKit::Label(kit.body, "InfoText", "Clear the middle of the board", 40, UiKit::kTextDim, {0, 210}, false);
-            UiKit::Label(kit.body, "BalanceLabel", "YOUR COINS", 36, UiKit::kTextDim, {0, 130}, false);
+            UiKit::Tag(UiKit::Label(kit.body, "InfoText", "Clear the middle of the board", 40, UiKit::kTextDim, {0, 210}, false),
+                       "txt-clear-middle-board");
+            UiKit::Tag(UiKit::Label(kit.body, "BalanceLabel", "YOUR COINS", 36, UiKit::kTextDim, {0, 130}, false), "txt-your-coins");
             popup.coinText = &UiKit::CoinLabel(kit.body, "Balance", 0, {0, 55}, 84).amount;
             Engine::Button& pay = UiKit::PillButton(kit.body, "btn-pay-coins", "100", UiKit::Reward(), {560, 150}, {0, -105});
             if (Engine::Text* label = UiKit::ButtonLabel(pay); label && label->object().parent()) {
@@ -41,8 +43,9 @@ Engine::Prefab PopupOverScreen::Template() {
                                                 {0, -215}, false);
             reason.object().sizeDelta = {740, 40};
             popup.txtPayReason = &reason;
-            Engine::Text& notice = UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44, Project::Game::Palette::kAlert,
-                                                {0, -275});
+            Engine::Text& notice = UiKit::Tag(UiKit::Label(kit.body, "NeedCoin", "Not enough coins", 44,
+                                                           Project::Game::Palette::kAlert, {0, -275}),
+                                              "txt-not-enough-coins");
             popup.needCoin = &notice.object();
           }};
 }

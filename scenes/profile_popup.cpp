@@ -93,7 +93,7 @@ void BuildRank(Engine::Object& body, LoadDataUser& data) {
   rank.object().sizeDelta = {520, 76};
   rank.alignment = Engine::TextAnchor::MiddleLeft;
   data.userRankName = &rank;
-  UiKit::Label(body, "BestLabel", "BEST", 36, UiKit::kTextDim, {-140, 285}, false).object().sizeDelta = {120, 50};
+  UiKit::Tag(UiKit::Label(body, "BestLabel", "BEST", 36, UiKit::kTextDim, {-140, 285}, false), "txt-best").object().sizeDelta = {120, 50};
   Engine::Text& best = UiKit::Label(body, "BestScoreText", "0", 44, UiKit::kText, {150, 285});
   best.object().sizeDelta = {460, 60};
   best.alignment = Engine::TextAnchor::MiddleLeft;
@@ -118,7 +118,7 @@ void BuildRank(Engine::Object& body, LoadDataUser& data) {
 }
 
 void BuildGrid(Engine::Object& body, UserPopup& popup) {
-  UiKit::Label(body, "ChooseLabel", "CHOOSE YOUR AVATAR", 38, UiKit::kTextDim, {0, 105}, false);
+  UiKit::Tag(UiKit::Label(body, "ChooseLabel", "CHOOSE YOUR AVATAR", 38, UiKit::kTextDim, {0, 105}, false), "txt-choose-avatar");
   const float width = kColumns * kCell + (kColumns - 1) * 24, height = 3 * kCell + 2 * 24;
   Engine::Object& content = UiKit::Node(body, "Avatars", {width, height}, {0, 50 - height / 2});
   auto& grid = content.AddComponent<Engine::GridLayout>();
@@ -146,7 +146,7 @@ void BuildName(Engine::Object& body, LoadDataUser& data, UserPopup& popup) {
 }
 
 void BuildVersion(Engine::Object& body) {
-  Engine::Text& caption = UiKit::Label(body, "VersionLabel", "Version", 30, UiKit::kTextDim, {-106, -660}, false);
+  Engine::Text& caption = UiKit::Tag(UiKit::Label(body, "VersionLabel", "Version", 30, UiKit::kTextDim, {-106, -660}, false), "txt-version");
   caption.object().sizeDelta.x = 200;
   caption.alignment = Engine::TextAnchor::MiddleRight;
   Engine::Text& version = UiKit::Label(body, "VersionText", "", 30, UiKit::kTextDim, {106, -660}, false);
@@ -164,7 +164,7 @@ Engine::InputField& ProfilePopup::NameField(Engine::Object& parent, const char* 
   Engine::Text& text = UiKit::Label(root, "Text", "", 46, UiKit::kText, {}, false);
   text.object().sizeDelta = {width - 60, 80};
   text.alignment = Engine::TextAnchor::MiddleLeft;
-  Engine::Text& hint = UiKit::Label(root, "Placeholder", "Type a new name", 42, Color::Hex(0x6b7091), {}, false);
+  Engine::Text& hint = UiKit::Tag(UiKit::Label(root, "Placeholder", "Type a new name", 42, Color::Hex(0x6b7091), {}, false), "txt-type-new-name");
   hint.object().sizeDelta = {width - 60, 80};
   hint.alignment = Engine::TextAnchor::MiddleLeft;
   // The text cursor: a thin bar after the last character while the field is being typed in.
@@ -191,6 +191,7 @@ void ProfilePopup::Build(Engine::Scene& scene, Engine::Object& canvas) {
   Engine::Object& screen = UiKit::Node(canvas, kName, {0, 0});
   screen.SetActive(false);
   UiKit::Popup popup = UiKit::PopupPanel(screen, "PROFILE", {920, 1640});
+  UiKit::Tag(popup.title, "txt-profile");
   popup.panel.localPosition.y = 70;  // clear of the banner advert at the bottom
   popup.animation.DestroyOnRemove = false;
   BuildIdentity(popup.body, data);

@@ -14,11 +14,12 @@ Engine::Prefab QuitConfirmPopup::Template() {
   return {"Quit-Confirm-Game", [](Engine::Object& screen) {
             // No close button: "stay" is the way back, besides the back key.
             UiKit::Popup popup = UiKit::PopupPanel(screen, "QUIT GAME?", {820, 560}, false);
+            UiKit::Tag(popup.title, "txt-quit-game");
             auto& quit = screen.AddComponent<QuitconfirmGame>();
-            UiKit::Label(popup.body, "Message", "Come back soon!", 46, UiKit::kTextDim, {0, 110}, false);
-            UiKit::OnClick(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -80}), quit,
+            UiKit::Tag(UiKit::Label(popup.body, "Message", "Come back soon!", 46, UiKit::kTextDim, {0, 110}, false), "txt-come-back-soon");
+            UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(popup.body, "btn-stay", "STAY", {330, 150}, {-175, -80}), "txt-stay"), quit,
                     &QuitconfirmGame::OnStayButtonPressed);
-            UiKit::OnClick(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -80}), quit,
+            UiKit::OnClick(UiKit::Tag(UiKit::PillButton(popup.body, "btn-quit", "QUIT", UiKit::Danger(), {330, 150}, {175, -80}), "txt-quit"), quit,
                     &QuitconfirmGame::OnQuitButtonPressed);
           }};
 }

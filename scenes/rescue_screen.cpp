@@ -21,7 +21,7 @@ namespace {
 using Project::Game::Rescue;
 
 void BuildBalance(Engine::Object& body) {
-  UiKit::Label(body, "BalanceLabel", "REWARD COINS", 36, UiKit::kTextDim, {0, 150}, false);
+  UiKit::Tag(UiKit::Label(body, "BalanceLabel", "REWARD COINS", 36, UiKit::kTextDim, {0, 150}, false), "txt-reward-coins");
   UiKit::Coins coins = UiKit::CoinLabel(body, "Balance", 0, {0, 75}, 84);
   coins.amount.text = "";
   auto& label = coins.root.AddComponent<Project::Game::CoinBalance>();
@@ -41,8 +41,11 @@ Engine::Prefab RescueScreen::Template() {
             auto& rescue = screen.AddComponent<Rescue>();
             // The close button runs the stack's back handler, which discards the rescue of a "Rescue" top.
             UiKit::Popup popup = UiKit::PopupPanel(screen, "RESCUE", {820, 1000});
-            rescue.txtRescueReason = &UiKit::Label(popup.body, "ReasonText", "No more moves", 48, UiKit::kText, {0, 270}, false);
-            UiKit::Label(popup.body, "InfoText", "Clear the middle of the board", 38, UiKit::kTextDim, {0, 212}, false);
+            UiKit::Tag(popup.title, "txt-rescue");
+            rescue.txtRescueReason = &UiKit::Tag(
+                UiKit::Label(popup.body, "ReasonText", "No more moves", 48, UiKit::kText, {0, 270}, false), "txt-no-more-moves");
+            UiKit::Tag(UiKit::Label(popup.body, "InfoText", "Clear the middle of the board", 38, UiKit::kTextDim, {0, 212}, false),
+                       "txt-clear-middle-board");
             BuildBalance(popup.body);
             Engine::Button& pay = UiKit::PillButton(popup.body, "btn-pay-reward", "200", UiKit::Reward(), {560, 150}, {0, -60});
             if (Engine::Text* label = UiKit::ButtonLabel(pay); label && label->object().parent()) {
@@ -54,8 +57,8 @@ Engine::Prefab RescueScreen::Template() {
             UiKit::OnClick(pay, rescue, &Rescue::OnRescueUsingCoins);
             rescue.btnPay = &pay;
             rescue.txtPayReason = &Notice(popup.body, "PayReason", {0, -165});
-            Engine::Button& video = UiKit::SecondaryButton(popup.body, "btn-watch-video", "FREE RESCUE", {560, 140},
-                                                           {0, -265}, Icon::Play);
+            Engine::Button& video = UiKit::Tag(UiKit::SecondaryButton(popup.body, "btn-watch-video", "FREE RESCUE",
+                                                                      {560, 140}, {0, -265}, Icon::Play), "txt-free-rescue");
             // The mark says that the free rescue plays a video first.
             if (Engine::Image* mark = UiKit::ButtonIcon(video)) mark->sprite = RescueArt::VideoMark();
             UiKit::OnClick(video, rescue, &Rescue::OnRescueUsingWatchVideo);

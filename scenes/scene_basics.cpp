@@ -18,6 +18,7 @@
 #include "game/screens/application_status.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
+#include "game/screens/localization_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
 #include "scenes/game_runtime.h"
@@ -35,6 +36,8 @@ void SceneBasics::KeptManagers(Engine::Scene& scene) {
   GameRuntime::PlaceKept<TimerController>(scene);
   KeptAdManager(scene);
   GameRuntime::PlaceKept<SocialSdkInit>(scene);
+  // Its flags are painted when the language screen is first built (SelectLanguagePopup), not at every start.
+  GameRuntime::PlaceKept<LocalizationManager>(scene).LanguageList = LocalizationManager::DefaultLanguages();
 }
 
 void SceneBasics::LeaderboardClients(Engine::Scene& scene) {
@@ -77,7 +80,7 @@ void SceneBasics::AdsCover(Engine::Scene& scene, Project::Game::AdsPanel& panel)
   Engine::Object& cover = UiKit::Node(layer, "AdsPanel", {1080, 1920});
   cover.AddComponent<Engine::Image>().color = UiKit::kBackdrop;  // takes the touches meant for the game
   UiKit::Picture(cover, "Plate", Engine::SpriteLibrary::Find(SceneArt::kPanel), {620, 150});
-  UiKit::Label(cover, "Text", "Loading advert...", 52, UiKit::kTextDim);
+  UiKit::Tag(UiKit::Label(cover, "Text", "Loading advert...", 52, UiKit::kTextDim), "txt-loading-advert");
   cover.SetActive(false);
   panel.adsPanel = &cover;
 }

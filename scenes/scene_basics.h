@@ -1,8 +1,8 @@
 #pragma once
 // SceneBasics: what every scene of the game starts with: the run-long managers (application status,
-// where the player came from, the ad manager, the social SDK), the outside services' start-up, the screen
-// canvas with the night background, and the managers of a
-// scene that opens screens (game controller, screen stack, input gate).
+// where the player came from, the ad manager, the social SDK, the language texts), the outside
+// services' start-up, the screen canvas with the night background, and the managers of a scene that
+// opens screens (game controller, screen stack, input gate).
 namespace Engine {
 class Object;
 class Scene;

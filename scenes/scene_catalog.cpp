@@ -6,6 +6,7 @@
 #include "game/screens/game_controller.h"
 #include "game/leaderboard/leaderboard_automation.h"
 #include "game/screens/game_state_report.h"
+#include "game/screens/localization_automation.h"
 #include "game/screens/place_command.h"
 #include "game/shapes/game_over.h"
 #include "game/shapes/popup_over.h"
@@ -23,6 +24,7 @@
 #include "services/analytics/analytics_automation.h"
 #include "scenes/paused_popup.h"
 #include "scenes/quit_confirm_popup.h"
+#include "scenes/select_language_popup.h"
 #include "scenes/select_mode_popup.h"
 #include "scenes/settings_popup.h"
 #include "scenes/new_record_screen.h"
@@ -52,6 +54,7 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(PausedPopup::kPath, PausedPopup::Template());
   Engine::Prefabs::Register(SettingsPopup::kPath, SettingsPopup::Template());
   Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
+  Engine::Prefabs::Register(SelectLanguagePopup::kPath, SelectLanguagePopup::Template());
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
   Engine::Prefabs::Register(NativeAdPanel::kPath, NativeAdPanel::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
@@ -68,6 +71,7 @@ void RegisterAutomation() {
   Services::AnalyticsAutomation::Register();
   Services::AdsCommands::Register();
   Project::Game::LeaderboardAutomation::Register();
+  Project::Game::LocalizationAutomation::Register();
 }
 
 void SetAdFillRate(double rate) {

@@ -31,6 +31,7 @@ constexpr float kRowHeight = 200;
 Engine::Prefab SelectModePopup::Template() {
   return {"SelectMode", [](Engine::Object& screen) {
             UiKit::Popup popup = UiKit::PopupPanel(screen, "GAME MODES", {820, 1250});
+            UiKit::Tag(popup.title, "txt-game-modes");
             auto& select = screen.AddComponent<SelectMode>();
             // Fixed rows, so that hiding a mode leaves the others where they are.
             Engine::Object& content = UiKit::Node(popup.body, "MainContent", {740, 5 * kRowHeight}, {0, -15});
@@ -41,9 +42,11 @@ Engine::Prefab SelectModePopup::Template() {
               Engine::Button& button =
                   UiKit::PillButton(content, SelectMode::ButtonName(m.mode), m.label,
                                     current ? UiKit::Primary() : UiKit::Secondary(), {600, 130}, {0, y + 24});
+              UiKit::Tag(button, SelectMode::ModeTag(m.mode));
               Engine::Text& hint =
                   UiKit::Label(button.object(), "Hint", SelectMode::ModeHint(m.mode), 32, UiKit::kTextDim, {0, -88}, false);
               hint.object().sizeDelta.x = 740;
+              UiKit::Tag(hint, SelectMode::ModeTag(m.mode) + "-hint");
               button.AddListener([ref = Engine::Ref<SelectMode>(&select), action = m.action] {
                 if (SelectMode* s = ref.get()) (s->*action)();
               });

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/linear_layout.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/screens/audio_switch.h"
 #include "game/screens/option_panel.h"
@@ -14,7 +15,10 @@ namespace Scenes {
 namespace {
 using namespace Project::Game;
 
-void BindSwitch(Engine::Toggle& toggle, AudioSwitch::Kind kind) {
+void BindSwitch(Engine::Toggle& toggle, AudioSwitch::Kind kind, const char* tag) {
+  if (Engine::Object* row = toggle.object().parent())
+    if (Engine::Object* label = row->Find("Label"))
+      if (auto* text = label->GetComponent<Engine::Text>()) UiKit::Tag(*text, tag);
   auto& binding = toggle.object().AddComponent<AudioSwitch>();
   binding.kind = kind;
   binding.toggle = &toggle;
@@ -23,24 +27,28 @@ void BindSwitch(Engine::Toggle& toggle, AudioSwitch::Kind kind) {
 
 Engine::Prefab SettingsPopup::Template() {
   return {"Settings", [](Engine::Object& screen) {
-            UiKit::Popup popup = UiKit::PopupPanel(screen, "SETTINGS", {820, 1060});
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "SETTINGS", {820, 1220});
+            UiKit::Tag(popup.title, "txt-settings");
             auto& settings = screen.AddComponent<Settings>();
             auto& options = screen.AddComponent<OptionPanel>();
             const float width = 640;
-            BindSwitch(UiKit::SwitchRow(popup.body, "switch-sound", "Sound", true, width, {0, 320}),
-                       AudioSwitch::Kind::Sound);
-            BindSwitch(UiKit::SwitchRow(popup.body, "switch-music", "Music", true, width, {0, 200}),
-                       AudioSwitch::Kind::Music);
-            UiKit::Picture(popup.body, "Rule", nullptr, {width, 3}, {0, 110}, Engine::Color::Hex(0x4a5290, 0.8f));
+            BindSwitch(UiKit::SwitchRow(popup.body, "switch-sound", "Sound", true, width, {0, 400}),
+                       AudioSwitch::Kind::Sound, "txt-sound");
+            BindSwitch(UiKit::SwitchRow(popup.body, "switch-music", "Music", true, width, {0, 280}),
+                       AudioSwitch::Kind::Music, "txt-music");
+            UiKit::Picture(popup.body, "Rule", nullptr, {width, 3}, {0, 190}, Engine::Color::Hex(0x4a5290, 0.8f));
 
-            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 24, {0, -175});
+            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 24, {0, -130});
             Engine::Object& links = column.object();
             const Engine::Vec2 size{560, 130};
-            UiKit::OnClick(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), options,
+            UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(links, "btn-language", "LANGUAGE", size), "txt-language"),
+                           settings, &Settings::OnSelectLanguageButtonPressed);
+            UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), "txt-rate-us"), options,
                     &OptionPanel::OnRateButtonPressed);
-            UiKit::OnClick(UiKit::SecondaryButton(links, "btn-more-games", "MORE GAMES", size), settings,
+            UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(links, "btn-more-games", "MORE GAMES", size), "txt-more-games"), settings,
                     &Settings::OnRateButtonPressed);
-            UiKit::OnClick(UiKit::SecondaryButton(links, "btn-about", "ABOUT", size), settings, &Settings::OnAboutButtonPressed);
+            UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(links, "btn-about", "ABOUT", size), "txt-about"), settings,
+                           &Settings::OnAboutButtonPressed);
             column.Layout();
           }};
 }

@@ -29,12 +29,12 @@ void ShopScene::Build(Engine::Scene& scene) {
   back.AddListener([ref = Engine::Ref<ShopController>(&shop)] {
     if (ShopController* s = ref.get()) s->BackToMenu();
   });
-  UiKit::Label(canvas, "TitleText", "SHOP", 88, UiKit::kText, {0, 840});
+  UiKit::Tag(UiKit::Label(canvas, "TitleText", "SHOP", 88, UiKit::kText, {0, 840}), "txt-shop");
   UiKit::CoinLabel(canvas, "CoinBalance", Engine::Prefs::Current().GetInt(PrefKeys::Coin, 0), {0, 680});
 
   Engine::Object& panel = UiKit::Node(canvas, "Offers", {900, 900}, {0, 0});
   panel.AddComponent<Engine::Image>().sprite = Engine::SpriteLibrary::Find(SceneArt::kPanel);
-  UiKit::Label(panel, "Soon", "New offers are on their way", 52, UiKit::kTextDim, {0, 0}, false);
+  UiKit::Tag(UiKit::Label(panel, "Soon", "New offers are on their way", 52, UiKit::kTextDim, {0, 0}, false), "txt-offers-soon");
 }
 
 }  // namespace Scenes

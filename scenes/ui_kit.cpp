@@ -16,6 +16,8 @@
 #include "game/screens/popup_animation.h"
 #include "game/screens/stack_manager.h"
 #include "game/screens/tween_animator.h"
+#include "game/screens/localized_text.h"
+#include "scenes/pill_label_layout.h"
 #include "scenes/scene_art.h"
 
 namespace Scenes {
@@ -27,7 +29,8 @@ using Engine::Vec2;
 constexpr const char* kFaceName = "Face";
 constexpr const char* kLabelName = "Label";
 constexpr const char* kIconName = "Icon";
-constexpr float kTitleBand = 150;  // the panel's top band that holds the title
+constexpr float kTitleBand = 150;     // the panel's top band that holds the title
+constexpr float kTitleSideRoom = 90;  // kept free at each end of the title: the close button's place
 
 const Engine::Sprite* Sprite(const char* name) { return Engine::SpriteLibrary::Find(name); }
 
@@ -97,6 +100,17 @@ Engine::Text& UiKit::TextOn(Engine::Object& o, const std::string& text, int font
   return label;
 }
 
+Engine::Text& UiKit::Tag(Engine::Text& label, const std::string& tag) {
+  auto& localized = label.object().AddComponent<Project::Game::LocalizedText>();
+  localized.txtTag = tag;
+  return label;
+}
+
+Engine::Button& UiKit::Tag(Engine::Button& button, const std::string& tag) {
+  if (Engine::Text* label = ButtonLabel(button)) Tag(*label, tag);
+  return button;
+}
+
 Engine::Image& UiKit::ImageOn(Engine::Object& o, const Engine::Sprite* sprite, Color color) {
   auto& image = o.AddComponent<Engine::Image>();
   image.sprite = sprite;
@@ -124,6 +138,8 @@ UiKit::Popup UiKit::PopupPanel(Engine::Object& screen, const std::string& title,
   Project::Game::TweenAnimator::AddPopupClips(panel.AddComponent<Project::Game::TweenAnimator>());
 
   Engine::Text& titleText = Label(panel, "TitleText", title, 72, kText, {0, panelSize.y / 2 - kTitleBand / 2 - 10});
+  // Clear of the close button at the top right (and of whatever a popup puts at the top left).
+  titleText.object().sizeDelta.x = panelSize.x - 2 * kTitleSideRoom;
   Picture(panel, "TitleRule", nullptr, {panelSize.x - 160, 3}, {0, panelSize.y / 2 - kTitleBand - 6},
           Color::Hex(0x4a5290, 0.8f));
   Engine::Object& body = Node(panel, "Body", {panelSize.x - 80, panelSize.y - kTitleBand - 60}, {0, -kTitleBand / 2 + 10});
@@ -150,18 +166,20 @@ Engine::Button& UiKit::PillButton(Engine::Object& parent, const std::string& nam
   Engine::Button& button = Raised(parent, name, size, at, style, KitArt::kPillFace, KitArt::kPillBase);
   Engine::Object& face = FaceOf(button);
   const int fontSize = static_cast<int>(std::clamp(size.y * 0.38f, 30.0f, 64.0f));
-  float textX = 0;
-  if (icon) {
-    // The icon and the text are centred together as one group: icon, gap, text.
-    const float iconSize = std::min(size.y * 0.5f, 80.0f), gap = 20;
-    const float textWidth = static_cast<float>(label.size()) * fontSize * 0.66f;
-    const float group = iconSize + gap + textWidth;
-    textX = -group / 2 + iconSize + gap + textWidth / 2;
-    Picture(face, kIconName, KitArt::IconSprite(*icon), {iconSize, iconSize}, {-group / 2 + iconSize / 2, 0},
-            style.label);
-  }
-  Engine::Text& text = Label(face, kLabelName, label, fontSize, style.label, {textX, 2});
+  // The icon and the text are centred together as one group: icon, gap, text.
+  const float iconSize = std::min(size.y * 0.5f, 80.0f);
+  Engine::Image* picture =
+      icon ? &Picture(face, kIconName, KitArt::IconSprite(*icon), {iconSize, iconSize}, {}, style.label) : nullptr;
+  Engine::Text& text = Label(face, kLabelName, label, fontSize, style.label, {0, 2});
   text.object().sizeDelta.x = size.x - 40;
+  if (picture) {
+    auto& layout = button.object().AddComponent<PillLabelLayout>();
+    layout.icon = &picture->object();
+    layout.label = &text;
+    layout.pillWidth = size.x;
+    layout.iconSize = iconSize;
+    layout.Layout();
+  }
   return button;
 }
 

@@ -77,6 +77,10 @@ class UiKit {
   /// A one-line text (bold by default) on an object that already has its rectangle.
   static Engine::Text& TextOn(Engine::Object& o, const std::string& text, int fontSize, Engine::Color color,
                               bool bold = true);
+  /// Makes the label follow a tag of the language files (its text until then is the English one).
+  static Engine::Text& Tag(Engine::Text& label, const std::string& tag);
+  /// The same for a kit button's label.
+  static Engine::Button& Tag(Engine::Button& button, const std::string& tag);
   /// A picture that lets touches through, on an object that already has its rectangle.
   static Engine::Image& ImageOn(Engine::Object& o, const Engine::Sprite* sprite, Engine::Color color = {1, 1, 1, 1});
   /// A picture child that lets touches through.

@@ -4,10 +4,25 @@
 // draw the text. The program fills one in (app/) and hands it to the runtime, which keeps it for the
 // renderer and everything else that reads it (rt.config()).
 #include <string>
+#include <vector>
 
 #include "engine/core/math_types.h"
 
 namespace Engine {
+
+/// One face of a font file (a collection file holds several, by index).
+struct FontFile {
+  std::string path;  ///< the file
+  int index = 0;     ///< the face inside it
+  friend bool operator==(const FontFile&, const FontFile&) = default;
+};
+
+/// A font that draws the glyphs the main faces lack (kana, hangul, han), in both weights.
+struct FallbackFont {
+  FontFile regular;  ///< for regular text
+  FontFile bold;     ///< for bold text
+  friend bool operator==(const FallbackFont&, const FallbackFont&) = default;
+};
 
 /// What the program tells the engine about itself.
 struct EngineConfig {
@@ -27,6 +42,8 @@ struct EngineConfig {
   std::string regularFontPath;
   /// Font file of bold text (numbers and titles).
   std::string boldFontPath;
+  /// Faces tried in order, glyph by glyph, for what the main faces cannot draw.
+  std::vector<FallbackFont> fallbackFonts;
 
   /// The design canvas size in canvas units.
   Vec2 CanvasSize() const { return {canvasWidth, canvasHeight}; }

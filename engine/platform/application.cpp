@@ -168,10 +168,15 @@ int Application::QuitSignal() { return g_quitSignal.load(); }
 
 std::string Application::SystemLanguage() {
   if (State().language) return *State().language;
-  // The first variable that is set decides, in the order the C library itself uses for messages.
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+  // The first variable that is set decides: the first entry of LANGUAGE's list of preferences, then the
+  // variables in the order the C library uses for messages.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
-    if (value && *value) return LanguageOfLocale(value).value_or("en");
+    if (!value || !*value) continue;
+    std::string first(value);
+    first = first.substr(0, first.find(':'));
+    if (first.empty()) continue;
+    return LanguageOfLocale(first).value_or("en");
   }
   return "en";
 }

@@ -29,7 +29,8 @@ class Application {
   static void InstallSignalHandlers();
   /// The signal that asked to quit (SIGINT or SIGTERM), or 0.
   static int QuitSignal();
-  /// The device language as a lower-case code ("de" for de_DE.UTF-8); "en" when unknown.
+  /// The device language as a lower-case ISO 639 code ("de" for de_DE.UTF-8), from the first entry of
+  /// LANGUAGE, else LC_ALL, else LC_MESSAGES, else LANG; "en" when unknown, C or POSIX.
   static std::string SystemLanguage();
   /// Makes SystemLanguage return this code instead of reading the environment; nullopt reads it again.
   static void SetSystemLanguageOverride(std::optional<std::string> code);

@@ -28,6 +28,7 @@ struct DrawCommand {
   TextAnchor alignment = TextAnchor::MiddleCenter;  ///< text: place inside local
   bool bold = false;              ///< text: bold face
   bool wrap = false;              ///< text: wrap at local.w
+  int minFontSize = 0;            ///< text: shrinks to fit local down to this size; 0 never shrinks
   /// Equal commands draw equal pixels (the window skips a frame whose list is unchanged).
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

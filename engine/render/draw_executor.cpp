@@ -208,7 +208,13 @@ void DrawExecutor::DrawText(const DrawCommand& c) {
   int px = std::max(1, static_cast<int>(std::lround(c.fontSize * scale)));
   int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.local.w * scale))) : 0;
   int col = static_cast<int>(c.alignment) % 3, row = static_cast<int>(c.alignment) / 3;
-  const TextTexture* t = texts_.Get(c.text, px, c.bold, wrap, static_cast<TextCache::Align>(col));
+  TextFit fit;
+  if (c.minFontSize > 0 && c.local.w > 0) {
+    fit.width = std::max(1, static_cast<int>(std::lround(c.local.w * scale)));
+    fit.height = std::max(1, static_cast<int>(std::lround(c.local.h * scale)));
+    fit.minPixelSize = std::max(1, static_cast<int>(std::lround(c.minFontSize * scale)));
+  }
+  const TextTexture* t = texts_.Get(c.text, px, c.bold, wrap, static_cast<TextCache::Align>(col), fit);
   if (!t || !t->texture) return;
   float w = t->width / scale, h = t->height / scale;
   const Rect& l = c.local;

@@ -64,7 +64,7 @@ bool Renderer::Init(RenderMode mode, const EngineConfig& config, int windowWidth
   box_ = Letterbox(config_.CanvasSize());
   if (TTF_Init() != 0) LogError(std::string("text: cannot start SDL2_ttf: ") + TTF_GetError());
   else ttfStarted_ = true;
-  fonts_ = std::make_unique<FontSet>(config_.regularFontPath, config_.boldFontPath);
+  fonts_ = std::make_unique<FontSet>(config_.regularFontPath, config_.boldFontPath, config_.fallbackFonts);
   BuiltinSprites::Register();
   // Offscreen, the 8 MB surface is made when a picture is first asked for: most headless runs never draw.
   bool ok = mode == RenderMode::Window ? OpenWindow(windowWidth, windowHeight) : true;

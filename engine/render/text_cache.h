@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -19,6 +20,14 @@ struct TextTexture {
   SDL_Texture* texture = nullptr;  ///< null when the text could not be rendered
   int width = 0;                   ///< pixels
   int height = 0;                  ///< pixels
+};
+
+/// The box a text must stay inside: it shrinks down to minPixelSize, and a one-line text that still does
+/// not fit ends in an ellipsis. A width of 0 asks for no fitting.
+struct TextFit {
+  int width = 0;         ///< pixels
+  int height = 0;        ///< pixels; only wrapped texts are held to it
+  int minPixelSize = 0;  ///< the smallest size it may shrink to
 };
 
 /// Renders texts once and keeps the most recently used ones.
@@ -33,8 +42,10 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  /// The texture of a text (wrapWidth 0: break at newlines only); null when fonts are missing.
-  const TextTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align);
+  /// The texture of a text (wrapWidth 0: break at newlines only), fitted to fit when it asks for a box;
+  /// null when fonts are missing.
+  const TextTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align,
+                         TextFit fit = {});
   /// Number of cached textures.
   std::size_t size() const { return entries_.size(); }
   /// Drops every texture.
@@ -45,7 +56,8 @@ class TextCache {
     std::string key;
     TextTexture value;
   };
-  TextTexture Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align);
+  TextTexture Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align, TextFit fit);
+  SDL_Surface* Fitted(const std::string& text, int pixelSize, bool bold, int wrapWidth, Align align, TextFit fit);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/font_set.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
 
 namespace Engine {
 namespace {
@@ -28,33 +29,33 @@ std::vector<std::size_t> Boundaries(const std::string& text) {
   return at;
 }
 
-// The face the text is drawn with: the renderer's own fonts, kept open between measurements; without a
+// The fonts the text is drawn with: the renderer's own, kept open between measurements; without a
 // renderer (tests), the configured files, opened for this measurement only.
 class Face {
  public:
-  Face(int fontSize, bool bold) {
+  Face(int fontSize, bool bold) : size_(fontSize), bold_(bold) {
     if (Renderer* renderer = Renderer::Current(); renderer && renderer->fonts()) {
-      font_ = renderer->fonts()->Get(fontSize, bold);
-      return;
+      fonts_ = renderer->fonts();
+    } else if (const Runtime* rt = Runtime::Current(); rt && fontSize > 0) {
+      const EngineConfig& c = rt->config();
+      if (c.regularFontPath.empty() || (TTF_WasInit() == 0 && TTF_Init() != 0)) return;  // an estimate, quietly
+      own_ = std::make_unique<FontSet>(c.regularFontPath, c.boldFontPath, c.fallbackFonts);
+      fonts_ = own_.get();
     }
-    const Runtime* rt = Runtime::Current();
-    if (!rt || fontSize <= 0) return;
-    const std::string& path = bold ? rt->config().boldFontPath : rt->config().regularFontPath;
-    if (path.empty() || (TTF_WasInit() == 0 && TTF_Init() != 0)) return;  // no font: an estimate, quietly
-    own_ = std::make_unique<FontSet>(rt->config().regularFontPath, rt->config().boldFontPath);
-    font_ = own_->Get(fontSize, bold);
+    if (fonts_ && !fonts_->Get(fontSize, bold)) fonts_ = nullptr;
   }
 
   float Width(const std::string& text, int fontSize) const {
     if (text.empty()) return 0;
-    int w = 0, h = 0;
-    if (font_ && TTF_SizeUTF8(font_, text.c_str(), &w, &h) == 0) return static_cast<float>(w);
+    if (fonts_) return static_cast<float>(TextLayout::Width(*fonts_, text, size_, bold_));
     return static_cast<float>(Boundaries(text).size() - 1) * fontSize * kEstimatePerPoint;
   }
 
  private:
+  int size_;
+  bool bold_;
   std::unique_ptr<FontSet> own_;
-  TTF_Font* font_ = nullptr;
+  FontSet* fonts_ = nullptr;
 };
 }  // namespace
 

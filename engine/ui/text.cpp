@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_context.h"
 
 namespace Engine {
@@ -18,6 +20,7 @@ void Text::AddDrawCommands(DrawContext& context) const {
   c.alignment = alignment;
   c.bold = bold;
   c.wrap = wrap;
+  if (shrinkToFit) c.minFontSize = minFontSize > 0 ? std::min(minFontSize, fontSize) : std::max(1, fontSize * 3 / 5);
 }
 
 }  // namespace Engine

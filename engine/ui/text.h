@@ -18,6 +18,8 @@ class Text : public Drawable {
   bool wrap = true;                               ///< wrap at the rectangle's width
   bool bold = false;                              ///< bold face (numbers and titles)
   bool raycastTarget = false;                     ///< the pointer can hit this text
+  bool shrinkToFit = true;                        ///< a text too large for its rectangle is drawn smaller
+  int minFontSize = 0;                            ///< the floor of that shrinking (0: 60% of fontSize)
   /// Adds the text, placed inside the object's rectangle.
   void AddDrawCommands(DrawContext& context) const override;
 };

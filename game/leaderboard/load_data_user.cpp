@@ -1,5 +1,6 @@
 #include "game/leaderboard/load_data_user.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "game/coins/coin_controller.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/pref_keys.h"
+#include "game/screens/localization_manager.h"
 #include "game/leaderboard/set_score_leader_board.h"
 #include "game/leaderboard/user_popup.h"
 #include "game/leaderboard/user_profile_manager.h"
@@ -114,7 +116,9 @@ void LoadDataUser::CheckRank() {
 void LoadDataUser::ShowRank(const RankData& rank, std::int32_t best) {
   MoveFillX(-originalPosFill.x);
   SetText(userBestScorePopup, std::to_string(best) + "/" + std::to_string(rank.maxScore));
-  SetText(userRankName, rank.rankName);
+  std::string tag = "txt-rank-" + rank.rankName;
+  std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  SetText(userRankName, LocalizationManager::Localized(tag, rank.rankName));
   rankIndex = rank.indexRank;
   SetSprite(userRank, rank.rankFrames);
   SetSprite(userRankPopup, rank.rankImages);

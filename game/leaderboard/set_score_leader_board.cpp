@@ -6,6 +6,7 @@
 #include "engine/render/text_metrics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/screens/localization_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -29,8 +30,10 @@ std::string SetScoreLeaderBoard::DisplayName(const std::string& name) {
 std::string SetScoreLeaderBoard::RefusalText(RenameOutcome outcome) {
   switch (outcome) {
     case RenameOutcome::Accepted: return "";
-    case RenameOutcome::Refused: return "That name was not accepted. Try another.";
-    case RenameOutcome::NotReached: return "No connection: the name was not changed.";
+    case RenameOutcome::Refused:
+      return LocalizationManager::Localized("txt-name-refused", "That name was not accepted. Try another.");
+    case RenameOutcome::NotReached:
+      return LocalizationManager::Localized("txt-name-not-reached", "No connection: the name was not changed.");
   }
   return "";
 }

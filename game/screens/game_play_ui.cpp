@@ -15,6 +15,8 @@
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/timer.h"
+#include "game/screens/localization_manager.h"
+#include "game/screens/select_mode.h"
 
 namespace Project::Game {
 namespace {
@@ -27,13 +29,13 @@ bool InternetApp() {
 bool IsClockMode(GameMode mode) { return mode == GameMode::TIMED || mode == GameMode::CHALLENGE; }
 
 // The alert says what ended the game (the English of the language files' lost-game texts).
-const char* AlertText(GameOverReason reason) {
+std::string AlertText(GameOverReason reason) {
   switch (reason) {
-    case GameOverReason::TIME_OVER: return "Time's up!";
-    case GameOverReason::BOMB_COUNTER_ZERO: return "The bomb went off!";
+    case GameOverReason::TIME_OVER: return LocalizationManager::Localized("txt-time-over", "Time's up!");
+    case GameOverReason::BOMB_COUNTER_ZERO: return LocalizationManager::Localized("txt-bomb-blast", "The bomb went off!");
     case GameOverReason::OUT_OF_MOVES: break;
   }
-  return "No moves left";
+  return LocalizationManager::Localized("txt-no-moves-left", "No moves left");
 }
 }  // namespace
 
@@ -58,7 +60,7 @@ std::string GamePlayUI::ModeTitle(GameMode mode) {
   std::string title = entry && !entry->modeName.empty() ? entry->modeName : GameModeName(mode);
   std::transform(title.begin(), title.end(), title.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return title;
+  return LocalizationManager::Localized(SelectMode::ModeTag(mode), title);
 }
 
 void GamePlayUI::SetCoinText() {

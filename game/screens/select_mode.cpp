@@ -15,6 +15,8 @@ std::string SelectMode::ButtonName(GameMode mode) {
   return "btn-" + name;
 }
 
+std::string SelectMode::ModeTag(GameMode mode) { return "txt-mode-" + ButtonName(mode).substr(4); }
+
 // Every mode is on offer, as in the shipped game description (GameInfo::DefaultModes).
 std::vector<SelectMode::ModeEntry> SelectMode::ModeEntries() {
   return {{GameMode::CLASSIC, true}, {GameMode::TIMED, true}, {GameMode::BLAST, true},

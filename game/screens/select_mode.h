@@ -25,6 +25,8 @@ class SelectMode : public Engine::Component {
   static std::vector<ModeEntry> ModeEntries();
   /// The line under a mode's button: how that mode plays, in a few words.
   static std::string ModeHint(GameMode mode);
+  /// The language files' tag of the mode's name ("txt-mode-classic"); its hint is that tag + "-hint".
+  static std::string ModeTag(GameMode mode);
 
   /// Shows the buttons of the active modes (before the popup is first drawn).
   void OnStart() override;

@@ -24,6 +24,7 @@
 #include "game/shapes/rescue_price.h"
 #include "game/shapes/rescue_video.h"
 #include "game/shapes/score_manager.h"
+#include "game/screens/localization_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -73,8 +74,9 @@ void GameOver::RefreshRescueButtons() {
   if (IsInvoking(kRefusalNotice)) return;  // the video's notice keeps the line until it goes
   if (Engine::Text* caption = txtRescueCaption.get()) {
     caption->color = kCaption;
-    caption->text = paid ? (free ? "OR CLEAR THE MIDDLE FOR" : "CLEAR THE MIDDLE FOR")
-                         : (free ? "" : "NO RESCUES LEFT THIS GAME");
+    caption->text = paid ? (free ? LocalizationManager::Localized("txt-or-clear-middle-for", "OR CLEAR THE MIDDLE FOR")
+                                 : LocalizationManager::Localized("txt-clear-middle-for", "CLEAR THE MIDDLE FOR"))
+                         : (free ? "" : LocalizationManager::Localized("txt-no-rescues-left", "NO RESCUES LEFT THIS GAME"));
   }
 }
 

@@ -2,30 +2,35 @@
 
 #include "game/coins/coin_controller.h"
 #include "game/coins/coin_prices.h"
+#include "game/screens/localization_manager.h"
 #include "game/shapes/rotate_shape_controller.h"
 
 namespace Project::Game {
 namespace {
-constexpr const char* kNothingFits = "No shape fits";
+std::string NothingFits() { return LocalizationManager::Localized("txt-no-shape-fits", "No shape fits"); }
 
-std::string Needs(std::int32_t price) { return "Needs " + std::to_string(price) + " coins"; }
+std::string Needs(std::int32_t price) {
+  return LocalizationManager::Localized("txt-needs-coins", "Needs {0} coins", std::to_string(price));
+}
 }  // namespace
 
 PropBar::Look PropBar::RotateLook(bool interactable, bool on, std::int32_t coins, int turned) {
-  if (!interactable) return {kNothingFits, true, false, false};
+  if (!interactable) return {NothingFits(), true, false, false};
   // Each turned shape pays when placed: the price turns red once the balance cannot pay for them all.
   const std::int64_t owed = std::int64_t{turned} * CoinPrices::PlaceRotated;
-  if (on && owed > coins) return {"Needs " + std::to_string(owed) + " coins to place", false, true, true};
-  if (on) return {"Tap a shape to turn it", false, false, true};
+  if (on && owed > coins)
+    return {LocalizationManager::Localized("txt-needs-coins-to-place", "Needs {0} coins to place", std::to_string(owed)),
+            false, true, true};
+  if (on) return {LocalizationManager::Localized("txt-tap-shape-to-turn", "Tap a shape to turn it"), false, false, true};
   if (coins < CoinPrices::RotateNeeded) return {Needs(CoinPrices::RotateNeeded), false, true, false};
-  return {"Pay only when placed", false, false, false};
+  return {LocalizationManager::Localized("txt-pay-when-placed", "Pay only when placed"), false, false, false};
 }
 
 PropBar::Look PropBar::ChangeLook(bool interactable, bool rotating, std::int32_t coins) {
-  if (rotating) return {"Stop rotating first", true, false, false};
-  if (!interactable) return {kNothingFits, true, false, false};
+  if (rotating) return {LocalizationManager::Localized("txt-stop-rotating-first", "Stop rotating first"), true, false, false};
+  if (!interactable) return {NothingFits(), true, false, false};
   if (coins < CoinPrices::ShapeChange) return {Needs(CoinPrices::ShapeChange), false, true, false};
-  return {"Get shapes that fit", false, false, false};
+  return {LocalizationManager::Localized("txt-get-shapes-that-fit", "Get shapes that fit"), false, false, false};
 }
 
 void PropBar::OnUpdate() {

@@ -4,6 +4,8 @@
 #include "game/coins/coin_prices.h"
 #include "game/coins/currency_manager.h"
 #include "game/screens/audio_manager.h"
+#include "game/screens/localization_extention.h"
+#include "game/screens/localization_manager.h"
 #include "game/screens/game_play_ui.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/stack_manager.h"
@@ -13,14 +15,20 @@
 namespace Project::Game {
 namespace {
 constexpr const char* kRefusalNotice = "HideVideoRefusal";
+
+void Say(Engine::Text& label, const std::string& tag, const std::string& english) {
+  LocalizationExtention::SetTag(label, tag);
+  label.text = LocalizationManager::Localized(tag, english);
+}
 }  // namespace
 
 void Rescue::OnEnable() {
   const GamePlayUI* ui = GamePlayUI::FindExisting();
   if (Engine::Text* reason = txtRescueReason.get(); reason && ui && ui->currentGameOverReson) {
-    // Until the language files come, the English of the tags "txt-time-over" and "txt-bomb-blast".
-    if (*ui->currentGameOverReson == GameOverReason::TIME_OVER) reason->text = "Time's up!";
-    else if (*ui->currentGameOverReson == GameOverReason::BOMB_COUNTER_ZERO) reason->text = "The bomb went off!";
+    // The label follows the reason's tag, so a later refill keeps it; out of moves keeps the label's own.
+    const GameOverReason why = *ui->currentGameOverReson;
+    if (why == GameOverReason::TIME_OVER) Say(*reason, "txt-time-over", "Time's up!");
+    else if (why == GameOverReason::BOMB_COUNTER_ZERO) Say(*reason, "txt-bomb-blast", "The bomb went off!");
   }
   if (Engine::Button* video = btnWatchVideo.get()) {
     const GamePlay* play = GamePlay::FindExisting();

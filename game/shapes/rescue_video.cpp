@@ -7,6 +7,7 @@
 #include "game/ads/ads_panel.h"
 #include "game/foundation/delay_function_helper.h"
 #include "game/screens/application_status.h"
+#include "game/screens/localization_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -64,8 +65,9 @@ void RescueVideo::Play(Granted granted, Refused refused) {
 
 std::string RescueVideo::Reason(Refusal refusal) {
   switch (refusal) {
-    case Refusal::NoVideo: return "No video right now, try again soon";
-    case Refusal::LeftEarly: return "Watch the video to the end to continue";
+    case Refusal::NoVideo: return LocalizationManager::Localized("txt-no-video-now", "No video right now, try again soon");
+    case Refusal::LeftEarly:
+      return LocalizationManager::Localized("txt-watch-video-to-end", "Watch the video to the end to continue");
   }
   return {};
 }

@@ -12,9 +12,12 @@
 #include "engine/core/runtime.h"
 #include "engine/core/log.h"
 #include "engine/core/math_types.h"
+#include "engine/render/font_set.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/text_layout.h"
 #include "game/foundation/palette.h"
+#include "game/screens/localization_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -35,6 +38,18 @@ struct Mask {
   float At(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.0f : a[static_cast<std::size_t>(y * w + x)]; }
 };
 
+// The text in white with the bold face, or, for characters it lacks (kana, hangul), with the fallback
+// fonts glyph by glyph; null when the fonts are missing.
+SDL_Surface* RenderBold(const Engine::EngineConfig& config, const std::string& text, int pixelSize) {
+  Engine::FontSet fonts(config.regularFontPath, config.boldFontPath, config.fallbackFonts);
+  if (!Engine::TextLayout::MainFaceOnly(fonts, text, true)) return Engine::TextLayout::Render(fonts, text, pixelSize, true, 0, 1);
+  TTF_Font* font = TTF_OpenFont(config.boldFontPath.c_str(), pixelSize);
+  if (!font) return nullptr;
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_CloseFont(font);
+  return glyphs;
+}
+
 // Renders text with the bold face into a mask, padded on every side; empty when the font is missing.
 Mask TextMask(const std::string& text, int pixelSize, int pad) {
   Mask m;
@@ -42,10 +57,7 @@ Mask TextMask(const std::string& text, int pixelSize, int pad) {
   if (!opened) return m;
   const Engine::Runtime* rt = Engine::Runtime::Current();
   if (!rt || rt->config().boldFontPath.empty()) return m;
-  TTF_Font* font = TTF_OpenFont(rt->config().boldFontPath.c_str(), pixelSize);
-  if (!font) return m;
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  TTF_CloseFont(font);
+  SDL_Surface* glyphs = RenderBold(rt->config(), text, pixelSize);
   if (!glyphs) return m;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(glyphs);
@@ -162,12 +174,14 @@ void PaintBannerRibbon(SDL_Surface* s) {
   p.StrokeRoundedRect({w * 0.1f, h * 0.1f, w * 0.8f, h * 0.66f}, 18, 5, Color::Hex(0xfff3c4), dark);
 }
 
-void AddBanner() {
-  if (Engine::SpriteLibrary::Find(ScoreArt::kNewBest)) return;
-  const Mask face = TextMask("NEW BEST!", 78, 5);
+void AddBanner(const std::string& name, const std::string& text) {
+  if (Engine::SpriteLibrary::Find(name)) return;
+  constexpr int kRibbonText = 760 * 8 / 10 - 60;  // the width the words have on the ribbon
+  Mask face = TextMask(text, 78, 5);
+  if (face.w > kRibbonText) face = TextMask(text, std::max(30, 78 * kRibbonText / face.w), 5);  // longer words, smaller
   const Mask outline = face.w ? Dilate(face, 4) : face;
   constexpr int kW = 760, kH = 230;
-  Add(ScoreArt::kNewBest, kW, kH, [face, outline](SDL_Surface* s) {
+  Add(name.c_str(), kW, kH, [face, outline](SDL_Surface* s) {
     PaintBannerRibbon(s);
     if (face.w == 0) return;
     const int ox = (s->w - face.w) / 2, oy = static_cast<int>(s->h * 0.43f) - face.h / 2;
@@ -243,7 +257,7 @@ std::string ScoreArt::TitleName(const std::string& title) {
 void ScoreArt::Register() {
   for (std::size_t i = 0; i < kTitles.size(); ++i)
     AddLettering(TitleName(kTitles[i]), kTitles[i], 120, Color::Hex(kTitleColours[i][0]), Color::Hex(kTitleColours[i][1]));
-  AddBanner();
+  AddBanner(kNewBest, "NEW BEST!");
   for (int rank = 0; rank < kRankCount; ++rank) {
     const std::string name = "score_rank_" + std::to_string(rank);
     if (Engine::SpriteLibrary::Find(name)) continue;
@@ -256,11 +270,36 @@ void ScoreArt::Register() {
   Add(kProfileBadge, 128, 128, PaintProfileBadge);
 }
 
+namespace {
+// The ending of a picture's name for a text of the current language: none for the English words.
+std::string LocalName(const std::string& english, const std::string& text) {
+  if (text == english) return {};
+  const LocalizationManager* manager = LocalizationManager::FindExisting();
+  return "_" + (manager ? manager->getCurrentLanguageCode() : std::string("xx"));
+}
+}  // namespace
+
 std::vector<const Engine::Sprite*> ScoreArt::Titles() {
   Register();
   std::vector<const Engine::Sprite*> out;
-  for (const char* t : kTitles) out.push_back(Engine::SpriteLibrary::Find(TitleName(t)));
+  for (std::size_t i = 0; i < kTitles.size(); ++i) {
+    const std::string english = kTitles[i];
+    std::string tag = "txt-praise-" + english;
+    std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string text = LocalizationManager::Localized(tag, english);
+    const std::string name = TitleName(english) + LocalName(english, text);
+    AddLettering(name, text, 120, Color::Hex(kTitleColours[i][0]), Color::Hex(kTitleColours[i][1]));
+    out.push_back(Engine::SpriteLibrary::Find(name));
+  }
   return out;
+}
+
+const Engine::Sprite* ScoreArt::NewBest() {
+  Register();
+  const std::string english = "NEW BEST!", text = LocalizationManager::Localized("txt-new-best", english);
+  const std::string name = kNewBest + LocalName(english, text);
+  AddBanner(name, text);
+  return Engine::SpriteLibrary::Find(name);
 }
 
 std::vector<const Engine::Sprite*> ScoreArt::RankImages() {

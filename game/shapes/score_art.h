@@ -21,8 +21,10 @@ class ScoreArt {
 
   /// Paints every picture the library does not have yet.
   static void Register();
-  /// The praise titles "Good", "Great", "Amazing", "Excellent", in that order.
+  /// The praise titles "Good", "Great", "Amazing", "Excellent", in that order, in the current language.
   static std::vector<const Engine::Sprite*> Titles();
+  /// The new-best banner in the current language.
+  static const Engine::Sprite* NewBest();
   /// The rank badges by rank index.
   static std::vector<const Engine::Sprite*> RankImages();
   /// Name of a praise title's picture.

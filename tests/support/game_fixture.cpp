@@ -1,5 +1,6 @@
 #include "tests/support/game_fixture.h"
 
+#include "engine/platform/application.h"
 #include "engine/platform/random.h"
 #include "engine/ui/event_system.h"
 #include "game/leaderboard/leaderboard_settings.h"
@@ -23,6 +24,7 @@ GameFixture::GameFixture(unsigned long long seed)
 
 bool GameFixture::Install(unsigned long long seed) {
   Engine::Random::Seed(seed);
+  Engine::Application::SetSystemLanguageOverride("en");  // English texts whatever the machine's locale
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
   Services::AnalyticsService::SetCurrent(&analytics);
@@ -31,6 +33,7 @@ bool GameFixture::Install(unsigned long long seed) {
 
 GameFixture::~GameFixture() {
   Project::Game::LeaderboardSettings::SetBaseOverride("");
+  Engine::Application::SetSystemLanguageOverride(std::nullopt);
   Services::AnalyticsService::SetCurrent(nullptr);
   Engine::Prefs::SetCurrent(nullptr);
 }

@@ -72,6 +72,7 @@ TEST_F(ApplicationTest, SystemLanguageComesFromTheLocale) {
   for (const LanguageCase& c : cases) {
     SCOPED_TRACE(c.lcAll.value_or("-") + " / " + c.lang.value_or("-"));
     Testing::ScopedEnv env;
+    env.Set("LANGUAGE", std::nullopt);  // read before the others
     env.Set("LC_ALL", c.lcAll);
     env.Set("LC_MESSAGES", std::nullopt);
     env.Set("LANG", c.lang);
