@@ -20,6 +20,7 @@ namespace {
 using namespace Project::Game;
 
 constexpr Engine::Vec2 kPanelSize{820, 1020};
+constexpr float kTitleWidth = 580;  // the close button begins 298 units right of the middle
 
 // The panel: the chest in its glow over the amount, the claim under it, the close at the top right.
 Engine::Object& BuildPanel(Engine::Object& root, PopupCoin& popup) {
@@ -30,11 +31,14 @@ Engine::Object& BuildPanel(Engine::Object& root, PopupCoin& popup) {
                                         kPanelSize, {0, 40});
   panel.raycastTarget = true;
   Engine::Object& body = panel.object();
-  popup.titleText = &UiKit::Label(body, "TitleText", "", 76, UiKit::kGold, {0, 410});
+  Engine::Text& title = UiKit::Label(body, "TitleText", "", 76, UiKit::kGold, {0, 410});
+  // A long title shrinks to fit left of the close button instead of running under it.
+  title.object().sizeDelta.x = kTitleWidth;
+  popup.titleText = &title;
   UiKit::Picture(body, "Rays", ChestArt::Find(ChestArt::kRays), {560, 560}, {0, 140});
   Engine::Image& chest = UiKit::Picture(body, "Chest", ChestArt::Find(ChestArt::kOpen), {340, 340}, {0, 130});
   chest.object().AddComponent<ShakeChest>();
-  UiKit::Label(body, "Caption", GiftPopup::kClaimCaption, 40, UiKit::kTextDim, {0, -90}, false);
+  UiKit::Tag(UiKit::Label(body, "Caption", GiftPopup::kClaimCaption, 40, UiKit::kTextDim, {0, -90}, false), "txt-gift-caption");
   Engine::Object& amount = UiKit::Node(body, "Amount", {360, 110}, {0, -175});
   UiKit::Picture(amount, "Coin", Engine::SpriteLibrary::Find(SceneArt::kCoin), {96, 96}, {-90, 0});
   Engine::Text& number = UiKit::Label(amount, "CoinNumText", "", 84, UiKit::kGold, {70, 2});
@@ -44,6 +48,7 @@ Engine::Object& BuildPanel(Engine::Object& root, PopupCoin& popup) {
 
   Engine::Button& claim =
       UiKit::PillButton(body, "btn-claim-coin", GiftPopup::kClaimLabel, UiKit::Reward(), {520, 150}, {0, -320}, Icon::Play);
+  UiKit::Tag(claim, "txt-claim");
   UiKit::OnClick(claim, popup, &PopupCoin::SetCoinForButton);
   popup.buttonClaimCoin = &claim;
   Engine::Text& notice = UiKit::Label(body, "Notice", "", 34, UiKit::kTextDim, {0, -438}, false);

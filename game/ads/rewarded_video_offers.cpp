@@ -17,6 +17,7 @@
 #include "game/foundation/delay_function_helper.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/application_status.h"
+#include "game/screens/localization_manager.h"
 
 namespace Project::Game {
 namespace {
@@ -90,7 +91,7 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button, PopupCoin* 
   const Engine::Ref<PopupCoin> asked(popup);
   // Whether this video paid: a close before the reward leaves the claim to be pressed again.
   auto paid = std::make_shared<bool>(false);
-  auto claimAgain = [asked](const char* why) {
+  auto claimAgain = [asked](const std::string& why) {
     if (PopupCoin* p = asked.get()) p->ClaimAgain(why);
   };
   Offer(
@@ -106,7 +107,7 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button, PopupCoin* 
         ResetCountDownExtra();
         SetFocus(true);
         LogFocus("reward_Failed: ");
-        claimAgain(PopupCoin::kNoVideoText);
+        claimAgain(LocalizationManager::Localized("txt-gift-no-video", PopupCoin::kNoVideoText));
       },
       [] {
         SetFocus(false);
@@ -116,7 +117,7 @@ void RewardedVideoOffers::CoinPopupFreeCoins(Engine::Button* button, PopupCoin* 
         ResetCountDown();
         GlobalInternet::rewardAdResult() = 1;
         SetFocusLater(true, "reward_close: ");
-        if (!*paid) claimAgain(PopupCoin::kClosedEarlyText);
+        if (!*paid) claimAgain(LocalizationManager::Localized("txt-gift-watch-to-end", PopupCoin::kClosedEarlyText));
       });
 }
 

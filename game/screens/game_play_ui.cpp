@@ -111,7 +111,7 @@ Engine::Routine GamePlayUI::ShowRescueScreen(GameOverReason reason) {
 }
 
 void GamePlayUI::ClaimCoinButtonClick() {
-  if (PopupCoin* popup = popupCoinScript.get()) popup->SetPopupData(true, "SPECIAL GIFT", kGiftCoins);
+  if (PopupCoin* popup = popupCoinScript.get()) popup->SetPopupData(true, LocalizationManager::Localized("txt-special-gift", "SPECIAL GIFT"), kGiftCoins);
 }
 
 }  // namespace Project::Game

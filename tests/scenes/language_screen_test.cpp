@@ -10,10 +10,13 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_manager.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/language_button.h"
 #include "game/screens/localization_automation.h"
 #include "game/screens/localization_manager.h"
+#include "game/coins/popup_coin.h"
+#include "game/screens/game_play_ui.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_art.h"
 #include "scenes/ui_kit.h"
@@ -113,6 +116,25 @@ TEST_F(LanguageScreenTest, ThePraiseAndTheNewBestBannerArePaintedInTheLanguage) 
   const Engine::Sprite* banner = ScoreArt::NewBest();
   ASSERT_NE(banner, nullptr);
   EXPECT_NE(banner, Engine::SpriteLibrary::Find(ScoreArt::kNewBest));
+}
+
+TEST_F(LanguageScreenTest, TheGiftPopupSpeaksTheLanguageAndSoDoesItsNotice) {
+  ASSERT_TRUE(game.Load("MainScene"));
+  game.Seconds(1);
+  LocalizationManager::FindExisting()->SetLanguage("RU");
+  game.Seconds(0.1);
+  GamePlayUI::Checked().ClaimCoinButtonClick();
+  game.Seconds(0.6);
+  PopupCoin& popup = *GamePlayUI::Checked().popupCoinScript.get();
+  EXPECT_EQ(popup.titleText->text, "ОСОБЫЙ ПОДАРОК");
+  EXPECT_EQ(Label("btn-claim-coin"), "ПОЛУЧИТЬ");
+  // No advert fills here, so the claim finds no video and says so in the chosen language.
+  AdManager::instance->RequestRewardedAd();
+  game.Seconds(1);
+  game.Tap(popup.buttonClaimCoin->object());
+  game.Seconds(0.5);
+  ASSERT_TRUE(popup.noticeText->object().activeSelf());
+  EXPECT_EQ(popup.noticeText->text, "Сейчас нет видео. Попробуйте чуть позже.");
 }
 
 TEST_F(LanguageScreenTest, TheDriverReadsAndSetsTheLanguage) {
