@@ -13,6 +13,7 @@
 #include "game/rules/shape_types.h"
 #include "game/shapes/shape_catalogue.h"
 #include "game/shapes/type_id.h"
+#include "tests/support/shape_docs.h"
 
 using namespace Project::Game::Rules;
 using Project::Game::ShapeBlockList;
@@ -79,18 +80,7 @@ void ExpectSameSet(const ShapeSet& set, const ShapeCatalogue& cat) {
   }
 }
 
-std::string Doc(const std::string& shapes, const std::string& extra = "") {
-  return R"({"shapes": [)" + shapes + R"(],
-    "shapeBlockList": {"name": "A", "weights": [[0, 1], [1, 1]]},
-    "shapeBlockList_Plus": {"name": "B", "weights": [[0, 1], [1, 1]]},
-    "listShapeList": [{"name": "C0", "weights": [[0, 1], [1, 1]]}, {"name": "C1", "weights": [[0, 1], [1, 1]]},
-                      {"name": "C2", "weights": [[0, 1], [1, 1]]}, {"name": "C3", "weights": [[0, 1], [1, 1]]},
-                      {"name": "C4", "weights": [[0, 1], [1, 1]]}, {"name": "C5", "weights": [[0, 1], [1, 1]]}],
-    "destructBlocks": {"name": "D", "weights": [[0, 1], [1, 1]]})" +
-         extra + "}";
-}
-const std::string kSingle = R"({"id": 0, "type": "shape1", "blocks": [[0, 0]]})";
-const std::string kDomino = R"({"id": 1, "type": "shape2_1", "blocks": [[0, 0], [0, 1]]})";
+using namespace TestSupport::ShapeDocs;  // a small valid document with one twist per case
 }  // namespace
 
 TEST(RulesShapeSet, TheShippedDataReadsAsTheGameReadsIt) {

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "game/shapes/shape_info.h"
 #include "game/shapes/shape_type_preference.h"
+#include "tests/support/shape_docs.h"
 
 using Project::Game::ShapeBlockList;
 using Project::Game::ShapeCatalogue;
@@ -172,19 +173,7 @@ TEST(ShapeCatalogue, TheSquaresAreTheShapesThatNeverTurn) {
 }
 
 namespace {
-// A small valid document with one twist per case.
-std::string Doc(const std::string& shapes, const std::string& extra = "") {
-  return R"({"shapes": [)" + shapes + R"(],
-    "shapeBlockList": {"name": "A", "weights": [[0, 1], [1, 1]]},
-    "shapeBlockList_Plus": {"name": "B", "weights": [[0, 1], [1, 1]]},
-    "listShapeList": [{"name": "C0", "weights": [[0, 1], [1, 1]]}, {"name": "C1", "weights": [[0, 1], [1, 1]]},
-                      {"name": "C2", "weights": [[0, 1], [1, 1]]}, {"name": "C3", "weights": [[0, 1], [1, 1]]},
-                      {"name": "C4", "weights": [[0, 1], [1, 1]]}, {"name": "C5", "weights": [[0, 1], [1, 1]]}],
-    "destructBlocks": {"name": "D", "weights": [[0, 1], [1, 1]]})" +
-         extra + "}";
-}
-const std::string kSingle = R"({"id": 0, "type": "shape1", "blocks": [[0, 0]]})";
-const std::string kDomino = R"({"id": 1, "type": "shape2_1", "blocks": [[0, 0], [0, 1]]})";
+using namespace TestSupport::ShapeDocs;  // a small valid document with one twist per case
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);
