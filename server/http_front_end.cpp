@@ -1,5 +1,6 @@
 #include "server/http_front_end.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -8,6 +9,7 @@
 #include <boost/beast/http.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -85,8 +87,10 @@ class HttpFrontEnd::Impl {
   net::io_context io_;
   tcp::acceptor acceptor_;
   net::steady_timer acceptPause_{io_};
+  std::optional<net::executor_work_guard<net::io_context::executor_type>> running_;
   std::vector<std::thread> threads_;
   std::mutex mutex_;  // guards what follows
+  std::condition_variable allClosed_;
   bool stopping_ = false;
   int open_ = 0;
   std::map<std::string, int> openPerAddress_;
@@ -270,6 +274,7 @@ int HttpFrontEnd::Impl::Bind(const std::string& address, int port) {
 
 void HttpFrontEnd::Impl::Start() {
   if (!acceptor_.is_open() || !threads_.empty()) return;
+  running_.emplace(io_.get_executor());
   Accept();
   for (int i = 0; i < std::max(1, limits_.threads); ++i) threads_.emplace_back([this] { io_.run(); });
 }
@@ -315,8 +320,8 @@ void HttpFrontEnd::Impl::Admit(tcp::socket socket) {
 void HttpFrontEnd::Impl::Closed(Session* session, const std::string& peer) {
   std::lock_guard lock(mutex_);
   sessions_.erase(session);
-  --open_;
   if (--openPerAddress_[peer] <= 0) openPerAddress_.erase(peer);
+  if (--open_ == 0) allClosed_.notify_all();
 }
 
 void HttpFrontEnd::Impl::Stop() {
@@ -326,12 +331,22 @@ void HttpFrontEnd::Impl::Stop() {
     acceptor_.close(ignored);
     acceptPause_.cancel();
   });
+  // Held outside the lock: the last hold on a session may be this one, and its end takes the lock.
+  std::vector<std::shared_ptr<Session>> open;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     for (auto& [unused, weak] : sessions_)
-      if (auto session = weak.lock()) session->Shutdown();
+      if (auto session = weak.lock()) open.push_back(std::move(session));
   }
+  for (const auto& session : open) session->Shutdown();
+  open.clear();
+  // The threads run until the last connection has ended, so no session outlives the front end.
+  {
+    std::unique_lock lock(mutex_);
+    allClosed_.wait(lock, [this] { return open_ == 0; });
+  }
+  running_.reset();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }

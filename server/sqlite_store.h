@@ -1,7 +1,8 @@
 #pragma once
-// SqliteStore: the leaderboard in one SQLite file (WAL). Writes go through one writer connection, one at a
-// time, in immediate transactions (so several processes on one file also take turns); reads use a pool
-// of reader connections, each read one snapshot.
+// SqliteStore: the leaderboard in one SQLite file (WAL, every commit synced). Writes go through one writer
+// connection in immediate transactions (so several processes on one file also take turns); creates and
+// updates that arrive together share a transaction and its sync (group commit), each in a savepoint of
+// its own. Reads use a pool of reader connections, each read one snapshot.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "server/group_commit.h"
 #include "server/leaderboard_store.h"
 #include "server/sqlite_connection.h"
 
@@ -42,6 +44,9 @@ class SqliteStore : public LeaderboardStore {
   template <typename Work>
   auto Write(Work&& work);
   template <typename Work>
+  auto Grouped(Work&& work);
+  void RunGroup(const std::vector<GroupCommit::Job*>& jobs);
+  template <typename Work>
   auto Read(Work&& work);
   std::unique_ptr<SqliteConnection> TakeReader();
   void ReturnReader(std::unique_ptr<SqliteConnection> reader);
@@ -50,6 +55,7 @@ class SqliteStore : public LeaderboardStore {
   bool inMemory_ = false;  // one connection for everything: a memory database is private to it
   std::mutex writerMutex_;
   std::unique_ptr<SqliteConnection> writer_;
+  GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); }};
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };
