@@ -2,8 +2,8 @@
 
 namespace Project::Service {
 
-void GroupCommit::Run(std::function<void()> work) {
-  Job job{std::move(work), nullptr, false};
+std::uint64_t GroupCommit::Run(std::function<void()> work) {
+  Job job{std::move(work), nullptr, false, 0};
   std::unique_lock lock(mutex_);
   waiting_.push_back(&job);
   while (!job.done) {
@@ -29,6 +29,7 @@ void GroupCommit::Run(std::function<void()> work) {
   }
   lock.unlock();
   if (job.error) std::rethrow_exception(job.error);
+  return job.commit;
 }
 
 }  // namespace Project::Service

@@ -5,6 +5,7 @@
 // transaction holding its write is committed, so a write costs a fraction of an fsync and is never
 // acknowledged before it is on disk.
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -19,6 +20,7 @@ class GroupCommit {
     std::function<void()> work;
     std::exception_ptr error;
     bool done = false;
+    std::uint64_t commit = 0;  ///< set by the batch: a mark of the commit that held the work
   };
   /// Runs every job's work in one transaction and commits it; a job whose work throws is undone alone
   /// (its error set), and a failed commit is thrown.
@@ -26,9 +28,9 @@ class GroupCommit {
 
   explicit GroupCommit(Batch batch) : batch_(std::move(batch)) {}
 
-  /// Runs work in the next group and returns once that group is committed; rethrows what work threw or
-  /// what the commit threw.
-  void Run(std::function<void()> work);
+  /// Runs work in the next group and returns once that group is committed, with the batch's mark of that
+  /// commit; rethrows what work threw or what the commit threw.
+  std::uint64_t Run(std::function<void()> work);
 
  private:
   Batch batch_;

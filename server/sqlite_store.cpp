@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/file_sync.h"
+
 #include "server/player_secret.h"
 #include "server/rank_tree.h"
 
@@ -118,23 +120,31 @@ class SqliteStore::Reader {
 
 SqliteStore::SqliteStore(const std::string& path) : path_(path), inMemory_(path == ":memory:" || path.empty()) {
   writer_ = std::make_unique<SqliteConnection>(inMemory_ ? ":memory:" : path);
-  CreateSchema();
+  CreateSchema();  // written and synced by SQLite itself, so the log exists from here on
+  if (inMemory_) return;
+  // The writer's commits are written without waiting for the disk; each write waits for a sync of the
+  // log after its commit, shared with every write committed meanwhile, outside the writer's lock.
+  log_ = std::make_unique<FileSync>(path + "-wal");
+  writer_->Execute("PRAGMA synchronous=NORMAL");
 }
 
 SqliteStore::~SqliteStore() = default;
 
 template <typename Work>
 auto SqliteStore::Write(Work&& work) {
-  std::lock_guard lock(writerMutex_);
+  std::unique_lock lock(writerMutex_);
   // Immediate: the write lock is taken at the start, so two processes never both read then write.
   writer_->Execute("BEGIN IMMEDIATE");
   try {
     auto result = work(*writer_);
     writer_->Execute("COMMIT");
+    const std::uint64_t mark = log_ ? log_->Mark() : 0;
+    lock.unlock();
+    if (log_) log_->WaitFor(mark);
     return result;
   } catch (...) {
     try {
-      writer_->Execute("ROLLBACK");
+      if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
     } catch (const StoreError&) {  // the failed statement may already have ended the transaction
     }
     throw;
@@ -145,7 +155,8 @@ auto SqliteStore::Write(Work&& work) {
 template <typename Work>
 auto SqliteStore::Grouped(Work&& work) {
   std::optional<decltype(work(*writer_))> result;
-  group_.Run([&] { result.emplace(work(*writer_)); });
+  const std::uint64_t mark = group_.Run([&] { result.emplace(work(*writer_)); });
+  if (log_) log_->WaitFor(mark);
   return std::move(*result);
 }
 
@@ -167,6 +178,8 @@ void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
       }
     }
     writer_->Execute("COMMIT");
+    const std::uint64_t mark = log_ ? log_->Mark() : 0;
+    for (GroupCommit::Job* job : jobs) job->commit = mark;
   } catch (...) {
     try {
       if (writer_->InTransaction()) writer_->Execute("ROLLBACK");

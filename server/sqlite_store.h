@@ -1,8 +1,9 @@
 #pragma once
-// SqliteStore: the leaderboard in one SQLite file (WAL, every commit synced). Writes go through one writer
-// connection in immediate transactions (so several processes on one file also take turns); creates and
-// updates that arrive together share a transaction and its sync (group commit), each in a savepoint of
-// its own. Reads use a pool of reader connections, each read one snapshot.
+// SqliteStore: the leaderboard in one SQLite file (WAL). Writes go through one writer connection in
+// immediate transactions (so several processes on one file also take turns); creates and updates that
+// arrive together share a transaction (group commit, a savepoint each), and no write returns before the
+// log holding its commit is synced, one sync serving all the commits written meanwhile. Reads use a pool
+// of reader connections, each read one snapshot.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,8 @@
 #include "server/sqlite_connection.h"
 
 namespace Project::Service {
+
+class FileSync;
 
 class SqliteStore : public LeaderboardStore {
  public:
@@ -55,6 +58,7 @@ class SqliteStore : public LeaderboardStore {
   bool inMemory_ = false;  // one connection for everything: a memory database is private to it
   std::mutex writerMutex_;
   std::unique_ptr<SqliteConnection> writer_;
+  std::unique_ptr<FileSync> log_;  // syncs the write-ahead log (none for a memory database)
   GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); }};
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
