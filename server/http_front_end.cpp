@@ -53,7 +53,12 @@ class HttpFrontEnd::Impl {
   class Session;
 
   Impl(const HttpLimits& limits, ErrorBody errorBody, AccessLog accessLog)
-      : limits_(limits), errorBody_(std::move(errorBody)), accessLog_(std::move(accessLog)), acceptor_(io_) {}
+      : limits_(limits),
+        errorBody_(std::move(errorBody)),
+        accessLog_(std::move(accessLog)),
+        contexts_(MakeContexts(limits.threads)),
+        acceptor_(*contexts_.front()),
+        acceptPause_(*contexts_.front()) {}
 
   void Route(const std::string& path, const std::string& method, Handler handler) {
     routes_[path][method] = std::move(handler);
@@ -84,10 +89,17 @@ class HttpFrontEnd::Impl {
   ErrorBody errorBody_;
   AccessLog accessLog_;
   std::map<std::string, std::map<std::string, Handler>> routes_;
-  net::io_context io_;
+  // One event loop per thread: the threads share no queue, and a connection stays on the loop it got.
+  static std::vector<std::unique_ptr<net::io_context>> MakeContexts(int threads) {
+    std::vector<std::unique_ptr<net::io_context>> contexts;
+    for (int i = 0; i < std::max(1, threads); ++i) contexts.push_back(std::make_unique<net::io_context>(1));
+    return contexts;
+  }
+  std::vector<std::unique_ptr<net::io_context>> contexts_;
+  std::size_t nextContext_ = 0;
   tcp::acceptor acceptor_;
-  net::steady_timer acceptPause_{io_};
-  std::optional<net::executor_work_guard<net::io_context::executor_type>> running_;
+  net::steady_timer acceptPause_;
+  std::vector<net::executor_work_guard<net::io_context::executor_type>> running_;
   std::vector<std::thread> threads_;
   std::mutex mutex_;  // guards what follows
   std::condition_variable allClosed_;
@@ -274,13 +286,14 @@ int HttpFrontEnd::Impl::Bind(const std::string& address, int port) {
 
 void HttpFrontEnd::Impl::Start() {
   if (!acceptor_.is_open() || !threads_.empty()) return;
-  running_.emplace(io_.get_executor());
+  for (auto& context : contexts_) running_.push_back(net::make_work_guard(*context));
   Accept();
-  for (int i = 0; i < std::max(1, limits_.threads); ++i) threads_.emplace_back([this] { io_.run(); });
+  for (auto& context : contexts_) threads_.emplace_back([&io = *context] { io.run(); });
 }
 
 void HttpFrontEnd::Impl::Accept() {
-  acceptor_.async_accept(net::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
+  net::io_context& loop = *contexts_[nextContext_++ % contexts_.size()];
+  acceptor_.async_accept(loop, [this](beast::error_code error, tcp::socket socket) {
     if (!acceptor_.is_open()) return;
     if (!error) {
       Admit(std::move(socket));
@@ -326,7 +339,7 @@ void HttpFrontEnd::Impl::Closed(Session* session, const std::string& peer) {
 
 void HttpFrontEnd::Impl::Stop() {
   if (threads_.empty()) return;
-  net::post(io_, [this] {
+  net::post(*contexts_.front(), [this] {
     beast::error_code ignored;
     acceptor_.close(ignored);
     acceptPause_.cancel();
@@ -346,7 +359,7 @@ void HttpFrontEnd::Impl::Stop() {
     std::unique_lock lock(mutex_);
     allClosed_.wait(lock, [this] { return open_ == 0; });
   }
-  running_.reset();
+  running_.clear();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
