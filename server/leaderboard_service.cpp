@@ -60,8 +60,10 @@ const char* DefaultMessage(int status) {
     case 400: return "bad request";
     case 404: return "not found";
     case 405: return "method not allowed";
+    case 408: return "the request did not arrive in time";
     case 413: return "the request body is too large";
     case 414: return "the request line is too long";
+    case 431: return "the request's headers are too large";
     default: return "request failed";
   }
 }
