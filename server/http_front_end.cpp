@@ -4,7 +4,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -110,7 +109,7 @@ class HttpFrontEnd::Impl {
 };
 
 // One connection: waits for a request, reads it under a deadline, answers it, and again while kept alive.
-// Everything it does runs on its own strand.
+// Everything it does runs on the one thread of its event loop.
 class HttpFrontEnd::Impl::Session : public std::enable_shared_from_this<Session> {
  public:
   Session(Impl& owner, tcp::socket socket, std::string peer)
