@@ -1,17 +1,15 @@
 #include "server/leaderboard_service.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
 #include <cctype>
-#include <chrono>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "server/field_rules.h"
 #include "server/form_body.h"
+#include "server/log_text.h"
 #include "server/service_log.h"
 
 namespace Project::Service {
@@ -19,12 +17,12 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 
-void Answer(httplib::Response& response, int status, const nlohmann::ordered_json& body) {
+void Answer(HttpResponse& response, int status, const nlohmann::ordered_json& body) {
   response.status = status;
-  response.set_content(body.dump(), kJson);
+  response.SetBody(body.dump(), kJson);
 }
 
-void Fail(httplib::Response& response, int status, const std::string& message) {
+void Fail(HttpResponse& response, int status, const std::string& message) {
   Answer(response, status, nlohmann::ordered_json{{"error", message}});
 }
 
@@ -36,16 +34,16 @@ nlohmann::ordered_json UserJson(const PlayerRow& row) {
                                 {"avatar_tmp", row.avatar}};
 }
 
-// A path as it may appear in the log: printable bytes only, so a request cannot forge log lines.
-std::string LoggablePath(const std::string& path) {
-  std::string out = path.substr(0, 200);
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return out;
+// An IPv4 or IPv6 address as a proxy writes it; anything else in X-Forwarded-For is not taken.
+bool IsAddress(const std::string& text) {
+  if (text.empty() || text.size() > 45) return false;
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '.' && c != ':') return false;
+  return true;
 }
 
-void TooMany(httplib::Response& response, const RateLimiter& limit, const std::string& message) {
-  response.set_header("Retry-After", std::to_string(limit.RetryAfterSeconds()));
+void TooMany(HttpResponse& response, const RateLimiter& limit, const std::string& message) {
+  response.SetHeader("Retry-After", std::to_string(limit.RetryAfterSeconds()));
   Fail(response, 429, message);
 }
 
@@ -62,13 +60,27 @@ const char* DefaultMessage(int status) {
     case 400: return "bad request";
     case 404: return "not found";
     case 405: return "method not allowed";
+    case 408: return "the request did not arrive in time";
     case 413: return "the request body is too large";
     case 414: return "the request line is too long";
+    case 431: return "the request's headers are too large";
     default: return "request failed";
   }
 }
 
 }  // namespace
+
+HttpLimits LeaderboardService::Limits(const ServiceSettings& settings) {
+  HttpLimits limits;
+  limits.bodyBytes = settings.maxBodyBytes;
+  limits.headerBytes = settings.maxHeaderBytes;
+  limits.connections = settings.maxConnections;
+  limits.connectionsPerAddress = settings.connectionsPerAddress;
+  limits.requestSeconds = settings.requestSeconds;
+  limits.idleSeconds = settings.idleSeconds;
+  limits.threads = settings.threads;
+  return limits;
+}
 
 LeaderboardService::LeaderboardService(const ServiceSettings& settings, LeaderboardStore& store)
     : settings_(settings),
@@ -78,76 +90,50 @@ LeaderboardService::LeaderboardService(const ServiceSettings& settings, Leaderbo
       createLimit_(settings.createBurst, settings.createsPerSecond),
       playerLimit_(settings.playerWriteBurst, settings.playerWritesPerSecond),
       clock_(&WriteRules::NowMs),
-      server_(std::make_unique<httplib::Server>()) {
-  const size_t threads = static_cast<size_t>(settings_.threads);
-  server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  server_->set_payload_max_length(settings_.maxBodyBytes);
-  server_->set_read_timeout(5, 0);
-  server_->set_write_timeout(5, 0);
-  // Short, so that an idle kept-alive connection does not hold a thread or a shutdown for long.
-  server_->set_keep_alive_timeout(2);
-  server_->set_keep_alive_max_count(1000);  // the library's 5 would make every fifth request reconnect
-  server_->set_tcp_nodelay(true);
-  server_->set_socket_options([this](int socket) {
-    httplib::default_socket_options(socket);  // address reuse, as without this hook
-    listenSocket_ = socket;
-  });
-  server_->Post("/leaderboard/top", [this](const httplib::Request& q, httplib::Response& r) { HandleTop(q, r); });
-  server_->Post("/leaderboard/player", [this](const httplib::Request& q, httplib::Response& r) { HandlePlayer(q, r); });
-  // Errors that no handler wrote (unknown path, body too large) still answer JSON.
-  server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty()) Fail(response, response.status, DefaultMessage(response.status));
-  });
-  server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-    ServiceLog::Instance().Line("access " + ClientAddress(request) + " " + request.method + " " +
-                                LoggablePath(request.path) + " " + std::to_string(response.status) + " " +
-                                std::to_string(response.body.size()));
-  });
+      // Errors that no handler wrote (unknown path, wrong method, a request that cannot be read) still
+      // answer JSON.
+      front_(
+          Limits(settings), [](HttpResponse& response) { Fail(response, response.status, DefaultMessage(response.status)); },
+          [this](const HttpRequest& request, const HttpResponse& response) { LogAccess(request, response); }) {
+  front_.Route("/leaderboard/top", "POST", [this](const HttpRequest& q, HttpResponse& r) { HandleTop(q, r); });
+  front_.Route("/leaderboard/player", "POST", [this](const HttpRequest& q, HttpResponse& r) { HandlePlayer(q, r); });
 }
 
 LeaderboardService::~LeaderboardService() { Stop(); }
 
 int LeaderboardService::Bind() {
-  if (settings_.port == 0)
-    port_ = server_->bind_to_any_port(settings_.listenAddress);
-  else
-    port_ = server_->bind_to_port(settings_.listenAddress, settings_.port) ? settings_.port : -1;
-  // The library listens with a backlog of 5: a burst of clients (a game's start-up hour, 200 writers
-  // at once) would overflow it and lose connections. Listening again on Linux only widens the queue.
-  if (port_ >= 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
+  port_ = front_.Bind(settings_.listenAddress, settings_.port);
   return port_;
 }
 
-void LeaderboardService::Start() {
-  listenerDone_ = false;
-  listener_ = std::thread([this] {
-    server_->listen_after_bind();
-    listenerDone_ = true;
-  });
-  // stop() only reaches a server that has begun to listen (or one that has already given up).
-  while (!server_->is_running() && !listenerDone_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+void LeaderboardService::Start() { front_.Start(); }
+
+void LeaderboardService::Stop() { front_.Stop(); }
+
+// One line per request without its body; every field cleaned alike, a request that could not be read too.
+void LeaderboardService::LogAccess(const HttpRequest& request, const HttpResponse& response) const {
+  ServiceLog::Instance().Line("access " + LogText::Clean(ClientAddress(request)) + " " + LogText::Clean(request.method) +
+                              " " + LogText::Clean(request.path) + " " + std::to_string(response.status) + " " +
+                              std::to_string(response.body.size()));
 }
 
-void LeaderboardService::Stop() {
-  if (!listener_.joinable()) return;
-  server_->stop();
-  listener_.join();  // the pool finishes the requests it holds before the listener returns
-}
-
-std::string LeaderboardService::ClientAddress(const httplib::Request& request) const {
-  if (settings_.trustedProxy.empty() || request.remote_addr != settings_.trustedProxy ||
-      !request.has_header("X-Forwarded-For"))
-    return request.remote_addr;
-  // The proxy appends the address it saw last; anything before it came from the client.
-  std::string forwarded = request.get_header_value("X-Forwarded-For");
+// Behind the trusted proxy, the client is the last X-Forwarded-For entry: the proxy appends the address
+// it saw, and everything before it (other entries, other header lines) came from the client.
+std::string LeaderboardService::ClientAddress(const HttpRequest& request) const {
+  if (settings_.trustedProxy.empty() || request.peer != settings_.trustedProxy) return request.peer;
+  const std::vector<std::string> lines = request.HeaderValues("X-Forwarded-For");
+  if (lines.empty()) return request.peer;
+  const std::string& forwarded = lines.back();
   const size_t comma = forwarded.rfind(',');
-  if (comma != std::string::npos) forwarded = forwarded.substr(comma + 1);
-  const size_t first = forwarded.find_first_not_of(' ');
-  const size_t last = forwarded.find_last_not_of(' ');
-  return first == std::string::npos ? request.remote_addr : LoggablePath(forwarded.substr(first, last - first + 1));
+  std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
+  const size_t first = last.find_first_not_of(" \t");
+  const size_t end = last.find_last_not_of(" \t");
+  if (first == std::string::npos) return request.peer;
+  last = last.substr(first, end - first + 1);
+  return IsAddress(last) ? last : request.peer;
 }
 
-void LeaderboardService::HandleTop(const httplib::Request& request, httplib::Response& response) {
+void LeaderboardService::HandleTop(const HttpRequest& request, HttpResponse& response) {
   const std::optional<FormBody> form = FormBody::Parse(request.body);
   if (!form) return Fail(response, 400, "the body is not a form");
   const std::optional<std::string> token = form->Field("token");
@@ -175,7 +161,7 @@ void LeaderboardService::HandleTop(const httplib::Request& request, httplib::Res
 
 // The token first: a request without it spends no allowance of anyone's. Then the fields, then the
 // allowances, the secret and the score's bound.
-void LeaderboardService::HandlePlayer(const httplib::Request& request, httplib::Response& response) {
+void LeaderboardService::HandlePlayer(const HttpRequest& request, HttpResponse& response) {
   const std::optional<FormBody> form = FormBody::Parse(request.body);
   if (!form) return Fail(response, 400, "the body is not a form");
   const std::optional<std::string> token = form->Field("token");
@@ -216,7 +202,7 @@ void LeaderboardService::HandlePlayer(const httplib::Request& request, httplib::
 }
 
 void LeaderboardService::HandleCreate(const std::string& address, const std::string& name, std::int32_t score,
-                                      std::int32_t avatar, const std::string& createKey, httplib::Response& response) {
+                                      std::int32_t avatar, const std::string& createKey, HttpResponse& response) {
   if (!createLimit_.Allow(address)) return TooMany(response, createLimit_, "too many new players; try again later");
   // No earlier write to measure a rise against: an offline best is held to a bound of its own.
   if (settings_.maxCreateScore >= 0 && score > settings_.maxCreateScore)
@@ -225,7 +211,7 @@ void LeaderboardService::HandleCreate(const std::string& address, const std::str
   Answer(response, 200, nlohmann::ordered_json{{"new_id", created.id}, {"secret", created.secret}});
 }
 
-void LeaderboardService::HandleUpdate(const std::string& address, PlayerUpdate update, httplib::Response& response) {
+void LeaderboardService::HandleUpdate(const std::string& address, PlayerUpdate update, HttpResponse& response) {
   if (!writeLimit_.Allow(address)) return TooMany(response, writeLimit_, "too many writes; try again later");
   // Ids start at 1: 0 (what a client without an id sends) is unknown like any id never given.
   if (update.id == 0) return Fail(response, 404, "no player has this id");

@@ -2,23 +2,17 @@
 // LeaderboardService: the HTTP side of the leaderboard. POST /leaderboard/top answers the best rows and
 // the asking player's row; POST /leaderboard/player creates (id -1) or updates a player. Every answer is
 // JSON, errors included; every request gets one access log line without its body.
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "server/http_exchange.h"
+#include "server/http_front_end.h"
 #include "server/leaderboard_store.h"
 #include "server/rate_limiter.h"
 #include "server/service_settings.h"
 #include "server/token_check.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace Project::Service {
 
@@ -43,12 +37,13 @@ class LeaderboardService {
   void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
  private:
-  void HandleTop(const httplib::Request& request, httplib::Response& response);
-  void HandlePlayer(const httplib::Request& request, httplib::Response& response);
+  void HandleTop(const HttpRequest& request, HttpResponse& response);
+  void HandlePlayer(const HttpRequest& request, HttpResponse& response);
   void HandleCreate(const std::string& address, const std::string& name, std::int32_t score, std::int32_t avatar,
-                    const std::string& createKey, httplib::Response& response);
-  void HandleUpdate(const std::string& address, PlayerUpdate update, httplib::Response& response);
-  std::string ClientAddress(const httplib::Request& request) const;
+                    const std::string& createKey, HttpResponse& response);
+  void HandleUpdate(const std::string& address, PlayerUpdate update, HttpResponse& response);
+  std::string ClientAddress(const HttpRequest& request) const;
+  static HttpLimits Limits(const ServiceSettings& settings);
 
   ServiceSettings settings_;
   LeaderboardStore& store_;
@@ -57,11 +52,9 @@ class LeaderboardService {
   RateLimiter createLimit_;  // creates per client address, tighter
   RateLimiter playerLimit_;  // updates per player, spent only once the player's secret is right
   std::function<std::int64_t()> clock_;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread listener_;
-  std::atomic<bool> listenerDone_{false};
+  void LogAccess(const HttpRequest& request, const HttpResponse& response) const;
+  HttpFrontEnd front_;
   int port_ = -1;
-  int listenSocket_ = -1;
 };
 
 }  // namespace Project::Service

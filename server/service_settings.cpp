@@ -45,6 +45,11 @@ void ReadFile(ServiceSettings& settings, const std::string& path) {
       else if (key == "trustedProxy") settings.trustedProxy = value.get<std::string>();
       else if (key == "threads") settings.threads = value.get<int>();
       else if (key == "poolSize") settings.poolSize = value.get<int>();
+      else if (key == "maxHeaderBytes") settings.maxHeaderBytes = value.get<std::size_t>();
+      else if (key == "maxConnections") settings.maxConnections = value.get<int>();
+      else if (key == "connectionsPerAddress") settings.connectionsPerAddress = value.get<int>();
+      else if (key == "requestSeconds") settings.requestSeconds = value.get<double>();
+      else if (key == "idleSeconds") settings.idleSeconds = value.get<double>();
       else throw SettingsError("unknown setting \"" + key + "\" in " + path);
     }
   } catch (const nlohmann::json::exception&) {
@@ -86,6 +91,11 @@ void Check(const ServiceSettings& s, bool needsToken) {
   if (s.maxPointsPerSecond < 0) throw SettingsError("maxPointsPerSecond must not be negative (0 turns the bound off)");
   if (s.maxCreateScore < -1) throw SettingsError("maxCreateScore must be -1 (no bound) or more");
   if (s.threads < 1 || s.poolSize < 1) throw SettingsError("threads and poolSize must be 1 or more");
+  if (s.maxHeaderBytes < 256) throw SettingsError("maxHeaderBytes must be 256 or more");
+  if (s.maxConnections < 1 || s.connectionsPerAddress < 1)
+    throw SettingsError("maxConnections and connectionsPerAddress must be 1 or more");
+  if (!(s.requestSeconds > 0) || !(s.idleSeconds > 0))
+    throw SettingsError("requestSeconds and idleSeconds must be more than 0");
 }
 
 }  // namespace

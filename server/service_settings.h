@@ -35,6 +35,11 @@ struct ServiceSettings {
   std::string trustedProxy;                 ///< a reverse proxy whose X-Forwarded-For names the client
   int threads = 16;                         ///< request threads
   int poolSize = 8;                         ///< PostgreSQL connections
+  std::size_t maxHeaderBytes = 8192;        ///< largest request line and headers together
+  int maxConnections = 4096;                ///< open connections in all
+  int connectionsPerAddress = 512;          ///< open connections from one client address
+  double requestSeconds = 10;               ///< longest time for a request to arrive (and its answer to go)
+  double idleSeconds = 10;                  ///< longest wait of a kept-alive connection for its next request
 
   /// Reads the file at configPath (none when empty) and then the environment through getEnv;
   /// throws SettingsError. needsToken false (the operator's commands) lets the token be missing.

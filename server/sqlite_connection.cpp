@@ -16,7 +16,8 @@ SqliteConnection::SqliteConnection(const std::string& path) {
   // busy waits instead of failing.
   sqlite3_busy_timeout(db_, 5000);
   try {
-    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // FULL: a commit is synced to disk before it returns, so nothing answered can be lost to a crash.
+    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
   } catch (const StoreError&) {  // a file that is no database fails here; the destructor will not run
     sqlite3_close(db_);
     throw;

@@ -49,6 +49,8 @@ class SqliteConnection {
 
   /// The cached prepared statement for sql (a string constant), with its bindings cleared.
   Statement Prepare(const char* sql);
+  /// True while a transaction is open (a failed statement may have ended it).
+  bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
   /// The id of the last inserted row.
   std::int64_t LastInsertId() const;
   /// Throws StoreError with the connection's message when code is an error.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/file_sync.h"
+
 #include "server/player_secret.h"
 #include "server/rank_tree.h"
 
@@ -77,6 +79,9 @@ constexpr const char* kSumBands =
     "SELECT coalesce(sum(players), 0) FROM lb_score_bands WHERE level = ?1 AND band > ?2 AND band <= ?3";
 constexpr const char* kMaxId = "SELECT coalesce(max(id), 0) FROM lb_players";
 constexpr const char* kCountPlayers = "SELECT count(*) FROM lb_players";
+constexpr const char* kSavepoint = "SAVEPOINT lb_write";
+constexpr const char* kReleaseSavepoint = "RELEASE lb_write";
+constexpr const char* kUndoSavepoint = "ROLLBACK TO lb_write";
 
 // The number of players ranked above key, from the band counts and the player's own finest band.
 std::int64_t CountAbove(SqliteConnection& db, std::int64_t key) {
@@ -115,24 +120,70 @@ class SqliteStore::Reader {
 
 SqliteStore::SqliteStore(const std::string& path) : path_(path), inMemory_(path == ":memory:" || path.empty()) {
   writer_ = std::make_unique<SqliteConnection>(inMemory_ ? ":memory:" : path);
-  CreateSchema();
+  CreateSchema();  // written and synced by SQLite itself, so the log exists from here on
+  if (inMemory_) return;
+  // The writer's commits are written without waiting for the disk; each write waits for a sync of the
+  // log after its commit, shared with every write committed meanwhile, outside the writer's lock.
+  log_ = std::make_unique<FileSync>(path + "-wal");
+  writer_->Execute("PRAGMA synchronous=NORMAL");
 }
 
 SqliteStore::~SqliteStore() = default;
 
 template <typename Work>
 auto SqliteStore::Write(Work&& work) {
-  std::lock_guard lock(writerMutex_);
+  std::unique_lock lock(writerMutex_);
   // Immediate: the write lock is taken at the start, so two processes never both read then write.
   writer_->Execute("BEGIN IMMEDIATE");
   try {
     auto result = work(*writer_);
     writer_->Execute("COMMIT");
+    const std::uint64_t mark = log_ ? log_->Mark() : 0;
+    lock.unlock();
+    if (log_) log_->WaitFor(mark);
     return result;
   } catch (...) {
     try {
-      writer_->Execute("ROLLBACK");
+      if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
     } catch (const StoreError&) {  // the failed statement may already have ended the transaction
+    }
+    throw;
+  }
+}
+
+// Work in the next group commit; its result once the group is on disk.
+template <typename Work>
+auto SqliteStore::Grouped(Work&& work) {
+  std::optional<decltype(work(*writer_))> result;
+  const std::uint64_t mark = group_.Run([&] { result.emplace(work(*writer_)); });
+  if (log_) log_->WaitFor(mark);
+  return std::move(*result);
+}
+
+void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
+  std::lock_guard lock(writerMutex_);
+  writer_->Execute("BEGIN IMMEDIATE");
+  try {
+    for (GroupCommit::Job* job : jobs) {
+      writer_->Prepare(kSavepoint).Step();
+      try {
+        job->work();
+        writer_->Prepare(kReleaseSavepoint).Step();
+      } catch (...) {
+        job->error = std::current_exception();
+        // A failure that ended the whole transaction (a full disk) leaves nothing to go on with.
+        if (!writer_->InTransaction()) throw;
+        writer_->Prepare(kUndoSavepoint).Step();
+        writer_->Prepare(kReleaseSavepoint).Step();
+      }
+    }
+    writer_->Execute("COMMIT");
+    const std::uint64_t mark = log_ ? log_->Mark() : 0;
+    for (GroupCommit::Job* job : jobs) job->commit = mark;
+  } catch (...) {
+    try {
+      if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
+    } catch (const StoreError&) {
     }
     throw;
   }
@@ -229,7 +280,7 @@ void SqliteStore::ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int6
 }
 
 CreateResult SqliteStore::Create(const PlayerCreate& player, std::int64_t nowMs) {
-  return Write([&](SqliteConnection& db) {
+  return Grouped([&](SqliteConnection& db) {
     const std::optional<std::string> keyHash =
         player.createKey.empty() ? std::nullopt : std::optional(PlayerSecret::Hash(player.createKey));
     if (keyHash) {
@@ -265,7 +316,7 @@ CreateResult SqliteStore::Create(const PlayerCreate& player, std::int64_t nowMs)
 }
 
 UpdateResult SqliteStore::Update(const PlayerUpdate& update, const WriteRules& rules) {
-  return Write([&](SqliteConnection& db) -> UpdateResult {
+  return Grouped([&](SqliteConnection& db) -> UpdateResult {
     StoredPlayer stored;
     std::int64_t oldKey = 0;
     {

@@ -1,6 +1,8 @@
 #pragma once
-// SqliteStore: the leaderboard in one SQLite file (WAL). Writes go through one writer connection, one at a
-// time, in immediate transactions (so several processes on one file also take turns); reads use a pool
+// SqliteStore: the leaderboard in one SQLite file (WAL). Writes go through one writer connection in
+// immediate transactions (so several processes on one file also take turns); creates and updates that
+// arrive together share a transaction (group commit, a savepoint each), and no write returns before the
+// log holding its commit is synced, one sync serving all the commits written meanwhile. Reads use a pool
 // of reader connections, each read one snapshot.
 #include <cstdint>
 #include <memory>
@@ -9,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "server/group_commit.h"
 #include "server/leaderboard_store.h"
 #include "server/sqlite_connection.h"
 
 namespace Project::Service {
+
+class FileSync;
 
 class SqliteStore : public LeaderboardStore {
  public:
@@ -42,6 +47,9 @@ class SqliteStore : public LeaderboardStore {
   template <typename Work>
   auto Write(Work&& work);
   template <typename Work>
+  auto Grouped(Work&& work);
+  void RunGroup(const std::vector<GroupCommit::Job*>& jobs);
+  template <typename Work>
   auto Read(Work&& work);
   std::unique_ptr<SqliteConnection> TakeReader();
   void ReturnReader(std::unique_ptr<SqliteConnection> reader);
@@ -50,6 +58,8 @@ class SqliteStore : public LeaderboardStore {
   bool inMemory_ = false;  // one connection for everything: a memory database is private to it
   std::mutex writerMutex_;
   std::unique_ptr<SqliteConnection> writer_;
+  std::unique_ptr<FileSync> log_;  // syncs the write-ahead log (none for a memory database)
+  GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); }};
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };
