@@ -8,6 +8,7 @@
 
 #include "server/admin_command.h"
 #include "server/store_factory.h"
+#include "tests/server/backend_test.h"
 #include "tests/server/service_harness.h"
 
 namespace ServiceTesting {
@@ -16,15 +17,12 @@ namespace {
 using Project::Service::AdminCommand;
 using Project::Service::LeaderboardStore;
 
-class AdminCommandTest : public ::testing::TestWithParam<Backend> {
+class AdminCommandTest : public BackendTest {
  protected:
   void SetUp() override {
-    if (GetParam() == Backend::Postgres && !PostgresTestDatabase::Configured())
-      GTEST_SKIP() << PostgresTestDatabase::kEnvironment << " names no test server (ctest's fixture sets it)";
-    database_ = std::make_unique<TestDatabase>(GetParam());
-    Project::Service::ServiceSettings settings = TestSettings();
-    settings.database = database_->Setting();
-    store_ = Project::Service::StoreFactory::Open(settings);
+    BackendTest::SetUp();
+    if (IsSkipped()) return;
+    store_ = Project::Service::StoreFactory::Open(Settings());
   }
   // (id, listed rank, own rank, score, name) of every player, best first.
   struct Seen {
@@ -39,7 +37,6 @@ class AdminCommandTest : public ::testing::TestWithParam<Backend> {
     return seen;
   }
 
-  std::unique_ptr<TestDatabase> database_;
   std::unique_ptr<LeaderboardStore> store_;
 };
 

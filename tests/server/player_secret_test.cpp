@@ -16,6 +16,7 @@
 #include "server/player_secret.h"
 #include "server/postgres_store.h"
 #include "server/service_log.h"
+#include "tests/server/backend_test.h"
 #include "tests/server/service_harness.h"
 
 namespace ServiceTesting {
@@ -28,18 +29,8 @@ const char* kPlayer = "/leaderboard/player";
 const std::string kKey = "9f86d081884c7d659a2feaa0c55ad015";
 const std::string kOtherKey = "a3f390d88e4c41f2747bfa2f1b5f87db";
 
-class PlayerSecretTest : public ::testing::TestWithParam<Backend> {
+class PlayerSecretTest : public BackendTest {
  protected:
-  void SetUp() override {
-    if (GetParam() == Backend::Postgres && !PostgresTestDatabase::Configured())
-      GTEST_SKIP() << PostgresTestDatabase::kEnvironment << " names no test server (ctest's fixture sets it)";
-    database_ = std::make_unique<TestDatabase>(GetParam());
-  }
-  ServiceSettings Settings() const {
-    ServiceSettings settings = TestSettings();
-    settings.database = database_->Setting();
-    return settings;
-  }
   // Every text of every player row, as the database holds it.
   std::string RawRows() const {
     std::string all;
@@ -80,8 +71,6 @@ class PlayerSecretTest : public ::testing::TestWithParam<Backend> {
     PQclear(result);
     PQfinish(connection);
   }
-
-  std::unique_ptr<TestDatabase> database_;
 };
 
 Fields Form(int id, const std::string& name, long long score, const std::vector<std::pair<std::string, std::string>>& more) {

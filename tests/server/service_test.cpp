@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/service_log.h"
+#include "tests/server/backend_test.h"
 #include "tests/server/service_harness.h"
 
 namespace ServiceTesting {
@@ -20,21 +21,8 @@ namespace {
 
 using Project::Service::ServiceSettings;
 
-class ServiceTest : public ::testing::TestWithParam<Backend> {
+class ServiceTest : public BackendTest {
  protected:
-  void SetUp() override {
-    if (GetParam() == Backend::Postgres && !PostgresTestDatabase::Configured())
-      GTEST_SKIP() << PostgresTestDatabase::kEnvironment << " names no test server (ctest's fixture sets it)";
-    database_ = std::make_unique<TestDatabase>(GetParam());
-  }
-
-  ServiceSettings Settings() const {
-    ServiceSettings settings = TestSettings();
-    settings.database = database_->Setting();
-    return settings;
-  }
-
-  std::unique_ptr<TestDatabase> database_;
 };
 
 void ExpectUser(const nlohmann::json& user, int rank, int id, const std::string& name, int score, int avatar) {

@@ -15,6 +15,7 @@
 #include "server/postgres_store.h"
 #include "server/sqlite_store.h"
 #include "server/store_factory.h"
+#include "tests/server/backend_test.h"
 #include "tests/server/service_harness.h"
 
 namespace ServiceTesting {
@@ -23,20 +24,9 @@ namespace {
 using Project::Service::LeaderboardStore;
 using Project::Service::StoreError;
 
-class StoreTest : public ::testing::TestWithParam<Backend> {
+class StoreTest : public BackendTest {
  protected:
-  void SetUp() override {
-    if (GetParam() == Backend::Postgres && !PostgresTestDatabase::Configured())
-      GTEST_SKIP() << PostgresTestDatabase::kEnvironment << " names no test server (ctest's fixture sets it)";
-    database_ = std::make_unique<TestDatabase>(GetParam());
-  }
-  std::unique_ptr<LeaderboardStore> Open() const {
-    Project::Service::ServiceSettings settings = TestSettings();
-    settings.database = database_->Setting();
-    return Project::Service::StoreFactory::Open(settings);
-  }
-
-  std::unique_ptr<TestDatabase> database_;
+  std::unique_ptr<LeaderboardStore> Open() const { return Project::Service::StoreFactory::Open(Settings()); }
 };
 
 struct Model {
