@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/special_tag_replacer.h"
+#include "game/screens/tag_replacer.h"
 
 namespace Engine {
 class Object;

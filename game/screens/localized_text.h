@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/screens/special_tag_replacer.h"
+#include "game/screens/tag_replacer.h"
 
 namespace Project::Game {
 

@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """The layer check: which includes it refuses, and that a tree with one names it by file and line."""
-import importlib.util
 import io
 import os
 import sys
@@ -10,9 +9,8 @@ from contextlib import redirect_stderr, redirect_stdout
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "tools", "check_layers.py")
-spec = importlib.util.spec_from_file_location("check_layers", SCRIPT)
-check_layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_layers)
+sys.path.insert(0, os.path.dirname(SCRIPT))
+import check_layers  # noqa: E402  (the script under test, from tools/)
 
 # (including file, included file, allowed)
 CASES = [
