@@ -17,9 +17,13 @@ void LanguageButton::SetLangugaeDetail(const Langauge& language) {
   if (Engine::Text* name = txtLanguageName.get()) name->text = language.LanguageName;
 }
 
-void LanguageButton::OnStart() {
+// The language in use goes first when the screen opens, never while it is open: a button that moved
+// under the finger would take the second tap of a double tap for another language.
+void LanguageButton::OnStart() { MarkInUse(); }
+
+void LanguageButton::MarkInUse() {
   const LocalizationManager* manager = LocalizationManager::FindExisting();
-  Mark(manager ? manager->getCurrentLanguageCode() : std::string());
+  Mark(manager ? manager->getCurrentLanguageCode() : std::string(), true);
 }
 
 void LanguageButton::OnEnable() {
@@ -31,10 +35,11 @@ void LanguageButton::OnEnable() {
     });
     attached_ = true;
   }
+  if (!LanguageCode.empty()) MarkInUse();  // a screen shown again
   if (!listening_)
     listening_ = LocalizationManager::OnLanguageChangedEvent.Subscribe(
         [ref = Engine::Ref<LanguageButton>(this)](const std::string& code) {
-          if (LanguageButton* self = ref.get()) self->Mark(code);
+          if (LanguageButton* self = ref.get()) self->Mark(code, false);
         });
 }
 
@@ -49,9 +54,9 @@ void LanguageButton::OnClick() {
   if (LocalizationManager* manager = LocalizationManager::FindExisting()) manager->SetLanguage(LanguageCode);
 }
 
-void LanguageButton::Mark(const std::string& code) {
+void LanguageButton::Mark(const std::string& code, bool moveFirst) {
   const bool chosen = !code.empty() && code == LanguageCode;
-  if (chosen) object().SetSiblingIndex(0);
+  if (chosen && moveFirst) object().SetSiblingIndex(0);
   if (Engine::Object* mark = checkMarkImage.get()) mark->SetActive(chosen);
 }
 

@@ -26,7 +26,7 @@ class LanguageButton : public Engine::Component {
   void OnCreate() override;
   /// Shows a language: its flag, its code and its name.
   void SetLangugaeDetail(const Langauge& language);
-  /// Marks itself (and goes first) when its language is in use.
+  /// Marks itself when its language is in use; with moveFirst it also goes first in the list.
   void OnStart() override;
   /// Follows language changes; attaches the click once.
   void OnEnable() override;
@@ -36,7 +36,9 @@ class LanguageButton : public Engine::Component {
   void OnClick();
 
  private:
-  void Mark(const std::string& code);
+  void Mark(const std::string& code, bool moveFirst);
+  /// Marks the language in use and moves its button first.
+  void MarkInUse();
 
   bool attached_ = false;
   Engine::Event<std::string>::Token listening_ = 0;

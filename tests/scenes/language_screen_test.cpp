@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/foundation/pref_keys.h"
@@ -72,15 +73,34 @@ TEST_F(LanguageScreenTest, FromTheMenusSettingsAButtonSwitchesEveryLabelAndIsMar
   EXPECT_EQ(english->SiblingIndex(), 0u);  // the language in use stands first, checked
   EXPECT_TRUE(english->GetComponent<LanguageButton>()->checkMarkImage->activeSelf());
 
-  Press("btn-Deutsch");
+  Engine::Object* german = Find("btn-Deutsch");
+  ASSERT_NE(german, nullptr);
+  const std::size_t germanPlace = german->SiblingIndex();
+  ASSERT_NE(germanPlace, 0u);
+  // A double tap: the button stays under the finger while the screen is open, so both taps choose German.
+  const Engine::Rect r = german->ScreenRect();
+  const Engine::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+  for (int tap = 0; tap < 2; ++tap) {
+    Engine::EventSystem::Current()->PointerDown(at);
+    game.rt.StepFrames(1);
+    Engine::EventSystem::Current()->PointerUp(at);
+    game.rt.StepFrames(1);
+  }
+  game.Seconds(0.6);
   EXPECT_EQ(game.prefs.GetString(PrefKeys::CurrentLangCode, ""), "DE");
   EXPECT_EQ(Label("btn-play"), "SPIELEN");  // the menu under the popup changed too
-  Engine::Object* german = Find("btn-Deutsch");
-  EXPECT_EQ(german->SiblingIndex(), 0u);
+  EXPECT_EQ(german->SiblingIndex(), germanPlace);
   EXPECT_TRUE(german->GetComponent<LanguageButton>()->checkMarkImage->activeSelf());
   EXPECT_FALSE(english->GetComponent<LanguageButton>()->checkMarkImage->activeSelf());
   Press("btn-close");
   EXPECT_TRUE(StackManager::Instance()->Names().empty());
+  // Opened again, the language in use stands first.
+  Press("btn-settings");
+  Press("btn-language");
+  german = Find("btn-Deutsch");
+  ASSERT_NE(german, nullptr);
+  EXPECT_EQ(german->SiblingIndex(), 0u);
+  EXPECT_TRUE(german->GetComponent<LanguageButton>()->checkMarkImage->activeSelf());
 }
 
 TEST_F(LanguageScreenTest, FromThePausePopupsSettingsTheGameSpeaksTheNewLanguage) {
