@@ -23,7 +23,10 @@ void InGameHelp::StartHelp() {
       StackManager::Checked().SpawnUIScreen(kTimedHelp, true);
       break;
     case GameMode::BLAST:
-      break;
+      // No screen of its own: the basic help follows at once, as it does a closed help screen.
+      prefs.SetInt(PrefKeys::IsHelpShown(mode), 1);
+      if (GamePlay* play = GamePlay::FindExisting()) play->ShowBasicHelp();
+      return;
     case GameMode::ADVANCE:
       StackManager::Checked().SpawnUIScreen(kAdvanceHelp, true);
       break;
