@@ -18,7 +18,8 @@ class HelpClassic : public Engine::Component {
   Engine::Ref<Engine::Object> handImage;  ///< the hand picture
   Engine::Vec3 firstPosition{};           ///< the hand's stop over the first tray slot (world)
   Engine::Vec3 secondPosition{};          ///< the hand's stop over the board (world)
-  Engine::Vec3 slotOffset{0.2f, -0.4f, 0}; ///< the first stop, from the slot's centre (world units)
+  /// The first stop, from the slot's centre (world units): the fingertip on the shape, the hand clear of the banner.
+  Engine::Vec3 slotOffset{0.2f, 0.2f, 0};
 
   void OnStart() override;
   /// Leaves the first slot's shape drawn as before.
