@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/tutorial/tutorial_finger.h"
 
@@ -73,6 +74,10 @@ Engine::Prefab TutorialArt::PulsingFinger() {
   return {"TutorialFinger", [](Engine::Object& root) {
             root.sizeDelta = {kHandWidth, kHandHeight};
             HandPicture(root);
+            // Its own layer: on a board cell it would lie under the cells after it.
+            auto& layer = root.AddComponent<Engine::Canvas>();
+            layer.overrideSorting = true;
+            layer.sortingOrder = 1;
             root.AddComponent<Project::Game::TutorialFinger>();
           }};
 }

@@ -1,6 +1,8 @@
 #include "game/tutorial/tutorial_finger.h"
 
 #include "engine/core/tweens.h"
+#include "engine/ui/canvas.h"
+#include "game/screens/stack_manager.h"
 
 namespace Project::Game {
 
@@ -18,6 +20,15 @@ void TutorialFinger::OnEnable() {
 void TutorialFinger::OnDisable() {
   Engine::Tweens::Kill(object());
   object().localScale = ownScale_;
+}
+
+void TutorialFinger::OnUpdate() {
+  auto* layer = object().GetComponent<Engine::Canvas>();
+  if (!layer) return;
+  const StackManager* stack = StackManager::FindExisting();
+  const Engine::Object* top = stack ? stack->PeekWindow() : nullptr;
+  const bool gameInUse = !top || top->name() == "GamePlay";
+  if (layer->enabled() != gameInUse) layer->SetEnabled(gameInUse);
 }
 
 void TutorialFinger::SetData(std::int32_t index, TypeStatus type) {

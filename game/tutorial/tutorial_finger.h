@@ -30,6 +30,9 @@ class TutorialFinger : public Engine::Component {
   void OnEnable() override;
   /// Hidden: the pulse stops and the scale is the finger's own again.
   void OnDisable() override;
+  /// A finger with its own drawing layer (over the board's later cells) shows only while the game is the
+  /// screen in use, so no popup over the game has it on top.
+  void OnUpdate() override;
   /// Sets what the finger is for.
   void SetData(std::int32_t index, TypeStatus type);
   /// Puts the finger on target: its child, at its position.
