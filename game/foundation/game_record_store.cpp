@@ -54,6 +54,9 @@ constexpr const char* kColumns = "game, mode, score, lines, moves, best_run, sec
 }  // namespace
 
 int GameRecordStore::Version() const {
+  // A store from before the records has no version table: that is version 0, not a fault.
+  Statement exists(store_.Database(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'record_tables'");
+  if (!exists || sqlite3_step(exists.get()) != SQLITE_ROW) return 0;
   Statement s(store_.Database(), "SELECT version FROM record_tables WHERE name = ?1");
   if (!s) return 0;  // no version table yet: a store from before the records
   sqlite3_bind_text(s.get(), 1, kTable, -1, SQLITE_STATIC);

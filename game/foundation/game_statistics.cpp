@@ -31,6 +31,6 @@ GameStatistics GameStatistics::Of(const std::vector<GameRecordRow>& rows) {
   return s;
 }
 
-const GameStatistics::Mode& GameStatistics::Of(GameMode mode) const { return modes[IndexOf(mode)]; }
+const GameStatistics::Mode& GameStatistics::ModeOf(GameMode mode) const { return modes[IndexOf(mode)]; }
 
 }  // namespace Project::Game

@@ -30,7 +30,7 @@ struct GameStatistics {
   /// The statistics of these games.
   static GameStatistics Of(const std::vector<GameRecordRow>& rows);
   /// The entry of a mode.
-  const Mode& Of(GameMode mode) const;
+  const Mode& ModeOf(GameMode mode) const;
 };
 
 }  // namespace Project::Game
