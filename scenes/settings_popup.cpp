@@ -39,10 +39,10 @@ Engine::Prefab SettingsPopup::Template() {
                        AudioSwitch::Kind::Music, "txt-music");
             UiKit::Picture(popup.body, "Rule", nullptr, {width, 3}, {0, 190}, Engine::Color::Hex(0x4a5290, 0.8f));
 
-            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 20, {0, -160});
+            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 20, {0, -175});
             Engine::Object& links = column.object();
             const Engine::Vec2 size{560, 116};
-            UiKit::Tag(UiKit::PrimaryButton(links, "btn-statistics", "STATISTICS", size, {}, Icon::Modes), "txt-statistics")
+            UiKit::Tag(UiKit::SecondaryButton(links, "btn-statistics", "STATISTICS", size), "txt-statistics")
                 .AddListener(&StatisticsPanel::Open);
             UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(links, "btn-language", "LANGUAGE", size), "txt-language"),
                            settings, &Settings::OnSelectLanguageButtonPressed);

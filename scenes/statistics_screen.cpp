@@ -40,19 +40,19 @@ Engine::Text& Cell(Engine::Object& row, const char* name, const std::string& tex
 }
 
 void ModeTable(Engine::Object& body, StatisticsPanel& panel) {
-  Engine::Object& head = UiKit::Node(body, "TableHead", {kWidth, 60}, {0, -70});
+  Engine::Object& head = UiKit::Node(body, "TableHead", {kWidth, 60}, {0, -10});
   UiKit::Tag(Cell(head, "Mode", "MODE", 0, UiKit::kTextDim), "txt-stats-mode");
   UiKit::Tag(Cell(head, "Games", "GAMES", 1, UiKit::kTextDim), "txt-stats-games");
   UiKit::Tag(Cell(head, "Best", "BEST", 2, UiKit::kTextDim), "txt-stats-best");
   UiKit::Tag(Cell(head, "Average", "AVERAGE", 3, UiKit::kTextDim), "txt-stats-average");
-  UiKit::Picture(body, "TableRule", nullptr, {kWidth, 3}, {0, -105}, Engine::Color::Hex(0x4a5290, 0.8f));
+  UiKit::Picture(body, "TableRule", nullptr, {kWidth, 3}, {0, -45}, Engine::Color::Hex(0x4a5290, 0.8f));
   static constexpr struct {
     const char* tag;
     const char* english;
   } kModes[] = {{"txt-mode-classic", "CLASSIC"}, {"txt-mode-timed", "TIMED"}, {"txt-mode-blast", "BLAST"},
                 {"txt-mode-advance", "ADVANCE"}, {"txt-mode-challenge", "CHALLENGE"}};
   for (std::size_t i = 0; i < panel.modes.size(); ++i) {
-    const float y = -160 - static_cast<float>(i) * 96;
+    const float y = -100 - static_cast<float>(i) * 96;
     Engine::Object& row = UiKit::Node(body, std::string("Mode-") + kModes[i].english, {kWidth, 84}, {0, y});
     if (i % 2 == 0) UiKit::Picture(row, "Strip", nullptr, {kWidth, 84}, {}, Engine::Color::Hex(0x1c2148, 0.6f));
     UiKit::Tag(Cell(row, "Name", kModes[i].english, 0, UiKit::kText, true), kModes[i].tag);
@@ -65,14 +65,14 @@ void ModeTable(Engine::Object& body, StatisticsPanel& panel) {
 
 Engine::Prefab StatisticsScreen::Template() {
   return {"Statistics", [](Engine::Object& screen) {
-            UiKit::Popup popup = UiKit::PopupPanel(screen, "STATISTICS", {880, 1400});
+            UiKit::Popup popup = UiKit::PopupPanel(screen, "STATISTICS", {880, 1300});
             UiKit::Tag(popup.title, "txt-statistics");
             popup.panel.localPosition.y = 60;  // clear of the banner advert at the bottom
             auto& panel = screen.AddComponent<StatisticsPanel>();
-            panel.games = &Total(popup.body, "GamesPlayed", "txt-stats-games-played", "Games played", 470);
-            panel.lines = &Total(popup.body, "LinesCleared", "txt-stats-lines", "Lines cleared", 370);
-            panel.longestRun = &Total(popup.body, "LongestRun", "txt-stats-longest-run", "Longest clearing run", 270);
-            panel.timePlayed = &Total(popup.body, "TimePlayed", "txt-stats-time", "Time played", 170);
+            panel.games = &Total(popup.body, "GamesPlayed", "txt-stats-games-played", "Games played", 420);
+            panel.lines = &Total(popup.body, "LinesCleared", "txt-stats-lines", "Lines cleared", 320);
+            panel.longestRun = &Total(popup.body, "LongestRun", "txt-stats-longest-run", "Longest clearing run", 220);
+            panel.timePlayed = &Total(popup.body, "TimePlayed", "txt-stats-time", "Time played", 120);
             ModeTable(popup.body, panel);
           }};
 }
