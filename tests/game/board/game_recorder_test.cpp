@@ -12,6 +12,9 @@
 #include "game/rules/record_replay.h"
 #include "game/rules/seeded_random.h"
 #include "game/screens/game_controller.h"
+#include "game/shapes/game_over.h"
+#include "game/shapes/new_record_popup.h"
+#include "game/screens/replay_viewer.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/shape_catalogue.h"
 #include "tests/support/play_world.h"
@@ -27,6 +30,23 @@ Bits BoardOf(TestSupport::PlayWorld& w) {
     for (int c = 0; c < 10; ++c)
       if (w.Cell(r, c).isFilled) occupied |= Bits{1} << (r * 10 + c);
   return occupied;
+}
+
+// The first object of that name under root, depth first.
+Engine::Object* Named(Engine::Object& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (std::size_t i = 0; i < root.ChildCount(); ++i)
+    if (Engine::Object* found = Named(*root.Child(i), name)) return found;
+  return nullptr;
+}
+
+// Taps the button of that name on the screen of that component.
+template <class Screen>
+bool TapOn(TestSupport::PlayWorld& w, const std::string& name) {
+  Screen* screen = w.game.rt.FindFirstObjectOfType<Screen>();
+  Engine::Object* button = screen ? Named(screen->object(), name) : nullptr;
+  if (button) w.game.Tap(*button);
+  return button != nullptr;
 }
 
 // Any legal move of the tray as the rules see it, or false when none is left.
@@ -111,6 +131,40 @@ TEST_P(RecordedGame, ItsReplayEndsOnTheGamesBoardAndScore) {
   EXPECT_TRUE(replay.game().board().Occupied() == BoardOf(w));
   EXPECT_EQ(replay.game().score(), w.score().Score);
   EXPECT_TRUE(replay.ended() || GetParam() == GameMode::TIMED || GetParam() == GameMode::CHALLENGE);
+}
+
+TEST(RecordedGameScreen, TheReplayScreenPlaysTheLastGameFastToItsBoard) {
+  TestSupport::PlayWorld w(11);
+  w.game.Seconds(0.5);
+  Rules::SeededRandom chooser(5);
+  for (int move = 0; move < 150; ++move) {
+    w.game.Seconds(0.6);
+    if (!PlayOne(w, chooser)) {
+      w.game.Seconds(0.6);
+      if (!w.play().TakesMoves()) break;
+    }
+  }
+  ASSERT_FALSE(w.play().TakesMoves());
+  w.game.Seconds(4.5);  // the sweep, then the game-over screen (which stores the game)
+  ASSERT_TRUE(TapOn<NewRecordPopup>(w, "btn-close"));  // a first game is a record: its popup goes first
+  w.game.Seconds(1.0);
+  ASSERT_TRUE(TapOn<GameOver>(w, "btn-watch-replay"));
+  w.game.Seconds(0.5);
+  ReplayViewer* viewer = w.game.rt.FindFirstObjectOfType<ReplayViewer>();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_NE(viewer->replay(), nullptr);
+  EXPECT_FLOAT_EQ(viewer->beat(), ReplayViewer::kNormalBeat);
+  ASSERT_TRUE(TapOn<ReplayViewer>(w, "btn-replay-fast"));
+  EXPECT_FLOAT_EQ(viewer->beat(), ReplayViewer::kFastBeat);
+  const std::size_t actions = viewer->replay()->record().actions.size();
+  ASSERT_GT(actions, 5u);
+  w.game.Seconds(ReplayViewer::kFastBeat * static_cast<double>(actions) + 1.0);
+  ASSERT_TRUE(viewer->replay()->done());
+  EXPECT_TRUE(viewer->replay()->problem().empty()) << viewer->replay()->problem();
+  EXPECT_EQ(viewer->replay()->played(), actions);
+  EXPECT_TRUE(viewer->replay()->game().board().Occupied() == BoardOf(w));
+  EXPECT_EQ(viewer->replay()->game().score(), w.score().Score);
+  EXPECT_EQ(viewer->progress->text, "End of the game");
 }
 
 std::string Name(const ::testing::TestParamInfo<GameMode>& info) { return Rules::ModeTable::Of(info.param).name; }
