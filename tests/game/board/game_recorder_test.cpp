@@ -133,6 +133,47 @@ TEST_P(RecordedGame, ItsReplayEndsOnTheGamesBoardAndScore) {
   EXPECT_TRUE(replay.ended() || GetParam() == GameMode::TIMED || GetParam() == GameMode::CHALLENGE);
 }
 
+TEST(ResumedRecord, AResumedGameIsRecordedFromTheBoardItWasResumedWith) {
+  TestSupport::PlayWorld w(13);
+  Rules::SeededRandom chooser(9);
+  for (int move = 0; move < 6; ++move) {
+    w.game.Seconds(0.6);
+    ASSERT_TRUE(PlayOne(w, chooser));
+  }
+  w.game.Seconds(1.0);
+  const Bits left = BoardOf(w);
+  const std::int32_t leftScore = w.score().Score;
+  ASSERT_NE(left, Bits{0});
+  // Back to the board later: the saved game is laid out again and play goes on from it.
+  w.game.Load("MainScene");
+  w.game.Seconds(1.0);
+  ASSERT_TRUE(BoardOf(w) == left);
+  GameRecorder& recorder = GameRecorder::Checked();
+  ASSERT_TRUE(recorder.begun());
+  EXPECT_TRUE(recorder.record().board == left) << "the record starts on the resumed board";
+  EXPECT_EQ(recorder.record().score, leftScore);
+  EXPECT_TRUE(recorder.record().actions.empty());
+  for (int move = 0; move < 150; ++move) {
+    w.game.Seconds(0.6);
+    if (!PlayOne(w, chooser)) {
+      w.game.Seconds(0.6);
+      if (!w.play().TakesMoves()) break;
+    }
+  }
+  ASSERT_FALSE(w.play().TakesMoves());
+  w.game.Seconds(4.5);  // the game-over screen stores the game
+  const auto row = GameRecordStore(Engine::Prefs::Current()).LastWithReplay();
+  ASSERT_TRUE(row);
+  std::string problem;
+  const auto record = Rules::GameRecord::Parse(row->replay, problem);
+  ASSERT_TRUE(record) << problem;
+  Rules::RecordReplay replay(ShapeCatalogue::Main().rules(), *record);
+  ASSERT_TRUE(replay.RunToEnd()) << replay.problem();
+  EXPECT_TRUE(replay.game().board().Occupied() == BoardOf(w));
+  EXPECT_EQ(replay.game().score(), w.score().Score);
+  EXPECT_TRUE(replay.ended());
+}
+
 TEST(RecordedGameScreen, TheReplayScreenPlaysTheLastGameFastToItsBoard) {
   TestSupport::PlayWorld w(11);
   w.game.Seconds(0.5);
