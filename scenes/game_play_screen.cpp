@@ -14,6 +14,7 @@
 #include "game/board/falling_piece_pool.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
@@ -381,6 +382,7 @@ Engine::Prefab GamePlayScreen::Template() {
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
             play.tutorialTargetMark = TutorialArt::TargetMark();
+            screen.AddComponent<GameRecorder>();  // writes the game down for its replay and the statistics
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             UiKit::Coins counter = BuildBarButtons(screen, ui);
