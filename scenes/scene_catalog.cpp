@@ -13,6 +13,7 @@
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "game/screens/load_scene.h"
+#include "scenes/help_screens.h"
 #include "scenes/house_ad_presenter.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/leaderboard_popup.h"
@@ -58,6 +59,8 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
   Engine::Prefabs::Register(SelectLanguagePopup::kPath, SelectLanguagePopup::Template());
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
+  Engine::Prefabs::Register(HelpScreens::kTimedPath, HelpScreens::Timed());
+  Engine::Prefabs::Register(HelpScreens::kAdvancePath, HelpScreens::Advance());
   Engine::Prefabs::Register(NativeAdPanel::kPath, NativeAdPanel::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
   Engine::Prefabs::Register(StatisticsScreen::kPath, StatisticsScreen::Template());
