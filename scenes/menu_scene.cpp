@@ -23,12 +23,14 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/menu_scene_reference.h"
 #include "game/screens/open_button_controller.h"
+#include "game/screens/rate_us_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_art.h"
 #include "scenes/game_runtime.h"
 #include "scenes/gift_popup.h"
 #include "scenes/logo_art.h"
 #include "scenes/profile_popup.h"
+#include "scenes/review_sheet.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_basics.h"
 #include "scenes/ui_kit.h"
@@ -115,6 +117,9 @@ void MenuScene::Build(Engine::Scene& scene) {
   Engine::Object& controls = scene.CreateObject("MenuControls");
   auto& menu = controls.AddComponent<MainMenu>();
   auto& shared = controls.AddComponent<OpenButtonController>();
+  controls.AddComponent<RateUsManager>().makeReviewManager = [] {
+    return std::make_unique<Services::LocalReviewManager>(ReviewSheet::Presenter());
+  };
   BuildHeader(canvas, menu);
   BuildTitle(canvas);
   BuildButtons(canvas, menu, shared);
