@@ -97,10 +97,6 @@ void Background(Engine::Painter& p, const json& entry, int w, int h) {
     const float r = 3 + scatter.Next() * 6, variety = scatter.Next();
     Ornament(p, kind, {x, y}, r, variety, 0.55f - 0.35f * edge);
   }
-  if (kind == "snow") {  // a soft drift along the bottom
-    for (int i = 0; i < 9; ++i)
-      p.FillCircle({i * w / 8.0f, static_cast<float>(h) + 10}, w / 7.0f, Color{1, 1, 1, 0.16f});
-  }
 }
 
 // The game's mark in the theme's colours: the panel of three by three jewels, with the ornament on its

@@ -27,7 +27,8 @@ Engine::Routine RateUsManager::Review() {
   _reviewManager->RequestReviewFlow([answered](Services::ReviewErrorCode code, std::optional<Services::ReviewInfo> info) {
     *answered = std::pair{code, info};
   });
-  co_await Engine::WaitUntil{[answered] { return answered->has_value(); }};
+  Engine::WaitUntil requested{[answered] { return answered->has_value(); }};  // named: see WaitUntil
+  co_await requested;
   const auto& [code, info] = **answered;
   if (code != Services::ReviewErrorCode::NoError || !info) {
     Engine::LogInfo("RateUs: review request failed (" + std::to_string(static_cast<int>(code)) + ")");
@@ -37,7 +38,8 @@ Engine::Routine RateUsManager::Review() {
   _playReviewInfo = info;
   auto launched = std::make_shared<bool>(false);
   _reviewManager->LaunchReviewFlow(*_playReviewInfo, [launched] { *launched = true; });
-  co_await Engine::WaitUntil{[launched] { return *launched; }};
+  Engine::WaitUntil closed{[launched] { return *launched; }};
+  co_await closed;
   _playReviewInfo.reset();
   reviewing_ = false;
 }
