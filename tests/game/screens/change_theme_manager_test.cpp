@@ -203,6 +203,9 @@ TEST(ChangeThemeManager, TheHolidayMenuAndGameWearTheSeasonsPictures) {
   ASSERT_TRUE(menu.ok);
   EXPECT_EQ(menu.Picture("Canvas"), Engine::SpriteLibrary::Find("winter_background"));
   EXPECT_EQ(menu.Picture("Canvas/Logo"), Engine::SpriteLibrary::Find("winter_title"));
+  Dressed logo("EN", "Logo");
+  ASSERT_TRUE(logo.ok);
+  EXPECT_EQ(logo.Picture("Canvas/Logo"), Engine::SpriteLibrary::Find("winter_title"));
   Dressed game("EN", "MainScene");
   ASSERT_TRUE(game.ok);
   game.game.Seconds(0.5);
