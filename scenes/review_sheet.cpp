@@ -52,7 +52,7 @@ void ReviewSheet::Show(std::function<void()> closed) {
     return;
   }
   Engine::Object& root = UiKit::Node(*canvas, "ReviewSheet", {1080, 1920});
-  UiKit::Popup popup = UiKit::PopupPanel(root, "How do you like the game?", {860, 640}, false);
+  UiKit::Popup popup = UiKit::PopupPanel(root, "How do you like the game?", {860, 760}, false);
   UiKit::Tag(popup.title, "txt-review-title");
   const Engine::Ref<Engine::Object> sheet(&root);
   auto done = std::make_shared<std::function<void()>>(std::move(closed));

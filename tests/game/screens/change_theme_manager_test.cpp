@@ -18,6 +18,7 @@
 #include "game/foundation/game_context.h"
 #include "game/foundation/pref_keys.h"
 #include "game/screens/localization_manager.h"
+#include "game/screens/sprite_atlas_reading.h"
 #include "game/screens/theme_files.h"
 #include "tests/support/game_fixture.h"
 
@@ -211,6 +212,29 @@ TEST(ChangeThemeManager, TheHolidayMenuAndGameWearTheSeasonsPictures) {
   game.game.Seconds(0.5);
   EXPECT_EQ(game.Picture("Canvas/GamePlay"), Engine::SpriteLibrary::Find("winter_background"));
   EXPECT_EQ(game.Picture("Canvas/GamePlay/Board"), Engine::SpriteLibrary::Find("winter_board_frame"));
+}
+
+TEST(SpriteAtlasReading, SetsTheImageFromTheAtlasByNameAndKeepsItForAnUnknownName) {
+  Dressed shop("EN", "ShopScene");
+  ASSERT_TRUE(shop.ok);
+  const Engine::Sprite* wanted = Engine::SpriteLibrary::Find("winter_title");
+  ASSERT_NE(wanted, nullptr);
+  Engine::Object& o = shop.game.rt.ActiveScene().CreateObject("Picture");
+  auto& image = o.AddComponent<Engine::Image>();
+  auto& reading = o.AddComponent<SpriteAtlasReading>();
+  reading.spriteAtlas = Engine::SpriteAtlas("winter", "winter_");
+  reading.image = &image;
+  reading.spriteName = "title";
+  Engine::Object& other = shop.game.rt.ActiveScene().CreateObject("Other");
+  auto& kept = other.AddComponent<Engine::Image>();
+  kept.sprite = wanted;
+  auto& missing = other.AddComponent<SpriteAtlasReading>();
+  missing.spriteAtlas = Engine::SpriteAtlas("winter", "winter_");
+  missing.image = &kept;
+  missing.spriteName = "no_such_picture";
+  shop.game.Seconds(0.1);
+  EXPECT_EQ(image.sprite, wanted);
+  EXPECT_EQ(kept.sprite, wanted) << "an unknown name leaves the image as it is";
 }
 
 }  // namespace
