@@ -34,6 +34,7 @@ struct ServiceSettings {
   bool legacyClaims = true;                 ///< a player from before secrets claims one on its first update
   std::string trustedProxy;                 ///< a reverse proxy whose X-Forwarded-For names the client
   int threads = 16;                         ///< request threads
+  int writeThreads = 128;                   ///< threads for writes waiting on the disk (one per write in flight)
   int poolSize = 8;                         ///< PostgreSQL connections
   std::size_t maxHeaderBytes = 8192;        ///< largest request line and headers together
   int maxConnections = 4096;                ///< open connections in all

@@ -1,5 +1,6 @@
 #include "server/sqlite_store.h"
 
+#include <map>
 #include <utility>
 
 #include "server/file_sync.h"
@@ -54,14 +55,13 @@ constexpr const char* kSelectByCreateKey = "SELECT id, secret_sealed FROM lb_pla
 constexpr const char* kSelectForUpdate =
     "SELECT score, sort_key, best_at, secret_hash, secret_sealed FROM lb_players WHERE id = ?1";
 constexpr const char* kStoreSecret = "UPDATE lb_players SET secret_hash = ?2, secret_sealed = ?3 WHERE id = ?1";
-constexpr const char* kStampBest = "UPDATE lb_players SET best_at = ?2 WHERE id = ?1";
 constexpr const char* kResetName = "UPDATE lb_players SET name = ?2 WHERE id = ?1";
 constexpr const char* kResetScore =
     "UPDATE lb_players SET score = ?2, sequence = ?3, sort_key = ?4, best_at = ?5 WHERE id = ?1";
 // An empty name keeps the stored one.
 constexpr const char* kUpdateScore =
     "UPDATE lb_players SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END, avatar = ?3, score = ?4, "
-    "sequence = ?5, sort_key = ?6 WHERE id = ?1";
+    "sequence = ?5, sort_key = ?6, best_at = ?7 WHERE id = ?1";
 constexpr const char* kUpdateProfile =
     "UPDATE lb_players SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END, avatar = ?3 WHERE id = ?1";
 constexpr const char* kAddToBand =
@@ -138,9 +138,8 @@ auto SqliteStore::Write(Work&& work) {
   try {
     auto result = work(*writer_);
     writer_->Execute("COMMIT");
-    const std::uint64_t mark = log_ ? log_->Mark() : 0;
     lock.unlock();
-    if (log_) log_->WaitFor(mark);
+    if (log_) log_->Sync();
     return result;
   } catch (...) {
     try {
@@ -155,8 +154,7 @@ auto SqliteStore::Write(Work&& work) {
 template <typename Work>
 auto SqliteStore::Grouped(Work&& work) {
   std::optional<decltype(work(*writer_))> result;
-  const std::uint64_t mark = group_.Run([&] { result.emplace(work(*writer_)); });
-  if (log_) log_->WaitFor(mark);
+  group_.Run([&] { result.emplace(work(*writer_)); });
   return std::move(*result);
 }
 
@@ -164,11 +162,15 @@ void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
   std::lock_guard lock(writerMutex_);
   writer_->Execute("BEGIN IMMEDIATE");
   try {
+    std::map<std::pair<int, std::int64_t>, std::int64_t> bands;  // the group's count changes, by level and band
+    grouping_ = true;
     for (GroupCommit::Job* job : jobs) {
+      jobBands_.clear();
       writer_->Prepare(kSavepoint).Step();
       try {
         job->work();
         writer_->Prepare(kReleaseSavepoint).Step();
+        for (const RankTree::BandDelta& change : jobBands_) bands[{change.level, change.band}] += change.delta;
       } catch (...) {
         job->error = std::current_exception();
         // A failure that ended the whole transaction (a full disk) leaves nothing to go on with.
@@ -177,16 +179,22 @@ void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
         writer_->Prepare(kReleaseSavepoint).Step();
       }
     }
+    grouping_ = false;
+    for (const auto& [where, delta] : bands)
+      if (delta != 0) AddToBand({where.first, where.second, delta});
     writer_->Execute("COMMIT");
-    const std::uint64_t mark = log_ ? log_->Mark() : 0;
-    for (GroupCommit::Job* job : jobs) job->commit = mark;
   } catch (...) {
+    grouping_ = false;
     try {
       if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
     } catch (const StoreError&) {
     }
     throw;
   }
+}
+
+void SqliteStore::SyncLog() {
+  if (log_) log_->Sync();
 }
 
 template <typename Work>
@@ -274,9 +282,18 @@ std::int64_t SqliteStore::NextSequence(std::int64_t count) {
   return last - count + 1;
 }
 
+// In a group the changes wait for the group's end, summed per band: the writes of one group mostly
+// move the same few coarse bands, so each of those is written once (or not at all when they cancel).
 void SqliteStore::ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int64_t newKey) {
-  for (const RankTree::BandDelta& change : RankTree::Changes(oldKey, newKey))
-    writer_->Prepare(kAddToBand).Bind(1, change.level).Bind(2, change.band).Bind(3, change.delta).Step();
+  const std::vector<RankTree::BandDelta> changes = RankTree::Changes(oldKey, newKey);
+  if (grouping_)
+    jobBands_.insert(jobBands_.end(), changes.begin(), changes.end());
+  else
+    for (const RankTree::BandDelta& change : changes) AddToBand(change);
+}
+
+void SqliteStore::AddToBand(const RankTree::BandDelta& change) {
+  writer_->Prepare(kAddToBand).Bind(1, change.level).Bind(2, change.band).Bind(3, change.delta).Step();
 }
 
 CreateResult SqliteStore::Create(const PlayerCreate& player, std::int64_t nowMs) {
@@ -346,8 +363,8 @@ UpdateResult SqliteStore::Update(const PlayerUpdate& update, const WriteRules& r
           .Bind(4, update.score)
           .Bind(5, sequence)
           .Bind(6, key)
+          .Bind(7, rules.nowMs)
           .Step();
-      db.Prepare(kStampBest).Bind(1, update.id).Bind(2, rules.nowMs).Step();
       ApplyBandChanges(oldKey, key);
       result.best = update.score;
       return result;

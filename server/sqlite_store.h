@@ -13,6 +13,7 @@
 
 #include "server/group_commit.h"
 #include "server/leaderboard_store.h"
+#include "server/rank_tree.h"
 #include "server/sqlite_connection.h"
 
 namespace Project::Service {
@@ -44,11 +45,13 @@ class SqliteStore : public LeaderboardStore {
   static void Migrate(SqliteConnection& db);
   std::int64_t NextSequence(std::int64_t count);
   void ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int64_t newKey);
+  void AddToBand(const RankTree::BandDelta& change);
   template <typename Work>
   auto Write(Work&& work);
   template <typename Work>
   auto Grouped(Work&& work);
   void RunGroup(const std::vector<GroupCommit::Job*>& jobs);
+  void SyncLog();
   template <typename Work>
   auto Read(Work&& work);
   std::unique_ptr<SqliteConnection> TakeReader();
@@ -58,8 +61,11 @@ class SqliteStore : public LeaderboardStore {
   bool inMemory_ = false;  // one connection for everything: a memory database is private to it
   std::mutex writerMutex_;
   std::unique_ptr<SqliteConnection> writer_;
+  bool grouping_ = false;                     // in a group: band changes are gathered, not written
+  std::vector<RankTree::BandDelta> jobBands_;  // the changes of the group's write being run
   std::unique_ptr<FileSync> log_;  // syncs the write-ahead log (none for a memory database)
-  GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); }};
+  GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); },
+                     [this] { SyncLog(); }};
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };
