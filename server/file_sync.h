@@ -3,6 +3,7 @@
 // once (the disk merges flushes that arrive together). Once a sync has failed every later one fails
 // too: after a failed fsync nothing written can be trusted to be on disk.
 #include <atomic>
+#include <cstddef>
 #include <string>
 
 namespace Project::Service {
@@ -18,8 +19,14 @@ class FileSync {
   /// Returns once everything written to the file before the call is on disk; throws StoreError when
   /// this or an earlier sync failed.
   void Sync();
+  /// Writes zeros after the file's end up to bytes and syncs them. A sync of writes inside the file
+  /// then carries data alone; one that also carries a new size commits the file system's journal, which
+  /// on a shared disk waits for everyone's changes (measured here: 0.1-0.2 ms against 0.2-4 ms). Only
+  /// for a file no one else writes past its end meanwhile (the log under the database's write lock).
+  void Reserve(std::size_t bytes);
 
  private:
+  std::string path_;
   int fd_ = -1;
   std::atomic<bool> failed_{false};
 };

@@ -126,6 +126,7 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path), inMemory_(path 
   // log after its commit, shared with every write committed meanwhile, outside the writer's lock.
   log_ = std::make_unique<FileSync>(path + "-wal");
   writer_->Execute("PRAGMA synchronous=NORMAL");
+  ReserveLog();
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -191,6 +192,16 @@ void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
     }
     throw;
   }
+}
+
+// Room for the log, written once: SQLite starts it over from the beginning after each full checkpoint,
+// so its commits land inside and their syncs carry no size change. Under the write lock, so no other
+// process is appending to the log meanwhile.
+void SqliteStore::ReserveLog() {
+  Write([this](SqliteConnection&) {
+    log_->Reserve(kLogBytes);
+    return 0;
+  });
 }
 
 void SqliteStore::SyncLog() {

@@ -24,6 +24,8 @@ class SqliteStore : public LeaderboardStore {
  public:
   /// The schema version this program writes and reads.
   static constexpr std::int64_t kSchemaVersion = 2;
+  /// The room the write-ahead log gets when the store opens (zeros after its frames are no frames).
+  static constexpr std::size_t kLogBytes = 32u << 20;
 
   /// Opens or creates the file and its schema; throws StoreError (a newer schema, a file that is not a
   /// database) without changing the file.
@@ -52,6 +54,7 @@ class SqliteStore : public LeaderboardStore {
   auto Grouped(Work&& work);
   void RunGroup(const std::vector<GroupCommit::Job*>& jobs);
   void SyncLog();
+  void ReserveLog();
   template <typename Work>
   auto Read(Work&& work);
   std::unique_ptr<SqliteConnection> TakeReader();

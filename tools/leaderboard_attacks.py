@@ -188,7 +188,7 @@ def load_once(port, tool, mode, clients, seconds):
 
 
 def line(name, mode, figures):
-    return (f"load: {name:<4} {mode:<6} {float(figures.get('per_second', 0)):8.0f}/s  p50 {figures.get('p50_ms', '?'):>6} ms"
+    return (f"load: {name:<4} {mode:<9} {float(figures.get('per_second', 0)):8.0f}/s  p50 {figures.get('p50_ms', '?'):>6} ms"
             f"  p99 {figures.get('p99_ms', '?'):>6} ms  max {figures.get('max_ms', '?'):>7} ms"
             f"  answers per client {figures.get('fewest', '?')}-{figures.get('most', '?')}  failures {figures.get('failures', '?')}"
             f"  (load average {figures['load']})")
@@ -207,9 +207,9 @@ def fresh_postgres(server, name):
     return re.sub(r"dbname=\S+", "", server) + f" dbname={name}"
 
 
-def versus(programs, database, settings, tool, rounds, seconds):
-    """Each program in turn on a fresh database, rounds times: updates then queries at 64 clients; then
-    the median of each figure over the rounds."""
+def versus(programs, database, settings, tool, rounds, seconds, clients):
+    """Each program in turn on a fresh database, rounds times: updates then queries at each number of
+    clients; then the median of each figure over the rounds."""
     results = {}
     for round_index in range(rounds):
         for name, program in programs:
@@ -220,14 +220,16 @@ def versus(programs, database, settings, tool, rounds, seconds):
                     fresh = database or os.path.join(folder, "leaderboard.db")
                 process, port = start(program, fresh, folder, settings if name == "new" else "")
                 try:
-                    for mode in ("update", "query"):
-                        figures = load_once(port, tool, mode, 64, seconds)
-                        results.setdefault((name, mode), []).append(figures)
-                        print(f"round {round_index + 1} " + line(name, mode, figures), flush=True)
+                    for count in clients:
+                        for mode in ("update", "query"):
+                            figures = load_once(port, tool, mode, count, seconds)
+                            label = f"{mode} {count}"
+                            results.setdefault((name, label), []).append(figures)
+                            print(f"round {round_index + 1} " + line(name, label, figures), flush=True)
                 finally:
                     process.terminate()
                     process.wait(30)
-    for (name, mode), runs in sorted(results.items(), key=lambda item: (item[0][1], item[0][0])):
+    for (name, mode), runs in sorted(results.items(), key=lambda item: (item[0][1].split()[0], int(item[0][1].split()[1]), item[0][0])):
         median = {key: f"{statistics.median(float(run.get(key, 0)) for run in runs):g}"
                   for key in ("per_second", "p50_ms", "p99_ms", "max_ms", "fewest", "most", "failures", "load")}
         print("median " + line(name, mode, median), flush=True)
@@ -243,10 +245,11 @@ def main():
     parser.add_argument("--versus", default="", help="an older build: the load run on both, in turn")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--clients", default="64", help="with --versus: numbers of clients, e.g. 16,64")
     args = parser.parse_args()
     if args.versus:
         return versus([("old", args.versus), ("new", args.program)], args.database, args.settings, args.load,
-                      args.rounds, args.seconds)
+                      args.rounds, args.seconds, [int(c) for c in args.clients.split(",")])
     with tempfile.TemporaryDirectory(prefix="lb-attacks-") as folder:
         database = args.database or os.path.join(folder, "leaderboard.db")
         process, port = start(args.program, database, folder, args.settings)
