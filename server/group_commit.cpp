@@ -3,53 +3,64 @@
 namespace Project::Service {
 
 void GroupCommit::Run(std::function<void()> work) {
-  Job job;
-  job.work = std::move(work);
-  std::unique_lock lock(mutex_);
-  waiting_.push_back(&job);
-  while (!job.done) {
-    if (job.taken || writing_)
-      job.wake.wait(lock);
-    else
-      Lead(job, lock);
+  auto job = std::make_shared<Job>();
+  job->work = std::move(work);
+  bool lead = false;
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(job);
+    lead = !writing_;
+    writing_ = true;
   }
-  lock.unlock();
-  if (job.error) std::rethrow_exception(job.error);
+  if (!lead) {
+    job->state.wait(Job::kWaiting);
+    lead = job->state.load() == Job::kLead;
+  }
+  if (lead) Lead(job);
+  if (job->error) std::rethrow_exception(job->error);
 }
 
-// Called with the lock held; returns with it held, the group (own job among it) done.
-void GroupCommit::Lead(Job& own, std::unique_lock<std::mutex>& lock) {
-  writing_ = true;
-  std::vector<Job*> group;
-  group.swap(waiting_);
-  for (Job* member : group) member->taken = true;
-  lock.unlock();
+// Writes the group waiting (own job among it), hands the lead on, syncs, and marks the group done.
+void GroupCommit::Lead(const std::shared_ptr<Job>& own) {
+  std::vector<std::shared_ptr<Job>> group;
+  {
+    std::lock_guard lock(mutex_);
+    group.swap(waiting_);
+  }
+  std::vector<Job*> jobs;
+  for (const auto& member : group) jobs.push_back(member.get());
   bool committed = false;
   try {
-    batch_(group);
+    batch_(jobs);
     committed = true;
   } catch (...) {
     // Nothing of the group was committed: every write in it fails, even one that had run cleanly.
-    for (Job* member : group)
+    for (Job* member : jobs)
       if (!member->error) member->error = std::current_exception();
   }
-  lock.lock();
-  writing_ = false;
-  if (!waiting_.empty()) waiting_.front()->wake.notify_one();  // the next group is written during this sync
-  lock.unlock();
+  {
+    std::lock_guard lock(mutex_);
+    if (waiting_.empty()) {
+      writing_ = false;
+    } else {  // the next group is written during this sync
+      Job* next = waiting_.front().get();
+      next->state = Job::kLead;
+      next->state.notify_one();
+    }
+  }
   if (committed) {
     try {
       sync_();
     } catch (...) {
       // Committed but perhaps not on disk: none of the group may be acknowledged.
-      for (Job* member : group)
+      for (Job* member : jobs)
         if (!member->error) member->error = std::current_exception();
     }
   }
-  lock.lock();
-  for (Job* member : group) {
-    member->done = true;
-    if (member != &own) member->wake.notify_one();
+  for (Job* member : jobs) {
+    if (member == own.get()) continue;
+    member->state = Job::kDone;
+    member->state.notify_one();  // on a job kept alive by group, whether its caller has returned or not
   }
 }
 

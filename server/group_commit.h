@@ -1,12 +1,14 @@
 #pragma once
 // GroupCommit: durable writes that arrive while a commit is being written or synced share the next
 // commit. The first caller to find no group being written leads: it takes every write waiting, runs them
-// in one transaction (through the batch the store gives) and commits; then it hands the lead on, so the
-// next group is written while it syncs this one, and wakes its group once the sync has ended. Every
-// caller returns only once its write is on disk, so a write costs a fraction of a sync.
-#include <condition_variable>
+// in one transaction (through the batch the store gives) and commits; then it hands the lead to the
+// first write that came meanwhile, so the next group is written while it syncs this one, and wakes its
+// group once the sync has ended. Every caller returns only once its write is on disk, so a write costs
+// a fraction of a sync; each caller is woken once (to lead, or done).
+#include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -16,11 +18,10 @@ class GroupCommit {
  public:
   /// One caller's write and what it threw (the batch sets error for a write that failed on its own).
   struct Job {
+    enum State : int { kWaiting, kLead, kDone };
     std::function<void()> work;
     std::exception_ptr error;
-    bool taken = false;  ///< in a group being written or synced
-    bool done = false;
-    std::condition_variable wake;  ///< each caller sleeps on its own, so a commit wakes only its group
+    std::atomic<int> state{kWaiting};  ///< each caller sleeps on its own, so a commit wakes only its group
   };
   /// Runs every job's work in one transaction and commits it (written, not yet synced); a job whose work
   /// throws is undone alone (its error set), and a failed commit is thrown.
@@ -35,13 +36,13 @@ class GroupCommit {
   void Run(std::function<void()> work);
 
  private:
-  void Lead(Job& own, std::unique_lock<std::mutex>& lock);
+  void Lead(const std::shared_ptr<Job>& own);
 
   Batch batch_;
   Sync sync_;
-  std::mutex mutex_;
-  std::vector<Job*> waiting_;
-  bool writing_ = false;  // a leader is writing its group
+  std::mutex mutex_;  // guards what follows
+  std::vector<std::shared_ptr<Job>> waiting_;  // shared: a job is woken after its caller may have moved on
+  bool writing_ = false;  // a leader is writing its group, or the lead is on its way to the next one
 };
 
 }  // namespace Project::Service
