@@ -90,12 +90,20 @@ constexpr const char* kNoteBandChanges =
 constexpr const char* kTakeFold = "SELECT pg_try_advisory_xact_lock(8407002)";
 // The noted changes no writer holds now, summed into the band counts in one statement per fold; a row
 // a writer holds stays for the next fold, so the folder never waits on a writer.
+// Returns the bands left empty.
 constexpr const char* kFoldBandChanges =
     "WITH taken AS (SELECT ctid FROM lb_band_changes ORDER BY level, band, backend FOR UPDATE SKIP LOCKED), "
-    "moved AS (DELETE FROM lb_band_changes WHERE ctid IN (SELECT ctid FROM taken) RETURNING level, band, delta) "
-    "INSERT INTO lb_score_bands (level, band, players) "
+    "moved AS (DELETE FROM lb_band_changes WHERE ctid IN (SELECT ctid FROM taken) RETURNING level, band, delta), "
+    "folded AS (INSERT INTO lb_score_bands (level, band, players) "
     "SELECT level, band, sum(delta) FROM moved GROUP BY level, band ORDER BY level, band "
-    "ON CONFLICT (level, band) DO UPDATE SET players = lb_score_bands.players + EXCLUDED.players";
+    "ON CONFLICT (level, band) DO UPDATE SET players = lb_score_bands.players + EXCLUDED.players "
+    "RETURNING level, band, players) "
+    "SELECT level, band FROM folded WHERE players = 0";
+// A band nobody is in any more: its row would only lengthen every rank's sum (each rise leaves one).
+// The count is checked again as the row is deleted, so a band a bulk add joined meanwhile stays.
+constexpr const char* kDropEmptyBands =
+    "DELETE FROM lb_score_bands b USING unnest($1::smallint[], $2::bigint[]) AS e(level, band) "
+    "WHERE b.level = e.level AND b.band = e.band AND b.players = 0";
 constexpr const char* kSelectTop = "SELECT id, name, score, avatar FROM lb_players ORDER BY sort_key DESC LIMIT $1";
 constexpr const char* kSelectPlayer = "SELECT id, name, score, avatar, sort_key FROM lb_players WHERE id = $1";
 // One index range per level (LATERAL keeps the planner from joining the ranges to a scan of every band).
@@ -235,7 +243,17 @@ void PostgresStore::FoldUntilStopped() {
 void PostgresStore::Fold(PostgresConnection& db) {
   db.Execute("BEGIN; SET LOCAL synchronous_commit = off");
   try {
-    if (Text(db.Run(kTakeFold, {}), 0, 0) == "t") db.Run(kFoldBandChanges, {});
+    if (Text(db.Run(kTakeFold, {}), 0, 0) == "t") {
+      auto empty = db.Run(kFoldBandChanges, {});
+      std::vector<std::int64_t> levels, bands;
+      for (int row = 0; row < PQntuples(empty.get()); ++row) {
+        levels.push_back(Int(empty, row, 0));
+        bands.push_back(Int(empty, row, 1));
+      }
+      if (!levels.empty())
+        db.Run(kDropEmptyBands, {NumberArray(levels, [](std::int64_t l) { return l; }),
+                                 NumberArray(bands, [](std::int64_t b) { return b; })});
+    }
     db.Execute("COMMIT");
   } catch (const StoreError&) {
     try {

@@ -67,6 +67,8 @@ constexpr const char* kUpdateProfile =
 constexpr const char* kAddToBand =
     "INSERT INTO lb_score_bands (level, band, players) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (level, band) DO UPDATE SET players = players + excluded.players";
+// A band nobody is in any more: its row would only lengthen every rank's sum (each rise leaves one).
+constexpr const char* kDropEmptyBand = "DELETE FROM lb_score_bands WHERE level = ?1 AND band = ?2 AND players = 0";
 constexpr const char* kAddBandsOfNewPlayers =
     "INSERT INTO lb_score_bands (level, band, players) "
     "SELECT ?1, sort_key >> ?2, count(*) FROM lb_players WHERE id > ?3 GROUP BY sort_key >> ?2 "
@@ -305,6 +307,7 @@ void SqliteStore::ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int6
 
 void SqliteStore::AddToBand(const RankTree::BandDelta& change) {
   writer_->Prepare(kAddToBand).Bind(1, change.level).Bind(2, change.band).Bind(3, change.delta).Step();
+  if (change.delta < 0) writer_->Prepare(kDropEmptyBand).Bind(1, change.level).Bind(2, change.band).Step();
 }
 
 CreateResult SqliteStore::Create(const PlayerCreate& player, std::int64_t nowMs) {
