@@ -161,20 +161,33 @@ auto SqliteStore::Grouped(Work&& work) {
   return std::move(*result);
 }
 
+// A write that throws is rare (a refusal is an answer, not a throw), so a group first runs without a
+// savepoint per write; only when one throws is it all undone and run again, each write in a savepoint.
 void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
   std::lock_guard lock(writerMutex_);
+  if (!RunGroupOnce(jobs, false)) RunGroupOnce(jobs, true);
+}
+
+// False when a write threw and the writes were not kept apart (everything undone, to run again).
+bool SqliteStore::RunGroupOnce(const std::vector<GroupCommit::Job*>& jobs, bool apart) {
   writer_->Execute("BEGIN IMMEDIATE");
   try {
     std::map<std::pair<int, std::int64_t>, std::int64_t> bands;  // the group's count changes, by level and band
     grouping_ = true;
     for (GroupCommit::Job* job : jobs) {
       jobBands_.clear();
-      writer_->Prepare(kSavepoint).Step();
+      job->error = nullptr;
+      if (apart) writer_->Prepare(kSavepoint).Step();
       try {
         job->work();
-        writer_->Prepare(kReleaseSavepoint).Step();
+        if (apart) writer_->Prepare(kReleaseSavepoint).Step();
         for (const RankTree::BandDelta& change : jobBands_) bands[{change.level, change.band}] += change.delta;
       } catch (...) {
+        if (!apart) {
+          grouping_ = false;
+          if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
+          return false;
+        }
         job->error = std::current_exception();
         // A failure that ended the whole transaction (a full disk) leaves nothing to go on with.
         if (!writer_->InTransaction()) throw;
@@ -186,6 +199,7 @@ void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
     for (const auto& [where, delta] : bands)
       if (delta != 0) AddToBand({where.first, where.second, delta});
     writer_->Execute("COMMIT");
+    return true;
   } catch (...) {
     grouping_ = false;
     try {

@@ -53,6 +53,7 @@ class SqliteStore : public LeaderboardStore {
   template <typename Work>
   auto Grouped(Work&& work);
   void RunGroup(const std::vector<GroupCommit::Job*>& jobs);
+  bool RunGroupOnce(const std::vector<GroupCommit::Job*>& jobs, bool apart);
   void SyncLog();
   void ReserveLog();
   template <typename Work>

@@ -1,6 +1,6 @@
 // Writes that share a commit: none returns before a sync that began after its commit has ended, a failed
-// sync fails its whole group (and nothing else), and the rank counts that a group sums per band come out
-// as a full sort says, on SQLite and on PostgreSQL.
+// sync fails its whole group (and nothing else), a write that throws fails alone, and the rank counts
+// that a group sums per band come out as a full sort says, on SQLite and on PostgreSQL.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "server/group_commit.h"
+#include "server/leaderboard_store.h"
+#include "server/sqlite_store.h"
 #include "server/store_factory.h"
+#include "tests/engine/platform/temp_dir.h"
 #include "tests/server/backend_test.h"
 
 namespace ServiceTesting {
@@ -138,6 +143,50 @@ TEST_P(GroupedStoreTest, RanksMatchAFullSortAfterManyWritersAtOnce) {
     const auto answer = store->Query(0, ids[static_cast<size_t>(order[place])]);
     EXPECT_EQ(answer.player.rank, static_cast<int>(place) + 1) << "player " << order[place];
     EXPECT_EQ(answer.player.score, best[static_cast<size_t>(order[place])]);
+  }
+}
+
+// A write that throws inside a group (here a create whose player lost its sealed secret) fails alone: the
+// group is run again with each write kept apart, and every other write of it is kept.
+TEST(GroupedSqliteStore, AWriteThatThrowsFailsAloneAndTheRestOfItsGroupIsKept) {
+  Engine::Testing::TempDir folder;
+  const std::string path = folder.File("lb.db");
+  Project::Service::SqliteStore store(path);
+  const Project::Service::PlayerCreate broken{"Broken", 1, 0, "a-create-key-whose-secret-is-gone"};
+  ASSERT_TRUE(store.Create(broken, 1).created);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE lb_players SET secret_sealed = NULL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  constexpr int kWriters = 23;
+  std::vector<int> ids;
+  for (int p = 0; p < kWriters; ++p) ids.push_back(store.CreatePlayer("W" + std::to_string(p), p, 0));
+  std::atomic<int> refused{0}, wrong{0};
+  std::vector<std::thread> threads;
+  threads.emplace_back([&] {
+    for (int i = 0; i < 40; ++i) {
+      try {
+        store.Create(broken, 1);
+      } catch (const Project::Service::StoreError&) {
+        ++refused;
+      }
+    }
+  });
+  for (int p = 0; p < kWriters; ++p)
+    threads.emplace_back([&, p] {
+      for (int i = 1; i <= 40; ++i)
+        if (store.UpdatePlayer(ids[static_cast<size_t>(p)], "", i * 64 + p, 0) != i * 64 + p) ++wrong;
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(refused.load(), 40);
+  EXPECT_EQ(wrong.load(), 0);
+  for (int p = 0; p < kWriters; ++p) {
+    const auto answer = store.Query(0, ids[static_cast<size_t>(p)]);
+    EXPECT_EQ(answer.player.score, 40 * 64 + p);
+    EXPECT_EQ(answer.player.rank, kWriters - p);  // the broken player's 1 is last
   }
 }
 
