@@ -23,10 +23,12 @@ struct Line {
   const char* english;
 };
 
-// A mode help popup: a picture, two short lines and a PLAY button that closes it.
-Engine::Prefab ModeHelp(const char* name, const char* titleTag, const char* title, const char* picture, Line first,
-                        Line second) {
+// A mode help popup: a picture, two short lines and a PLAY button that closes it. Its art is registered
+// when the popup is first made, not when the game starts (the start paints no picture it does not draw).
+Engine::Prefab ModeHelp(const char* name, void (*registerArt)(), const char* titleTag, const char* title,
+                        const char* picture, Line first, Line second) {
   return {name, [=](Engine::Object& screen) {
+            registerArt();
             UiKit::Popup popup = UiKit::PopupPanel(screen, title, {860, 900}, false);
             UiKit::Tag(popup.title, titleTag);
             auto& help = screen.AddComponent<HelpPopup>();
@@ -48,15 +50,14 @@ Engine::Prefab ModeHelp(const char* name, const char* titleTag, const char* titl
 }  // namespace
 
 Engine::Prefab HelpScreens::Timed() {
-  UiKit::RegisterArt();
-  return ModeHelp("Help-TimeMode", "txt-help-time-title", "TIME MODE", SceneArt::kClockIcon,
+  return ModeHelp("Help-TimeMode", &UiKit::RegisterArt, "txt-help-time-title", "TIME MODE", SceneArt::kClockIcon,
                   {"txt-help-time-clock", "Clear lines before the clock runs out"},
                   {"txt-help-time-adds", "Every line you clear adds time"});
 }
 
 Engine::Prefab HelpScreens::Advance() {
-  TutorialArt::Register();
-  return ModeHelp("Help-Advance-Mode", "txt-help-advance-title", "ADVANCE MODE", TutorialArt::kHand,
+  return ModeHelp("Help-Advance-Mode", &TutorialArt::Register, "txt-help-advance-title", "ADVANCE MODE",
+                  TutorialArt::kHand,
                   {"txt-help-advance-shapes", "Bigger shapes come to the tray"},
                   {"txt-help-advance-lines", "Fill rows and columns to clear them"});
 }
