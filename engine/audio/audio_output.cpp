@@ -66,14 +66,15 @@ void AudioOutput::MixChannels(void* output, std::uint8_t* stream, int length) {
 
 bool AudioOutput::TryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  // The dummy driver (headless, or no sound card) sleeps a whole buffer at a time and closing waits for
-  // that sleep: a short buffer keeps a headless run from idling at exit. Nobody hears its latency.
+  // The dummy driver (headless, or no sound card) sleeps a whole buffer at a time (in whole milliseconds)
+  // and closing waits for about two of those sleeps: 64 frames is the shortest buffer that still sleeps
+  // (1 ms), so a headless run does not idle at exit. Nobody hears its latency.
   const char* driver = SDL_GetCurrentAudioDriver();
   SDL_AudioSpec want{};
   want.freq = Synth::kSampleRate;
   want.format = AUDIO_S16SYS;
   want.channels = Synth::kChannels;
-  want.samples = driver && std::string_view(driver) == "dummy" ? 256 : 1024;
+  want.samples = driver && std::string_view(driver) == "dummy" ? 64 : 1024;
   want.callback = &AudioOutput::MixChannels;
   want.userdata = this;
   SDL_AudioSpec have{};
