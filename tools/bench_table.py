@@ -3,6 +3,7 @@
 with the machine's load before and after the run (a busy machine makes every figure slower).
 
     tools/bench_table.py BUILD_DIR [--runs N]
+    tools/bench_table.py BUILD_DIR --check   only check that every benchmark the table reads exists
 
 BUILD_DIR is an optimised build with the benchmarks (blockpuzzle, startup_reference, blockpuzzle_bench).
 Start-up is the program run to its first drawn frame (--headless --frames 1) against startup_reference,
@@ -13,6 +14,7 @@ names a server, the leaderboard rows come on PostgreSQL too.
 import argparse
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -98,6 +100,17 @@ def shipped_size(build):
     return program, data
 
 
+def check(bench, names):
+    """Exits with the names of the benchmarks the table reads that the program no longer has (a renamed
+    benchmark would otherwise only show as a missing row at the next full run)."""
+    listed = subprocess.run([bench, "--benchmark_list_tests"], check=True, capture_output=True, text=True).stdout
+    def bare(name):  # a smoke run's benchmarks run fewer iterations, and say so in their names
+        return re.sub(r"/iterations:\d+", "", name)
+    missing = sorted({bare(n) for n in names} - {bare(n) for n in listed.split()})
+    if missing:
+        sys.exit("bench_table: no such benchmark: " + ", ".join(missing))
+
+
 def ratio(a, b):
     return f"{a / b:.2f}x" if b else "-"
 
@@ -106,16 +119,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=10, help="start-up runs of each program (default 10)")
+    parser.add_argument("--check", action="store_true", help="only check that the benchmarks read exist")
     args = parser.parse_args()
     bench = os.path.join(args.build, "blockpuzzle_bench")
+    names = [ENGINE_FRAME, IDLE_FRAME, BUSY_FRAME, RULES, BOARD_TEST, BOARD_LITERAL] + [n for _, n in MOVE_FRAMES]
+    if args.check:
+        check(bench, names)
+        return
     if not shutil.which("strip"):
         sys.exit("bench_table: needs strip (binutils)")
 
     load_before = load()
     leaderboard = [f"BM_Leaderboard{kind}/{backend}/{players}/middle/real_time"
                    for backend in LEADERBOARD_BACKENDS for kind in ("Query", "Update") for players in (10000, 1000000)]
-    names = [ENGINE_FRAME, IDLE_FRAME, BUSY_FRAME, RULES, BOARD_TEST, BOARD_LITERAL] + \
-        [n for _, n in MOVE_FRAMES] + leaderboard
+    names += leaderboard
     results = run_benchmarks(bench, names)
     (game_wall, game_peak), (floor_wall, floor_peak) = startup(args.build, args.runs)
     program, data = shipped_size(args.build)
