@@ -143,7 +143,7 @@ def main():
     for what, name in (("idle game frame", IDLE_FRAME), ("busy game frame (play screen drawn, 1080 x 1920)", BUSY_FRAME)):
         us = micros(results[name])
         rows.append((what, f"{us:.1f} us", f"empty engine frame {engine:.1f} us",
-                     f"{ratio(us, engine)}, {100 * us / (FRAME_MS * 1000):.1f} % of a frame"))
+                     f"{ratio(us, engine)}, {100 * us / (FRAME_MS * 1000):.2f} % of a frame"))
     for what, name in MOVE_FRAMES:
         us = micros(results[name])
         rows.append((what, f"{us:.1f} us", f"frame {FRAME_MS:.1f} ms", f"{100 * us / (FRAME_MS * 1000):.2f} %"))

@@ -1,6 +1,5 @@
 #include "services/http/http_client.h"
 
-
 #include <algorithm>
 #include <cmath>
 
