@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/runtime.h"
@@ -21,7 +20,7 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
 AudioClip::~AudioClip() { FreeChunk(); }
 
 void AudioClip::SetSamples(std::vector<std::int16_t> stereoSamples) {
-  FreeChunk();  // the mixer's copy is of the old samples
+  FreeChunk();  // the output's copy is of the old samples
   if (stereoSamples.size() % 2 != 0) stereoSamples.push_back(0);
   samples_ = std::move(stereoSamples);
 }
@@ -29,23 +28,23 @@ void AudioClip::SetSamples(std::vector<std::int16_t> stereoSamples) {
 double AudioClip::Length() const { return static_cast<double>(frames()) / Synth::kSampleRate; }
 
 void AudioClip::FreeChunk() {
-  if (chunk_) Mix_FreeChunk(chunk_);  // also stops any channel still playing it
-  chunk_ = nullptr;
+  if (chunk_.bytes) AudioOutput::Forget(&chunk_);  // no channel keeps playing samples that go away
+  chunk_ = AudioChunk{};
   converted_.clear();
   chunkFrequency_ = chunkChannels_ = 0;
   chunkFormat_ = 0;
 }
 
-Mix_Chunk* AudioClip::Chunk() {
+const AudioChunk* AudioClip::Chunk() {
   Runtime* rt = Runtime::Current();
   return rt ? Chunk(rt->audio()) : nullptr;
 }
 
-Mix_Chunk* AudioClip::Chunk(const AudioOutput& output) {
+const AudioChunk* AudioClip::Chunk(const AudioOutput& output) {
   int freq = 0, channels = 0;
   std::uint16_t format = 0;
   if (samples_.empty() || !output.Format(freq, format, channels)) return nullptr;
-  if (chunk_ && freq == chunkFrequency_ && format == chunkFormat_ && channels == chunkChannels_) return chunk_;
+  if (chunk_.bytes && freq == chunkFrequency_ && format == chunkFormat_ && channels == chunkChannels_) return &chunk_;
   FreeChunk();
   chunkFrequency_ = freq;
   chunkFormat_ = format;
@@ -68,8 +67,8 @@ Mix_Chunk* AudioClip::Chunk(const AudioOutput& output) {
     bytes = converted_.data();
     length = static_cast<Uint32>(cvt.len_cvt);
   }
-  chunk_ = Mix_QuickLoad_RAW(bytes, length);  // borrows the buffer, which lives as long as the clip
-  return chunk_;
+  chunk_ = AudioChunk{bytes, length};  // borrows the buffer, which lives as long as the clip
+  return &chunk_;
 }
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 #pragma once
-// AudioClip: a sound as 16-bit stereo PCM at 44100 Hz (as the synth makes it). The mixer's copy is
+// AudioClip: a sound as 16-bit stereo PCM at 44100 Hz (as the synth makes it). The output's copy is
 // built the first time the clip is played on an open output, converted if the output runs another
 // format, and rebuilt when an output of another format asks for it.
 #include <cstdint>
@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-struct Mix_Chunk;
+#include "engine/audio/audio_output.h"
 
 namespace Engine {
-
-class AudioOutput;
 
 /// A playable sound.
 class AudioClip {
@@ -32,10 +30,10 @@ class AudioClip {
   std::size_t frames() const { return samples_.size() / 2; }
   /// The interleaved samples.
   const std::vector<std::int16_t>& samples() const { return samples_; }
-  /// The mixer's copy for the current runtime's output; null when silent or empty.
-  Mix_Chunk* Chunk();
-  /// The mixer's copy for that output; null when it is silent or the clip is empty.
-  Mix_Chunk* Chunk(const AudioOutput& output);
+  /// The samples for the current runtime's output; null when silent or empty.
+  const AudioChunk* Chunk();
+  /// The samples for that output; null when it is silent or the clip is empty.
+  const AudioChunk* Chunk(const AudioOutput& output);
 
  private:
   AudioClip(std::string name, std::vector<std::int16_t> samples);
@@ -44,7 +42,7 @@ class AudioClip {
   std::string name_;
   std::vector<std::int16_t> samples_;
   std::vector<std::uint8_t> converted_;  // the samples in the output's format, when it differs
-  Mix_Chunk* chunk_ = nullptr;
+  AudioChunk chunk_;  // empty (no bytes) until made
   // The output format chunk_ was made for: a chunk is plain samples in that format, valid on any output
   // that runs it.
   int chunkFrequency_ = 0;

@@ -29,7 +29,7 @@ bool AudioDevice::Format(int& frequency, std::uint16_t& format, int& channels) {
   return out && out->Format(frequency, format, channels);
 }
 
-AudioDevice::Voice AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume) {
+AudioDevice::Voice AudioDevice::Play(const AudioChunk* chunk, bool loop, float volume) {
   AudioOutput* out = Output();
   return out ? out->Play(chunk, loop, volume) : Voice{};
 }

@@ -5,8 +5,6 @@
 
 #include "engine/audio/audio_output.h"
 
-struct Mix_Chunk;
-
 namespace Engine {
 
 /// The current runtime's sound output and its channels, by static calls.
@@ -25,7 +23,7 @@ class AudioDevice {
   static bool Format(int& frequency, std::uint16_t& format, int& channels);
 
   /// Starts a chunk on a free channel at volume 0..1, looping or once; an empty voice when silent.
-  static Voice Play(Mix_Chunk* chunk, bool loop, float volume);
+  static Voice Play(const AudioChunk* chunk, bool loop, float volume);
   /// True while the voice's channel still holds that play (playing or paused).
   static bool Owns(Voice v);
   /// Stops the voice's play if it still holds its channel.

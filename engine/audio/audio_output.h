@@ -1,16 +1,21 @@
 #pragma once
-// AudioOutput: one runtime's sound output. SDL_mixer drives a single device per process, so one output
-// at a time holds it: Open tries the system's device, then SDL's dummy driver; when both fail, or when
-// another runtime's output holds the device, this output runs silent (one log line) and every sound
-// call still works, doing nothing. Sounds play on mixer channels handed out here; a Voice names one play
-// on one channel, so a source never stops a channel that has since been given to another sound. The
-// output closes with its runtime at the latest.
+// AudioOutput: one runtime's sound output. The sounds are synthesised PCM, so the output mixes them
+// itself on one SDL audio device (SDL's own mixing routine, as many channels as sounds play at once):
+// a mixer library would only add its codecs to the program's start. One output at a time holds the
+// device: Open tries the system's device, then SDL's dummy driver; when both fail, or when another
+// runtime's output holds the device, this output runs silent (one log line) and every sound call still
+// works, doing nothing. A Voice names one play on one channel, so a source never stops a channel that
+// has since been given to another sound. The output closes with its runtime at the latest.
 #include <cstdint>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace Engine {
+
+/// Samples in an output's format, ready to mix; borrowed from the clip that made them.
+struct AudioChunk {
+  const std::uint8_t* bytes = nullptr;
+  std::uint32_t length = 0;  ///< in bytes
+};
 
 /// The sound output of one runtime and its channels.
 class AudioOutput {
@@ -36,7 +41,7 @@ class AudioOutput {
   bool Format(int& frequency, std::uint16_t& format, int& channels) const;
 
   /// Starts a chunk on a free channel at volume 0..1, looping or once; an empty voice when silent.
-  Voice Play(Mix_Chunk* chunk, bool loop, float volume);
+  Voice Play(const AudioChunk* chunk, bool loop, float volume);
   /// True while the voice's channel still holds that play (playing or paused).
   bool Owns(Voice v) const;
   /// Stops the voice's play if it still holds its channel.
@@ -47,11 +52,30 @@ class AudioOutput {
   void Resume(Voice v);
   /// Sets the voice's volume 0..1.
   void SetVolume(Voice v, float volume);
+  /// Stops every channel playing chunk on the output that holds the device (its samples are going away).
+  static void Forget(const AudioChunk* chunk);
 
  private:
+  // One channel of the mixer, read by the audio thread under the device's lock.
+  struct Channel {
+    const AudioChunk* chunk = nullptr;  // null: free
+    std::uint32_t position = 0;         // bytes of the chunk already mixed
+    int volume = 128;                   // 0..SDL_MIX_MAXVOLUME
+    bool loop = false;
+    bool paused = false;
+  };
+  static void MixChannels(void* output, std::uint8_t* stream, int length);
+  bool TryOpen();
   int FreeChannel();
+  static void Halt(Channel& channel);
 
   bool open_ = false;
+  std::uint32_t device_ = 0;  // the SDL audio device id
+  int frequency_ = 0;
+  std::uint16_t format_ = 0;
+  int channelCount_ = 0;      // speaker channels of the device
+  std::uint8_t silence_ = 0;
+  std::vector<Channel> channels_;
   std::uint64_t nextToken_ = 1;
   std::vector<std::uint64_t> owner_;  // token of the latest play on each channel
 };

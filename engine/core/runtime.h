@@ -18,7 +18,7 @@
 // the handle table, the schedulers, the tweens, the clock and its RuntimeContext: the program's
 // EngineConfig, the event system, the physics world, the sprites, the key state and the sound output's
 // state. Nothing of that is shared between runtimes. What stays one per process: SDL itself and its
-// video and event queue, the font library (SDL2_ttf), the mixer device (SDL_mixer opens one output per
+// video and event queue, the font library (SDL2_ttf), the sound device (one output per
 // process: the runtime that opened it holds it until it closes), the log, the main-thread dispatcher,
 // the preference store (Prefs::Current), Application's notices, Random, Clock, the data folder of
 // Resources, Renderer::Current and the text field holding the keyboard focus (a Ref: it reads empty

@@ -119,6 +119,11 @@ Engine::Routine GetFromDatabase::UpdateCurrentUserScore(std::int32_t score) {
 // frozen game clock (an advert) must not hold the score back.
 Engine::Routine GetFromDatabase::SendUnsentBest() {
   Engine::Ref<GetFromDatabase> self(this);
+  // The best is already kept; setting up its request waits for the next frame, so the frame that scored
+  // the move (the game's busiest) does not also pay for it.
+  Engine::NextFrame nextFrame;
+  co_await nextFrame;
+  if (!self) co_return;
   while (const std::optional<std::int32_t> score = UnsentBest()) {
     auto request = LeaderboardWire::Post(
         dataCreateURL,

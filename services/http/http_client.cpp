@@ -1,12 +1,11 @@
 #include "services/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "services/http/curl_library.h"
 
 namespace Services {
 namespace {
@@ -15,18 +14,18 @@ long Milliseconds(double seconds) {
   return static_cast<long>(std::min(std::ceil(seconds * 1000), 24.0 * 3600 * 1000));
 }
 
-std::string Escape(CURL* easy, const std::string& text) {
-  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+std::string Escape(const CurlLibrary& curl, CURL* easy, const std::string& text) {
+  char* escaped = curl.easy_escape(easy, text.data(), static_cast<int>(text.size()));
   std::string out = escaped ? escaped : "";
-  curl_free(escaped);
+  curl.free_text(escaped);
   return out;
 }
 
 // The headers of every form post: the form's type, and no "Expect: 100-continue" round trip.
-curl_slist* FormHeaders() {
-  static curl_slist* headers = [] {
-    curl_slist* list = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    return curl_slist_append(list, "Expect:");
+curl_slist* FormHeaders(const CurlLibrary& curl) {
+  static curl_slist* headers = [&curl] {
+    curl_slist* list = curl.slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    return curl.slist_append(list, "Expect:");
   }();
   return headers;
 }
@@ -48,27 +47,31 @@ HttpClient& HttpClient::Instance() {
   return *client;
 }
 
-HttpClient::HttpClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+HttpClient::HttpClient() : curl_(CurlLibrary::Get()) {
+  if (!curl_) return;
+  curl_->global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_->multi_init();
+  const curl_version_info_data* info = curl_->version_info(CURLVERSION_NOW);
   if (!(info->features & CURL_VERSION_ASYNCHDNS))
     Engine::LogError("HTTP: this libcurl resolves names synchronously; a slow name server can stall frames");
 }
 
 HttpClient::~HttpClient() {
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
-  curl_global_cleanup();
+  if (!curl_) return;
+  curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+  curl_->global_cleanup();
 }
 
 std::string HttpClient::EncodeForm(const std::vector<FormField>& fields) {
-  CURL* easy = curl_easy_init();
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (!curl) return "";  // nothing can be sent anyway
+  CURL* easy = curl->easy_init();
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    body += Escape(easy, name) + '=' + Escape(easy, value);
+    body += Escape(*curl, easy, name) + '=' + Escape(*curl, easy, value);
   }
-  curl_easy_cleanup(easy);
+  curl->easy_cleanup(easy);
   return body;
 }
 
@@ -86,13 +89,17 @@ std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const 
                                                   const HttpOptions& options) {
   auto request = std::make_shared<HttpRequest>(shared_from_this(), url);
   request->limit_ = options.maxAnswerBytes;
+  if (!curl_) {
+    request->Finish(0, "the network library could not be opened");
+    return request;
+  }
   CURL* easy = static_cast<CURL*>(ConfigureTransfer(*request, url, EncodeForm(fields), options));
   if (!easy) {
     request->Finish(0, "the request could not be set up");
     return request;
   }
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  if (curl_->multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    curl_->easy_cleanup(easy);
     request->Finish(0, "the request could not be started");
     return request;
   }
@@ -104,36 +111,36 @@ std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const 
 
 void* HttpClient::ConfigureTransfer(HttpRequest& request, const std::string& url, const std::string& body,
                                     const HttpOptions& options) {
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl_->easy_init();
   if (!easy) return nullptr;
   request.errorText_ = std::make_unique<char[]>(CURL_ERROR_SIZE);
   request.errorText_[0] = '\0';
-  bool set = curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+  bool set = curl_->easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+             curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
   if (!set) {
-    curl_easy_cleanup(easy);
+    curl_->easy_cleanup(easy);
     return nullptr;
   }
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText_.get());
+  curl_->easy_setopt(easy, CURLOPT_PRIVATE, &request);
+  curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorText_.get());
   // No signals (a timeout must not raise SIGALRM in a game), no redirects, TLS checked both ways.
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 #if LIBCURL_VERSION_NUM >= 0x075700
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // a cancelled name lookup is left to finish on its own
+  curl_->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // a cancelled name lookup is left to finish on its own
 #endif
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxAnswerBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteAnswer);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, FormHeaders());
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+  curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
+  curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+  curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxAnswerBytes));
+  curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteAnswer);
+  curl_->easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+  curl_->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
+  curl_->easy_setopt(easy, CURLOPT_HEADERDATA, &request);
+  curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, FormHeaders(*curl_));
+  curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
   return easy;
 }
 
@@ -151,20 +158,21 @@ void HttpClient::SchedulePoll() {
 }
 
 void HttpClient::Poll() {
+  if (!curl_) return;
   CURLM* multi = static_cast<CURLM*>(multi_);
   int running = 0;
-  curl_multi_perform(multi, &running);
+  curl_->multi_perform(multi, &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = curl_->multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* easy = message->easy_handle;
     const CURLcode result = message->data.result;
     HttpRequest* request = nullptr;
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &request);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl_->easy_getinfo(easy, CURLINFO_PRIVATE, &request);
+    curl_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->multi_remove_handle(multi, easy);
+    curl_->easy_cleanup(easy);
     --inFlight_;
     if (!request) continue;
     request->easy_ = nullptr;
@@ -172,7 +180,7 @@ void HttpClient::Poll() {
     if (request->overflow_ || result == CURLE_FILESIZE_EXCEEDED)
       error = "the answer is longer than " + std::to_string(request->limit_) + " bytes";
     else if (result != CURLE_OK)
-      error = request->errorText_[0] ? request->errorText_.get() : curl_easy_strerror(result);
+      error = request->errorText_[0] ? request->errorText_.get() : curl_->easy_strerror(result);
     else if (status >= 400)
       error = "HTTP " + std::to_string(status);
     else if (status <= 0)
@@ -184,8 +192,8 @@ void HttpClient::Poll() {
 
 void HttpClient::Cancel(HttpRequest& request) {
   CURL* easy = static_cast<CURL*>(request.easy_);
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
-  curl_easy_cleanup(easy);
+  curl_->multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+  curl_->easy_cleanup(easy);
   request.easy_ = nullptr;
   --inFlight_;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// HttpClient: the game's HTTP client, on libcurl's multi interface. Nothing it does blocks a frame:
-// names are resolved on curl's own threads, and the transfers advance by one non-blocking
-// curl_multi_perform a frame. That poll rides on the main-thread dispatcher, which the runtime drains at
+// HttpClient: the game's HTTP client, on libcurl's multi interface. Apart from opening libcurl when the
+// client is first made (CurlLibrary: a few milliseconds, once), nothing it does blocks a frame: names
+// are resolved on curl's own threads, and the transfers advance by one non-blocking curl_multi_perform
+// a frame. That poll rides on the main-thread dispatcher, which the runtime drains at
 // the start of every frame: while requests are in flight the client keeps one poll queued there, so it
 // runs once per frame; with none in flight nothing is queued and an idle game costs what it did.
 //
@@ -17,6 +18,8 @@
 #include "services/http/http_request.h"
 
 namespace Services {
+
+class CurlLibrary;
 
 /// One form field: name and text value.
 using FormField = std::pair<std::string, std::string>;
@@ -54,6 +57,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   void* ConfigureTransfer(HttpRequest& request, const std::string& url, const std::string& body,
                           const HttpOptions& options);
 
+  const CurlLibrary* curl_;  // null when the library could not be opened: every request fails
   void* multi_ = nullptr;
   std::size_t inFlight_ = 0;
   bool pollQueued_ = false;

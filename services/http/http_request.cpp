@@ -1,11 +1,10 @@
 #include "services/http/http_request.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <charconv>
 #include <ctime>
 
+#include "services/http/curl_library.h"
 #include "services/http/http_client.h"
 
 namespace Services {
@@ -70,7 +69,8 @@ std::optional<double> HttpRequest::retryAfterSeconds() const {
     if (seconds < 0) return std::nullopt;
     return static_cast<double>(seconds);
   }
-  const time_t when = curl_getdate(retryAfter_.c_str(), nullptr);
+  const CurlLibrary* curl = CurlLibrary::Get();
+  const time_t when = curl ? curl->getdate(retryAfter_.c_str(), nullptr) : -1;
   if (when < 0) return std::nullopt;
   const double wait = std::difftime(when, std::time(nullptr));
   return wait > 0 ? wait : 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -108,6 +111,37 @@ TEST(AudioDevice, VoicesOnlyControlTheirOwnPlay) {
   AudioDevice::Close();
   EXPECT_FALSE(AudioDevice::Owns(b));
   EXPECT_EQ(AudioDevice::Play(clip->Chunk(), false, 1).channel, -1) << "silent";
+}
+
+TEST(AudioDevice, AClipGivenNewSamplesStopsThePlayOfItsOldOnes) {
+  Runtime rt;
+  ASSERT_TRUE(AudioDevice::Open());
+  auto clip = AudioClip::FromSamples("loop", Synth::Tone(Waveform::Sine, 300, 0.2f));
+  AudioDevice::Voice v = AudioDevice::Play(clip->Chunk(), true, 1);
+  ASSERT_TRUE(AudioDevice::Owns(v));
+  clip->SetSamples(Synth::Tone(Waveform::Square, 500, 0.2f));  // the old samples are freed
+  EXPECT_FALSE(AudioDevice::Owns(v)) << "no channel keeps reading the freed samples";
+  EXPECT_TRUE(AudioDevice::Owns(AudioDevice::Play(clip->Chunk(), false, 1))) << "the new samples play";
+  AudioDevice::Close();
+}
+
+TEST(AudioDevice, MoreSoundsThanChannelsAtStartEachGetAChannelOfTheirOwn) {
+  Runtime rt;
+  ASSERT_TRUE(AudioDevice::Open());
+  auto clip = AudioClip::FromSamples("long", Synth::Tone(Waveform::Sine, 300, 2.0f));
+  std::vector<AudioDevice::Voice> voices;
+  for (int i = 0; i < 40; ++i) voices.push_back(AudioDevice::Play(clip->Chunk(), false, 0.5f));
+  std::set<int> channels;
+  for (const AudioDevice::Voice& v : voices) {
+    EXPECT_TRUE(AudioDevice::Owns(v));
+    channels.insert(v.channel);
+  }
+  EXPECT_EQ(channels.size(), voices.size());
+  AudioDevice::Pause(voices[20]);
+  EXPECT_TRUE(AudioDevice::Owns(voices[20])) << "a paused play keeps its channel";
+  AudioDevice::Voice next = AudioDevice::Play(clip->Chunk(), false, 1);
+  EXPECT_EQ(channels.count(next.channel), 0u) << "not on the paused play's channel";
+  AudioDevice::Close();
 }
 
 }  // namespace
