@@ -90,6 +90,22 @@ GamePipe::Json GamePipe::Ask(const Json& command) {
   return parsed.is_discarded() ? Json(nullptr) : parsed;
 }
 
+void GamePipe::SendOnly(const Json& command) {
+  if (!alive_) return;
+  const std::string framed = command.dump() + "\n";
+  sent_.push_back(command.dump());
+  if (::write(in_, framed.data(), framed.size()) != static_cast<ssize_t>(framed.size())) alive_ = false;
+}
+
+void GamePipe::Kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  alive_ = false;
+}
+
 int GamePipe::Quit() {
   if (pid_ <= 0) return -1;
   if (alive_) Ask({{"cmd", "quit"}});

@@ -27,6 +27,10 @@ class GamePipe {
   Json Ask(const Json& command);
   /// Every command line sent so far, in order.
   const std::vector<std::string>& Sent() const { return sent_; }
+  /// Sends one command without waiting for its answer.
+  void SendOnly(const Json& command);
+  /// Kills the program at once (SIGKILL) and reaps it.
+  void Kill();
   /// Sends quit and waits for the exit code (-1 when it had to be killed or died on a signal).
   int Quit();
 

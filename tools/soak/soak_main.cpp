@@ -4,6 +4,7 @@
 //
 //   soak --game build/asan/blockpuzzle --games N [--first-seed S] [--jobs J] [--steps K] [--out DIR]
 //        [--leaderboard http://127.0.0.1:PORT]
+//   soak --game build/asan/blockpuzzle --kills N [--jobs J] [--out DIR]   (N kills, split over J stores)
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/soak/kill_round.h"
 #include "tools/soak/soak_game.h"
 
 namespace {
@@ -28,6 +30,7 @@ struct Options {
   int games = 10;
   int jobs = 4;
   int steps = 300;
+  int kills = 0;
 };
 
 constexpr const char* kModes[] = {"CLASSIC", "TIMED", "BLAST", "ADVANCE", "CHALLENGE"};
@@ -44,6 +47,7 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--games") o.games = std::stoi(v);
     else if (a == "--jobs") o.jobs = std::max(1, std::stoi(v));
     else if (a == "--steps") o.steps = std::stoi(v);
+    else if (a == "--kills") o.kills = std::stoi(v);
     else return false;
   }
   return !o.game.empty();
@@ -54,6 +58,29 @@ std::string ReplayLine(const Options& o, const Soak::SoakResult& r, const std::s
   std::string line = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + o.game;
   for (const std::string& a : r.arguments) line += " '" + a + "'";
   return line + " < " + commands;
+}
+
+// Kill rounds on o.jobs stores at once, o.kills in all.
+int Kills(const Options& o) {
+  std::mutex lock;
+  std::map<std::string, std::int64_t> totals;
+  std::vector<std::string> failures;
+  std::vector<std::thread> workers;
+  for (int j = 0; j < o.jobs; ++j) {
+    const int share = o.kills / o.jobs + (j < o.kills % o.jobs ? 1 : 0);
+    workers.emplace_back([&, j, share] {
+      Soak::KillRound round(o.game, o.out + "/kills-" + std::to_string(j), o.firstSeed + static_cast<std::uint64_t>(j), share);
+      const bool ok = round.Run();
+      std::lock_guard<std::mutex> guard(lock);
+      for (const auto& [name, n] : round.Counts()) totals[name] += n;
+      if (!ok) failures.push_back("store " + std::to_string(j) + " (" + o.out + "/kills-" + std::to_string(j) + "): " + round.Failure());
+    });
+  }
+  for (std::thread& t : workers) t.join();
+  for (const std::string& f : failures) std::printf("soak: KILLS FAILED %s\n", f.c_str());
+  std::printf("soak: kill rounds on %d stores, %zu failed\n", o.jobs, failures.size());
+  for (const auto& [name, n] : totals) std::printf("soak:   %-28s %lld\n", name.c_str(), static_cast<long long>(n));
+  return failures.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -70,6 +97,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::create_directories(o.out);
+  if (o.kills > 0) return Kills(o);
   std::atomic<int> next{0};
   std::mutex lock;
   std::map<std::string, std::int64_t> totals;
