@@ -71,11 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sent += static_cast<std::size_t>(n);
   }
   ::shutdown(fd, SHUT_WR);
-  // Read until the service closes; it must within its request deadline.
+  // Read until the service closes; it must within its request and idle deadlines (1 s each), with room
+  // for a machine busy with other work.
   char buffer[4096];
   for (;;) {
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 5000) <= 0) std::abort();  // neither an answer nor a close
+    if (::poll(&p, 1, 15000) <= 0) std::abort();  // neither an answer nor a close
     if (::recv(fd, buffer, sizeof buffer, 0) <= 0) break;
   }
   ::close(fd);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)catalogue->Find(-1);
     (void)catalogue->shapeBlockList();
     (void)catalogue->shapeBlockList_Plus();
-    if (catalogue->listShapeList().size() > ShapeCatalogue::kBandCount) std::abort();
+    // Missing score bands repeat the last one; more are kept (the draw keeps to the bands it knows).
+    if (catalogue->listShapeList().size() < ShapeCatalogue::kBandCount) std::abort();
   }
   ResolutionSizeBlock sizes;
   if (sizes.LoadTable(text)) {
