@@ -5,9 +5,11 @@
 
 #include "engine/automation/automation_driver.h"
 #include "engine/core/canvas_space.h"
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
+#include "game/board/block.h"
 #include "game/board/drop_target.h"
 #include "game/board/game_play.h"
 #include "game/shapes/block_shape_spawner.h"
@@ -87,13 +89,17 @@ Json PlaceCommand::Place(const Json& r) {
     return Answer(false, play->lastMove, "the shape cannot be touched");
 
   const std::uint64_t scoredBefore = play->lastMove.moves;
+  // The gesture's frames may replace the game (a scene load asked for just before, such as a house
+  // advert's "play" button): the game and the cell are held weakly and looked at again after them.
+  const Engine::Ref<GamePlay> game(play);
+  const Engine::Ref<Block> targetCell(cell);
   events->PointerDown(press);
   Frames(1);
   // A first step past the drag threshold lifts a shape that waits for a hold, too.
   Engine::Vec2 finger = press + Engine::Vec2{0, -2 * Engine::EventSystem::kDragThreshold};
   events->PointerMove(finger);
   Frames(1);
-  const Engine::Vec2 target = held ? FingerFor(*held, *cell) : finger;
+  const Engine::Vec2 target = held && targetCell ? FingerFor(*held, *targetCell) : finger;
   const Engine::Vec2 from = finger;
   for (int i = 1; i <= kDragSteps; ++i) {
     events->PointerMove(from + (target - from) * (static_cast<float>(i) / kDragSteps));
@@ -102,6 +108,7 @@ Json PlaceCommand::Place(const Json& r) {
   events->PointerUp(target);
   Frames(1);
 
+  if (!game) return Error("the game ended during the move");
   if (held) return Answer(false, play->lastMove, "the shape does not fit there");
   for (int i = 0; i < kScoreFrames && play->lastMove.moves == scoredBefore; ++i) {
     Frames(1);

@@ -1,6 +1,6 @@
 // The driver's commands, as a test script or a stranger on its pipe sends them: every line gets exactly
 // one JSON answer and the game goes on. Each input is a few lines played on a fresh game; its first byte
-// picks the scene it starts in.
+// picks the scene it starts in and whether the tutorials are still ahead.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   static const char* const kScenes[] = {"MainScene", "Main Menu", "Logo"};
   Fuzzing::FuzzGame& game = Fuzzing::FuzzGame::Get();
-  game.Reset(kScenes[data[0] % 3]);
+  game.Reset(kScenes[data[0] % 3], {}, (data[0] & 8) != 0);
   std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   std::string line;
   for (int n = 0; n < kMaxLines && std::getline(in, line); ++n) {

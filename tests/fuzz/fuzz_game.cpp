@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/random.h"
 #include "game/leaderboard/leaderboard_settings.h"
+#include "game/tutorial/tutorials_seen.h"
 #include "scenes/scene_catalog.h"
 
 namespace Fuzzing {
@@ -32,10 +33,11 @@ FuzzGame::FuzzGame() {
   driver_ = std::make_unique<Engine::AutomationDriver>(game_->runtime(), nullptr);
 }
 
-void FuzzGame::Reset(const std::string& scene, const std::function<void(Engine::Prefs&)>& fill) {
+void FuzzGame::Reset(const std::string& scene, const std::function<void(Engine::Prefs&)>& fill, bool tutorials) {
   game_->runtime().scenes().LoadSceneNow("Logo");  // nothing of the last input reads the store it loses
   prefs_.Close();
   prefs_.Open(":memory:");
+  if (!tutorials) Project::Game::TutorialsSeen::MarkAll(prefs_);
   if (fill) fill(prefs_);
   Engine::Log::Clear();
   Engine::Random::Seed(1);

@@ -17,8 +17,9 @@ class FuzzGame {
  public:
   /// The process's game, built on first use.
   static FuzzGame& Get();
-  /// A fresh in-memory store, filled by fill (when given), and the scene loaded anew.
-  void Reset(const std::string& scene, const std::function<void(Engine::Prefs&)>& fill = {});
+  /// A fresh in-memory store (every tutorial seen unless tutorials), filled by fill (when given), and the
+  /// scene loaded anew.
+  void Reset(const std::string& scene, const std::function<void(Engine::Prefs&)>& fill = {}, bool tutorials = false);
   /// One driver command line and its answer.
   std::string Command(const std::string& line) { return driver_->Handle(line); }
   /// The game's runtime.

@@ -92,7 +92,7 @@ bool KillRound::Round(int round) {
   const std::string mode = mode_;
   GamePipe game(program_, {"--headless", "--automation", "--seed", std::to_string(round + 1), "--prefs",
                            folder_ + "/prefs.db", "--analytics", folder_ + "/analytics.jsonl", "--scene", "MainScene",
-                           "--mode", mode},
+                           "--mode", mode, "--tutorials-seen"},
                 folder_ + "/stderr-last.txt");
   // The game is laid out in its first frame; an interstitial may cover it, which changes nothing of it.
   game.Ask({{"cmd", "step"}, {"seconds", 1.1}});

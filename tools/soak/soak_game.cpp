@@ -47,8 +47,9 @@ SoakGame::SoakGame(SoakOptions options) : options_(std::move(options)), random_(
 SoakGame::Json SoakGame::Ask(const Json& command) {
   Json answer = game_->Ask(command);
   ++result_.counts["commands"];
-  if (answer.is_null() && game_->Alive()) Fail("no JSON answer to " + command.dump());
-  return answer;
+  if (answer.is_object()) return answer;
+  if (game_->Alive()) Fail("no JSON answer to " + command.dump());
+  return Json::object();  // the program has gone: Play sees it and reports how it ended
 }
 
 void SoakGame::Fail(const std::string& what) {
@@ -61,6 +62,7 @@ SoakResult SoakGame::Play() {
   result_.arguments = {"--headless", "--automation", "--seed", std::to_string(options_.seed), "--prefs",
                        options_.folder + "/prefs.db", "--analytics", options_.folder + "/analytics.jsonl",
                        "--mode", options_.mode};
+  if (!options_.tutorials) result_.arguments.push_back("--tutorials-seen");
   if (options_.fullFill) result_.arguments.insert(result_.arguments.end(), {"--ad-fill", "1"});
   if (!options_.leaderboard.empty()) result_.arguments.insert(result_.arguments.end(), {"--leaderboard", options_.leaderboard});
   game_ = std::make_unique<GamePipe>(options_.program, result_.arguments, options_.folder + "/stderr.txt");

@@ -23,6 +23,7 @@ struct SoakOptions {
   std::uint64_t seed = 0;             ///< the game's and the bot's seed
   int steps = 300;                    ///< steps at most
   bool fullFill = false;              ///< adverts at fill 1, else at the settings' fill
+  bool tutorials = false;             ///< the tutorials still ahead (else marked seen at the start)
   std::string leaderboard;            ///< a local leaderboard service's base, or empty
 };
 

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
       s.seed = o.firstSeed + static_cast<std::uint64_t>(i);
       s.mode = kModes[s.seed % 5];
       s.fullFill = (s.seed / 5) % 2 == 1;
+      s.tutorials = (s.seed / 10) % 4 == 0;  // one session in four meets the tutorials
       s.steps = o.steps;
       s.leaderboard = o.leaderboard;
       s.folder = o.out + "/seed-" + std::to_string(s.seed);
@@ -128,8 +129,9 @@ int main(int argc, char** argv) {
       std::ofstream out(commands);
       for (const std::string& c : r.commands) out << c << "\n";
       std::filesystem::remove(s.folder + "/prefs.db");
-      std::printf("soak: FAILED seed %llu (%s, %s): %s\n  replay: %s\n", static_cast<unsigned long long>(s.seed),
-                  s.mode.c_str(), s.fullFill ? "adverts at fill 1" : "adverts at the settings' fill", r.failure.c_str(),
+      std::printf("soak: FAILED seed %llu (%s, %s%s): %s\n  replay: %s\n", static_cast<unsigned long long>(s.seed),
+                  s.mode.c_str(), s.fullFill ? "adverts at fill 1" : "adverts at the settings' fill",
+                  s.tutorials ? ", tutorials ahead" : "", r.failure.c_str(),
                   ReplayLine(o, r, commands).c_str());
       std::fflush(stdout);
     }
