@@ -40,10 +40,12 @@ void Frames(int n) {
 
 // The slot's shape once it has slid in. Frames pass only while a shape is on its way: sliding into its
 // slot, or due because the whole tray is empty; otherwise the answer comes at once.
-ShapeInfo* ShapeAtRest(BlockShapeSpawner& spawner, int slot) {
+// None when the tray went with its game meanwhile.
+ShapeInfo* ShapeAtRest(const Engine::Ref<BlockShapeSpawner>& spawner, int slot) {
   for (int i = 0; i <= kRestFrames; ++i) {
-    ShapeInfo* shape = spawner.ShapeInSlot(slot);
-    const bool onItsWay = shape ? !(shape->object().localPosition == Engine::Vec3{0, 0, 0}) : spawner.TrayShapes().empty();
+    if (!spawner) return nullptr;
+    ShapeInfo* shape = spawner->ShapeInSlot(slot);
+    const bool onItsWay = shape ? !(shape->object().localPosition == Engine::Vec3{0, 0, 0}) : spawner->TrayShapes().empty();
     if (!onItsWay) return shape;
     if (i < kRestFrames) Frames(1);
   }
@@ -81,7 +83,12 @@ Json PlaceCommand::Place(const Json& r) {
   if (!events || !play || !spawner) return Error("no game is being played");
   Block* cell = play->CellAt(row, col);
   if (!cell) return Error("no board cell at row " + std::to_string(row) + ", column " + std::to_string(col));
-  ShapeInfo* shape = ShapeAtRest(*spawner, slot);
+  // Every frame the move takes may replace the game (a scene load asked for just before, such as a house
+  // advert's "play" button): the game and the cell are held weakly and looked at again after frames.
+  const Engine::Ref<GamePlay> game(play);
+  const Engine::Ref<Block> targetCell(cell);
+  ShapeInfo* shape = ShapeAtRest(Engine::Ref<BlockShapeSpawner>(spawner), slot);
+  if (!game || !targetCell) return Error("the game ended during the move");
   if (!shape) return Answer(false, play->lastMove, "slot " + std::to_string(slot) + " holds no shape");
   Engine::Ref<ShapeInfo> held(shape);
   const Engine::Vec2 press = Centre(shape->object());
@@ -89,10 +96,6 @@ Json PlaceCommand::Place(const Json& r) {
     return Answer(false, play->lastMove, "the shape cannot be touched");
 
   const std::uint64_t scoredBefore = play->lastMove.moves;
-  // The gesture's frames may replace the game (a scene load asked for just before, such as a house
-  // advert's "play" button): the game and the cell are held weakly and looked at again after them.
-  const Engine::Ref<GamePlay> game(play);
-  const Engine::Ref<Block> targetCell(cell);
   events->PointerDown(press);
   Frames(1);
   // A first step past the drag threshold lifts a shape that waits for a hold, too.

@@ -27,4 +27,18 @@ TEST(PlaceAcrossSceneLoad, AMoveDuringTheBannersNewGameAnswersAndTheSessionGoesO
   EXPECT_EQ(game.Quit(), 0);
 }
 
+TEST(PlaceAcrossSceneLoad, AMoveWaitingForItsShapeWhileTheNewGameLoadsAnswersToo) {
+  // In BLAST a slot emptied by a move gets its new shape once that move has scored: a move on that slot
+  // waits for it, and the banner's new game arrives in those frames.
+  TestSupport::GameProcess game(BP_GAME_BINARY, {"--headless", "--automation", "--seed", "3", "--prefs", ":memory:",
+                                                 "--scene", "MainScene", "--mode", "BLAST", "--ad-fill", "1"});
+  game.Ask({{"cmd", "step"}, {"seconds", 5}});
+  ASSERT_EQ(game.Ask({{"cmd", "place"}, {"slot", 2}, {"row", 0}, {"col", 0}})["placed"], true);
+  ASSERT_EQ(game.Ask({{"cmd", "click"}, {"object", "btn-banner-action"}})["ok"], true);
+  const Json move = game.Ask({{"cmd", "place"}, {"slot", 2}, {"row", 5}, {"col", 5}});
+  ASSERT_NE(move.value("error", ""), "no answer") << "the program died during the move";
+  EXPECT_EQ(move.value("error", ""), "the game ended during the move") << move.dump();
+  EXPECT_EQ(game.Quit(), 0);
+}
+
 }  // namespace
