@@ -100,10 +100,14 @@ bool SoakGame::Refresh() {
   objects_ = t.is_object() ? t["objects"] : Json::array();
   const bool nowInGame = state_["scene"] == "MainScene" && state_["score"].is_number();
   const std::string mode = state_["mode"].is_string() ? state_["mode"].get<std::string>() : "";
-  if (nowInGame && (!inGame_ || mode != mode_)) {
+  if (nowInGame && (!inGame_ || mode != mode_)) sinceEntry_ = 0;
+  // A game just entered may still be laid out from its saved game (the score comes back with it), so
+  // the score's ledger starts from what it shows a few steps in.
+  if (nowInGame && sinceEntry_ < kEntrySteps) {
     scoreSum_ = lastScore_ = state_["score"].get<std::int64_t>();
     lastPointsSeen_ = state_["lastPoints"];
   }
+  if (nowInGame) ++sinceEntry_;
   inGame_ = nowInGame;
   mode_ = mode;
   return true;
@@ -133,7 +137,7 @@ void SoakGame::CheckStack() {
 }
 
 void SoakGame::CheckScore() {
-  if (!inGame_) return;
+  if (!inGame_ || sinceEntry_ <= kEntrySteps) return;
   const std::int64_t score = state_["score"].get<std::int64_t>();
   const Json& points = state_["lastPoints"];
   ++result_.counts["check.score"];
@@ -150,7 +154,9 @@ void SoakGame::CheckScore() {
 }
 
 void SoakGame::CheckLedger() {
-  const Json balance = state_["coinBalance"];
+  // The coins that props and rescues spend and rewards grant ("Coin"); "coinBalance" is the game-over
+  // reward balance, which no report covers.
+  const Json balance = state_["coin"];
   if (!balance.is_number()) return;
   const std::int64_t coins = balance.get<std::int64_t>();
   if (!ledgerStarted_) {
@@ -174,7 +180,9 @@ void SoakGame::CheckLedger() {
 }
 
 void SoakGame::CheckSavedBoard() {
-  if (!inGame_ || !settled_ || !state_["gameOverReason"].is_null() || state_["isPlayed"] != true) return;
+  if (!inGame_ || sinceEntry_ <= kEntrySteps || !settled_ || !state_["gameOverReason"].is_null() ||
+      state_["isPlayed"] != true)
+    return;
   if (state_["stack"] != Json::array({"GamePlay"}) || !state_["board"].is_array()) return;
   const Json saved = Ask({{"cmd", "get_pref"}, {"key", "GameProgress" + mode_}});
   ++result_.counts["check.saved"];

@@ -65,6 +65,8 @@ class SoakGame {
   Json objects_;    // the last "tree"
   bool inGame_ = false;
   std::string mode_;  // the mode of the game on screen
+  static constexpr int kEntrySteps = 3;
+  int sinceEntry_ = 0;  // refreshes since the game on screen was entered
   // The score as the sum of every move's points since the game began.
   std::int64_t scoreSum_ = 0;
   std::int64_t lastScore_ = 0;
