@@ -187,7 +187,8 @@ void SoakGame::CheckSavedBoard() {
   const Json saved = Ask({{"cmd", "get_pref"}, {"key", "GameProgress" + mode_}});
   ++result_.counts["check.saved"];
   if (!saved.value("exists", false)) {
-    if (!state_["lastPoints"].is_null()) Fail("a game with a scored move has no saved game");
+    // Points on the board mean a move was scored, and a scored move is always saved.
+    if (state_["score"].get<std::int64_t>() > 0) Fail("a game with a scored move has no saved game");
     return;
   }
   const auto rows = SavedRows(saved.value("text", ""));
