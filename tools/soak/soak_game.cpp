@@ -145,6 +145,12 @@ void SoakGame::CheckScore() {
     scoreSum_ = score;  // a new game (its first move not made yet, or a restart)
   } else if (score != lastScore_) {
     scoreSum_ += points.get<std::int64_t>();
+    // Four lines or more in one move (the game-over continue clears six) credit 50 coins without a
+    // report: counted apart, so the ledger still checks every other grant and spend.
+    if (state_["lastLines"].is_number() && state_["lastLines"].get<int>() >= 4) {
+      ledger_ += kLineCoinReward;
+      ++result_.counts["ledger.unreportedLineCredits"];
+    }
     if (scoreSum_ != score)
       Fail("the score is " + std::to_string(score) + " but its moves' points add up to " + std::to_string(scoreSum_) +
            " (last move " + points.dump() + ")");

@@ -66,6 +66,7 @@ class SoakGame {
   bool inGame_ = false;
   std::string mode_;  // the mode of the game on screen
   static constexpr int kEntrySteps = 3;
+  static constexpr int kLineCoinReward = 50;  // coins for four lines or more in one move
   int sinceEntry_ = 0;  // refreshes since the game on screen was entered
   // The score as the sum of every move's points since the game began.
   std::int64_t scoreSum_ = 0;
