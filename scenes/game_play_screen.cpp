@@ -14,6 +14,7 @@
 #include "game/board/falling_piece_pool.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
@@ -377,6 +378,7 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& play = screen.AddComponent<GamePlay>();
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
+            screen.AddComponent<GameRecorder>();  // writes the game down for its replay and the statistics
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             UiKit::Coins counter = BuildBarButtons(screen, ui);

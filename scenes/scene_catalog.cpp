@@ -29,8 +29,10 @@
 #include "scenes/settings_popup.h"
 #include "scenes/new_record_screen.h"
 #include "scenes/popup_over_screen.h"
+#include "scenes/replay_screen.h"
 #include "scenes/rescue_screen.h"
 #include "scenes/shop_scene.h"
+#include "scenes/statistics_screen.h"
 #include "services/ads/ads_commands.h"
 #include "services/ads/local_ad_network.h"
 
@@ -58,6 +60,8 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
   Engine::Prefabs::Register(NativeAdPanel::kPath, NativeAdPanel::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
+  Engine::Prefabs::Register(StatisticsScreen::kPath, StatisticsScreen::Template());
+  Engine::Prefabs::Register(ReplayScreen::kPath, ReplayScreen::Template());
   Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
   Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
   Engine::Prefabs::Register(LeaderboardPopup::kPath, LeaderboardPopup::Template());

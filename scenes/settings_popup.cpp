@@ -9,6 +9,7 @@
 #include "game/screens/audio_switch.h"
 #include "game/screens/option_panel.h"
 #include "game/screens/settings.h"
+#include "game/screens/statistics_panel.h"
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
@@ -38,9 +39,11 @@ Engine::Prefab SettingsPopup::Template() {
                        AudioSwitch::Kind::Music, "txt-music");
             UiKit::Picture(popup.body, "Rule", nullptr, {width, 3}, {0, 190}, Engine::Color::Hex(0x4a5290, 0.8f));
 
-            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 24, {0, -130});
+            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 20, {0, -175});
             Engine::Object& links = column.object();
-            const Engine::Vec2 size{560, 130};
+            const Engine::Vec2 size{560, 116};
+            UiKit::Tag(UiKit::SecondaryButton(links, "btn-statistics", "STATISTICS", size), "txt-statistics")
+                .AddListener(&StatisticsPanel::Open);
             UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(links, "btn-language", "LANGUAGE", size), "txt-language"),
                            settings, &Settings::OnSelectLanguageButtonPressed);
             UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), "txt-rate-us"), options,

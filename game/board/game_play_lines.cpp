@@ -6,6 +6,7 @@
 #include "engine/platform/prefs_batch.h"
 
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/coins/popup_coin.h"
 #include "game/rules/score_table.h"
@@ -45,6 +46,7 @@ void GamePlay::RecordMove(std::int32_t points, std::int32_t lines) {
   lastMove.points = points;
   lastMove.lines = lines;
   ++lastMove.moves;
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->Scored(lines);
 }
 
 void GamePlay::CheckBoardStatus() {

@@ -12,6 +12,7 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pref_keys.h"
@@ -207,6 +208,7 @@ Engine::Routine GamePlay::WaitForNonPickup() {
     });
   }
   chest->AddListener([] {
+    if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->ChestClaimed(0);
     if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->ClaimCoinButtonClick();
     if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteChest();
   });
