@@ -142,7 +142,10 @@ void SoakGame::CheckScore() {
   const Json& points = state_["lastPoints"];
   ++result_.counts["check.score"];
   if (points.is_null() || score < lastScore_) {
-    scoreSum_ = score;  // a new game (its first move not made yet, or a restart)
+    // A new game (a restart, or the same mode's game loaded again, which shows 0 until it is laid out
+    // from its saved game): tracked afresh once it has settled.
+    scoreSum_ = score;
+    sinceEntry_ = 0;
   } else if (score != lastScore_) {
     scoreSum_ += points.get<std::int64_t>();
     // Four lines or more in one move (the game-over continue clears six) credit 50 coins without a
