@@ -34,10 +34,13 @@
 #include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
 #include "game/coins/claim_coin_button.h"
+#include "game/screens/gameplay_scene_reference.h"
 #include "scenes/avatar_art.h"
 #include "scenes/gift_popup.h"
+#include "scenes/help_screens.h"
 #include "scenes/prop_art.h"
 #include "scenes/scene_art.h"
+#include "scenes/tutorial_art.h"
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
@@ -201,6 +204,7 @@ GameBoardGenerator& BuildBoard(Engine::Object& screen) {
 void BuildTray(Engine::Object& screen) {
   BlockShapeSpawner& spawner = TrayBuilder::Build(screen, ShapeCatalogue::Main());
   spawner.object().localPosition = {0, GamePlayScreen::kTrayY, 0};
+  spawner.tutorialHand = TutorialArt::Finger();
 }
 
 // The mode clock between the score and the board, right of the mode's name: a clock face, a bar that
@@ -378,14 +382,19 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& play = screen.AddComponent<GamePlay>();
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
+            play.tutorialTargetMark = TutorialArt::TargetMark();
             screen.AddComponent<GameRecorder>();  // writes the game down for its replay and the statistics
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             UiKit::Coins counter = BuildBarButtons(screen, ui);
             BuildModeName(screen, ui);
+            HelpScreens::AddBasicHelp(screen);
             // Last: the gift popup and the flying coins lie over the whole screen.
             ui.popupCoinScript = &GiftPopup::Build(screen, counter.coin, counter.amount, true,
                                                    {0, -135}).popup;
+            auto& look = screen.AddComponent<GameplaySceneReference>();  // the season's background and frame
+            look.backGround = screen.GetComponent<Engine::Image>();
+            if (Engine::Object* board = screen.Find("Board")) look.boardBorder = board->GetComponent<Engine::Image>();
           }};
 }
 

@@ -225,8 +225,6 @@ bool GamePlay::CanPlaceShape(Engine::Object* hitCell) {
   return true;
 }
 
-bool GamePlay::CanPlaceShapeTutorial(Engine::Object* hitCell) { return CanPlaceShape(hitCell); }
-
 void GamePlay::SetHighLightImage() {
   const ShapeInfo* shape = currentShape.get();
   for (const auto& ref : highlightingBlocks)

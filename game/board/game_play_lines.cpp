@@ -78,27 +78,18 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
   const auto lines = static_cast<std::int32_t>(breakingRows.size() + breakingColumns.size());
   for (const Line& row : breakingRows) BreakThisLine(row);
   for (const Line& column : breakingColumns) BreakThisLine(column);
-  StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount] {
+  const bool tutorialEnds = !isPlayed && stepTutorial == 1;
+  StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount, tutorialEnds] {
     Engine::PrefsBatch batch;
     CheckAddScore(lines, placingShapeBlockCount);
-    RefillTray();
+    if (tutorialEnds) BeginGameAfterTutorial();
+    // Between the two tutorial boards the tray stays empty: the second board brings its own.
+    if (isPlayed) RefillTray();
   }));
   if (GameModeUsesClock(GameController::gameMode()))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(Rules::ScoreTable::kClockSecondsPerLine * lines);
-  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
-  spawner.HideFinger();
-  if (stepTutorial == 1) {
-    stepTutorial = 2;
-    isPlayed = true;
-    spawner.ClearPanelShape();
-    spawner.CheckBlockPanelTutorial(true, true, true);
-    spawner.FillShapeContainer();
-  } else if (!isPlayed) {
-    ++stepTutorial;
-    spawner.CheckBlockPanelTutorial(false, false, false);
-    _tempBrokeBlock.clear();
-    StartRoutine(DelayFunction(2.0f, [this] { CreateTutorialBlock2(); }));
-  }
+  BlockShapeSpawner::Checked().HideFinger();
+  if (!isPlayed) AdvanceTutorial();
 }
 
 void GamePlay::BreakThisLine(const Line& line) {
@@ -126,11 +117,6 @@ void GamePlay::CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placi
   if (award.title) score.BreakLinesTitle(award.title);
   if (award.extraSound >= 0 && static_cast<std::size_t>(award.extraSound) < audio.breakLineSound.size())
     audio.PlayOnShot(audio.breakLineSound[static_cast<std::size_t>(award.extraSound)]);
-}
-
-void GamePlay::CreateTutorialBlock2() {
-  // Minimal form until the first-play tutorial is built: there is no second board to switch to.
-  Engine::LogInfo("The second tutorial board is not available yet");
 }
 
 }  // namespace Project::Game

@@ -10,6 +10,7 @@
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
 #include "game/coins/timer_controller.h"
+#include "game/screens/change_theme_manager.h"
 #include "game/screens/game_controller.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
@@ -85,6 +86,7 @@ Json GameStateReport::State() {
   s["tray"] = nullptr;
   s["isPlayed"] = nullptr;
   s["stepTutorial"] = nullptr;
+  s["tutorialTargets"] = nullptr;
   s["gameOverReason"] = nullptr;
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
     s[later] = nullptr;
@@ -98,6 +100,7 @@ Json GameStateReport::State() {
   s["giftCountdown"] = nullptr;
   s["giftCountdownExtra"] = nullptr;
   s["chest"] = nullptr;
+  if (const ChangeThemeManager* theme = ChangeThemeManager::FindExisting()) s["theme"] = theme->ThemeName();
   if (const TimerController* timer = TimerController::instance.get()) {
     if (timer->stillCountDown) s["giftCountdown"] = timer->MainSecondsLeft();
     if (timer->stillCountDownExtra) s["giftCountdownExtra"] = timer->ExtraSecondsLeft();
@@ -116,6 +119,10 @@ Json GameStateReport::State() {
     s["bombs"] = Bombs(play);
     s["isPlayed"] = play.isPlayed;
     s["stepTutorial"] = play.stepTutorial;
+    // The cells the tutorial's shape may land on, as [row, column]; empty outside the tutorial.
+    Json targets = Json::array();
+    for (const auto& [row, column] : play.TutorialTargets()) targets.push_back({row, column});
+    s["tutorialTargets"] = targets;
     s["lastPoints"] = play.lastMove.points;
     s["lastLines"] = play.lastMove.lines;
     if (const Block* chest = play.ChestCell()) s["chest"] = {{"row", chest->rowID}, {"col", chest->columnID}};
