@@ -35,6 +35,7 @@ EXCEPTIONS = [
     ("app/leaderboard_main.cpp", "server", "the leaderboard service's own program: app/ holds every main()"),
     ("tools/sound_export", "engine", "writes the game's synthesised sounds to WAV files, so it builds on them"),
     ("tools/sound_export", "game", "the same: the sounds are the game's (game/screens/)"),
+    ("tools/soak", "game/rules", "the soak bot chooses its moves on the rules of the game"),
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inl", ".ipp")

@@ -34,7 +34,7 @@ void HouseAdLanding::Open(const std::string& mode, Services::AdFormat format) {
   }
   const auto [adName, position] = AdReportName(format);
   Services::AnalyticsService::Current().CheckAndFixDependenciesAsync(
-      [adName, position, values = TrackedValues::Now()](Services::DependencyStatus status) {
+      [adName = adName, position = position, values = TrackedValues::Now()](Services::DependencyStatus status) {
         AnalyticsConnector::Instance()->Tracking_AdClick(status, adName, position, values);
       });
   SaveGameInPlay();

@@ -5,9 +5,11 @@
 
 #include "engine/automation/automation_driver.h"
 #include "engine/core/canvas_space.h"
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
+#include "game/board/block.h"
 #include "game/board/drop_target.h"
 #include "game/board/game_play.h"
 #include "game/shapes/block_shape_spawner.h"
@@ -38,10 +40,12 @@ void Frames(int n) {
 
 // The slot's shape once it has slid in. Frames pass only while a shape is on its way: sliding into its
 // slot, or due because the whole tray is empty; otherwise the answer comes at once.
-ShapeInfo* ShapeAtRest(BlockShapeSpawner& spawner, int slot) {
+// None when the tray went with its game meanwhile.
+ShapeInfo* ShapeAtRest(const Engine::Ref<BlockShapeSpawner>& spawner, int slot) {
   for (int i = 0; i <= kRestFrames; ++i) {
-    ShapeInfo* shape = spawner.ShapeInSlot(slot);
-    const bool onItsWay = shape ? !(shape->object().localPosition == Engine::Vec3{0, 0, 0}) : spawner.TrayShapes().empty();
+    if (!spawner) return nullptr;
+    ShapeInfo* shape = spawner->ShapeInSlot(slot);
+    const bool onItsWay = shape ? !(shape->object().localPosition == Engine::Vec3{0, 0, 0}) : spawner->TrayShapes().empty();
     if (!onItsWay) return shape;
     if (i < kRestFrames) Frames(1);
   }
@@ -79,7 +83,12 @@ Json PlaceCommand::Place(const Json& r) {
   if (!events || !play || !spawner) return Error("no game is being played");
   Block* cell = play->CellAt(row, col);
   if (!cell) return Error("no board cell at row " + std::to_string(row) + ", column " + std::to_string(col));
-  ShapeInfo* shape = ShapeAtRest(*spawner, slot);
+  // Every frame the move takes may replace the game (a scene load asked for just before, such as a house
+  // advert's "play" button): the game and the cell are held weakly and looked at again after frames.
+  const Engine::Ref<GamePlay> game(play);
+  const Engine::Ref<Block> targetCell(cell);
+  ShapeInfo* shape = ShapeAtRest(Engine::Ref<BlockShapeSpawner>(spawner), slot);
+  if (!game || !targetCell) return Error("the game ended during the move");
   if (!shape) return Answer(false, play->lastMove, "slot " + std::to_string(slot) + " holds no shape");
   Engine::Ref<ShapeInfo> held(shape);
   const Engine::Vec2 press = Centre(shape->object());
@@ -93,7 +102,7 @@ Json PlaceCommand::Place(const Json& r) {
   Engine::Vec2 finger = press + Engine::Vec2{0, -2 * Engine::EventSystem::kDragThreshold};
   events->PointerMove(finger);
   Frames(1);
-  const Engine::Vec2 target = held ? FingerFor(*held, *cell) : finger;
+  const Engine::Vec2 target = held && targetCell ? FingerFor(*held, *targetCell) : finger;
   const Engine::Vec2 from = finger;
   for (int i = 1; i <= kDragSteps; ++i) {
     events->PointerMove(from + (target - from) * (static_cast<float>(i) / kDragSteps));
@@ -102,6 +111,7 @@ Json PlaceCommand::Place(const Json& r) {
   events->PointerUp(target);
   Frames(1);
 
+  if (!game) return Error("the game ended during the move");
   if (held) return Answer(false, play->lastMove, "the shape does not fit there");
   for (int i = 0; i < kScoreFrames && play->lastMove.moves == scoredBefore; ++i) {
     Frames(1);
