@@ -15,6 +15,7 @@
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
 #include "game/board/game_progress_manager.h"
+#include "game/board/keyboard_play.h"
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
 #include "game/foundation/palette.h"
@@ -377,6 +378,7 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& play = screen.AddComponent<GamePlay>();
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
+            screen.AddComponent<KeyboardPlay>();  // the move with 1-3, the arrows, Enter and Escape
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             UiKit::Coins counter = BuildBarButtons(screen, ui);
