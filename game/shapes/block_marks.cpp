@@ -45,8 +45,8 @@ void BlockMarks::Paint(SDL_Surface* surface, BlockMark mark) {
   const float s = r.w / 96.0f;  // the shapes are drawn for a 96-pixel tile
   switch (mark) {
     case BlockMark::Dot:
-      p.FillCircle(c, 17 * s, kRim);
-      p.FillCircle(c, 14 * s, kInk);
+      p.FillCircle(c, 12 * s, kRim);
+      p.FillCircle(c, 9.5f * s, kInk);
       break;
     case BlockMark::Cross: {
       const float a = 16 * s;
@@ -57,8 +57,8 @@ void BlockMarks::Paint(SDL_Surface* surface, BlockMark mark) {
       break;
     }
     case BlockMark::Ring:
-      p.StrokeCircle(c, 19 * s, 13 * s, kRim);
-      p.StrokeCircle(c, 19 * s, 8 * s, kInk);
+      p.StrokeCircle(c, 23 * s, 12 * s, kRim);
+      p.StrokeCircle(c, 23 * s, 8 * s, kInk);
       break;
     case BlockMark::Bar:
       p.FillRoundedRect({c.x - 26 * s, c.y - 8 * s, 52 * s, 16 * s}, 6 * s, kRim);
@@ -68,8 +68,8 @@ void BlockMarks::Paint(SDL_Surface* surface, BlockMark mark) {
       const auto rhombus = [&](float a) {
         return std::vector<Engine::Vec2>{{c.x, c.y - a}, {c.x + a, c.y}, {c.x, c.y + a}, {c.x - a, c.y}};
       };
-      p.FillPolygon(rhombus(22 * s), kRim);
-      p.FillPolygon(rhombus(19 * s), kInk);
+      p.FillPolygon(rhombus(21 * s), kRim);
+      p.FillPolygon(rhombus(18 * s), kInk);
       break;
     }
   }
