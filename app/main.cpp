@@ -25,6 +25,7 @@
 #include "engine/render/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "game/leaderboard/leaderboard_settings.h"
+#include "game/tutorial/tutorials_seen.h"
 #include "scenes/game_config.h"
 #include "scenes/game_runtime.h"
 #include "scenes/scene_catalog.h"
@@ -37,6 +38,7 @@ struct Options {
   bool automation = false;
   bool log = false;
   bool dev = false;
+  bool tutorialsSeen = false;
   std::optional<long> frames;
   std::string screenshot;
   std::string prefsPath;
@@ -62,6 +64,7 @@ const char* kUsage =
     "  --leaderboard BASE  the leaderboard service at BASE (http://host:port), in place of the settings' one\n"
     "  --log               keep logging on (to stderr)\n"
     "  --dev               development shortcuts: Space held adds points, P sets 100 coins\n"
+    "  --tutorials-seen    mark every tutorial and help as already seen in the store (development)\n"
     "  --help, --version\n";
 
 bool ParseNumber(const char* text, unsigned long long& out) {
@@ -97,6 +100,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       o.log = true;
     } else if (a == "--dev") {
       o.dev = true;
+    } else if (a == "--tutorials-seen") {
+      o.tutorialsSeen = true;
     } else if (a == "--frames" || a == "--seed") {
       const char* v = value("a number");
       if (!v) return 2;
@@ -317,6 +322,7 @@ int main(int argc, char** argv) {
   Project::Game::LeaderboardSettings::SetBaseOverride(o.leaderboard);
 
   PrefsSession prefs(o.prefsPath.empty() ? Engine::Prefs::DefaultPath(config.applicationName) : o.prefsPath);
+  if (o.tutorialsSeen) Project::Game::TutorialsSeen::MarkAll(Engine::Prefs::Current());
   AnalyticsSession analytics(o, config.applicationName);  // outlives the runtime: events sent on quit are kept
   // Owns the event system, physics, sprites, keys and sound output; every scene is registered.
   Scenes::GameRuntime game(*dataDir);

@@ -4,6 +4,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/event_system.h"
 #include "game/leaderboard/leaderboard_settings.h"
+#include "game/tutorial/tutorials_seen.h"
 #include "scenes/game_config.h"
 #include "scenes/scene_catalog.h"
 
@@ -11,8 +12,8 @@ namespace TestSupport {
 
 Engine::EngineConfig TestConfig() { return Scenes::GameConfig(BP_SOURCE_DATA_DIR); }
 
-GameFixture::GameFixture(unsigned long long seed)
-    : installed_(Install(seed)), game_(BP_SOURCE_DATA_DIR), rt(game_.runtime()) {
+GameFixture::GameFixture(unsigned long long seed, Tutorials tutorials)
+    : installed_(Install(seed, tutorials)), game_(BP_SOURCE_DATA_DIR), rt(game_.runtime()) {
   // A fresh ad network that fills nothing, so no advert covers the game in tests that are not about
   // adverts (those install their own). No callback of an earlier test is left armed: its runtime left
   // the game context clean.
@@ -22,11 +23,13 @@ GameFixture::GameFixture(unsigned long long seed)
   Project::Game::LeaderboardSettings::SetBaseOverride("http://127.0.0.1:9");
 }
 
-bool GameFixture::Install(unsigned long long seed) {
+bool GameFixture::Install(unsigned long long seed, Tutorials tutorials) {
   Engine::Random::Seed(seed);
   Engine::Application::SetSystemLanguageOverride("en");  // English texts whatever the machine's locale
   prefs.Open(":memory:");
   Engine::Prefs::SetCurrent(&prefs);
+  // Tests of ordinary play start past the tutorial and the help, as a returning player does.
+  if (tutorials == Tutorials::Seen) Project::Game::TutorialsSeen::MarkAll(prefs);
   Services::AnalyticsService::SetCurrent(&analytics);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/prefs.h"
 #include "scenes/game_runtime.h"
 #include "services/analytics/local_analytics.h"
+#include "tests/support/tutorials_start.h"
 
 namespace TestSupport {
 
@@ -18,7 +19,8 @@ Engine::EngineConfig TestConfig();
 
 class GameFixture {
  public:
-  explicit GameFixture(unsigned long long seed = 1);
+  /// The store starts with every tutorial and help seen unless tutorials is Fresh.
+  explicit GameFixture(unsigned long long seed = 1, Tutorials tutorials = Tutorials::Seen);
   ~GameFixture();
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
@@ -38,7 +40,7 @@ class GameFixture {
 
  private:
   /// Seeds the random source and installs the store and the analytics, before the runtime is built.
-  bool Install(unsigned long long seed);
+  bool Install(unsigned long long seed, Tutorials tutorials);
   bool installed_;
   Scenes::GameRuntime game_;
 

@@ -19,7 +19,7 @@ namespace {
 constexpr std::chrono::seconds kQuitBound{60};
 }  // namespace
 
-GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& arguments) {
+GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& arguments, Tutorials tutorials) {
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0) return;
   if (pipe(fromChild) != 0) {
@@ -36,6 +36,8 @@ GameProcess::GameProcess(const std::string& program, const std::vector<std::stri
   // has none, unless the test names one.
   if (std::find(arguments.begin(), arguments.end(), "--leaderboard") == arguments.end())
     words.insert(words.end(), {"--leaderboard", "http://127.0.0.1:9"});
+  // Tests of ordinary play start past the tutorial and the help, as a returning player does.
+  if (tutorials == Tutorials::Seen) words.emplace_back("--tutorials-seen");
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

@@ -9,14 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/tutorials_start.h"
+
 namespace TestSupport {
 
 class GameProcess {
  public:
   /// Starts program with arguments (headless driver runs), its log on stderr thrown away; adverts fill
   /// nothing unless the arguments give --ad-fill, and no leaderboard service answers unless they give
-  /// --leaderboard.
-  GameProcess(const std::string& program, const std::vector<std::string>& arguments);
+  /// --leaderboard. The store starts with every tutorial and help seen (--tutorials-seen) unless
+  /// tutorials is Fresh.
+  GameProcess(const std::string& program, const std::vector<std::string>& arguments,
+              Tutorials tutorials = Tutorials::Seen);
   /// Kills the program if it still runs and waits for it.
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;

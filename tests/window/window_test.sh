@@ -117,11 +117,11 @@ logged "quitting on SIGTERM" || fail "the game did not report its quit"
 [ -e "$tmp/prefs.db-wal" ] && fail "the store was left open (its write-ahead log is still there)"
 echo "window test: SIGTERM closes the game cleanly (exit 0, store closed)"
 
-# A move with the mouse: a game started straight in the gameplay scene, the middle tray shape pressed,
+# A move with the mouse: a game started straight in the gameplay scene (past the tutorial), the middle tray shape pressed,
 # dragged up in steps and released over the empty board. The shape rides above the pointer, so the
 # release point lies below the board's centre. A placed shape scores, and the score is in the store.
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ${preload:+LD_PRELOAD="$preload"} \
-  "$game" --scene MainScene --seed 7 --prefs "$tmp/move.db" --log >"$tmp/game.log" 2>&1 &
+  "$game" --scene MainScene --seed 7 --prefs "$tmp/move.db" --tutorials-seen --log >"$tmp/game.log" 2>&1 &
 game_pid=$!
 wait_for 60 find_window || fail "no window appeared for the move within 60 s"
 wait_for 30 drawn || fail "the game screen shows no picture (screenshot: $shot)"

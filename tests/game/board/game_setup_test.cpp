@@ -99,7 +99,7 @@ TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {
     bool isPlayed;
   } cases[] = {{nullptr, false}, {"False", false}, {"True", true}};
   for (const Case& c : cases) {
-    TestSupport::GameFixture fresh;
+    TestSupport::GameFixture fresh(1, TestSupport::Tutorials::Fresh);
     fresh.Load("MainScene");
     if (c.oldPlayer) fresh.prefs.SetString(PrefKeys::OldPlayer, c.oldPlayer);
     fresh.prefs.SetInt(PrefKeys::FirstTime, 1);
@@ -116,7 +116,7 @@ TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {
 // A scene whose set-up has not run yet: the test sets the stored flags first.
 class SetUp : public ::testing::Test {
  protected:
-  SetUp() {
+  explicit SetUp(TestSupport::Tutorials tutorials = TestSupport::Tutorials::Seen) : game(1, tutorials) {
     Engine::Log::Clear();
     game.Load("MainScene");
   }
@@ -135,7 +135,13 @@ class SetUp : public ::testing::Test {
   TestSupport::GameFixture game;
 };
 
-TEST_F(SetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
+// A new player's store: no tutorial or help seen yet.
+class FreshSetUp : public SetUp {
+ protected:
+  FreshSetUp() : SetUp(TestSupport::Tutorials::Fresh) {}
+};
+
+TEST_F(FreshSetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
   Start();
   EXPECT_EQ(prefs().GetInt(PrefKeys::FirstTime, 0), 1);
   EXPECT_FALSE(prefs().HasKey(PrefKeys::OldPlayer)) << "a first-time player is only made old by the tutorial";
