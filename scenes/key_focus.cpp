@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -89,6 +90,7 @@ void KeyFocus::Step(bool backwards) {
   long i = at == controls.end() ? (backwards ? n - 1 : 0) : (at - controls.begin()) + (backwards ? -1 : 1);
   i = (i % n + n) % n;
   focused_ = controls[static_cast<std::size_t>(i)];
+  Engine::LogInfo("focus: " + focused_->name());
 }
 
 bool KeyFocus::Press() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
@@ -91,6 +93,8 @@ bool KeyboardPlay::Pick(int slot) {
   shape_ = shape;
   events->PointerDown(at);
   Follow();
+  Engine::LogInfo("keyboard: slot " + std::to_string(slot + 1) + " held at row " + std::to_string(cursor_.row) +
+                  ", column " + std::to_string(cursor_.column));
   return true;
 }
 
@@ -116,7 +120,13 @@ void KeyboardPlay::Follow() {
 
 bool KeyboardPlay::Place() {
   GamePlay* play = Play();
-  if (!held_ || releasing_ || !play || !play->hittingBlock) return false;
+  if (!held_ || releasing_ || !play) return false;
+  if (!play->hittingBlock) {
+    Engine::LogInfo("keyboard: nothing lands at row " + std::to_string(cursor_.row) + ", column " +
+                    std::to_string(cursor_.column) + ": still held");
+    return false;
+  }
+  Engine::LogInfo("keyboard: placed at row " + std::to_string(cursor_.row) + ", column " + std::to_string(cursor_.column));
   Release(finger_);
   return true;
 }
@@ -125,6 +135,7 @@ void KeyboardPlay::Return() {
   if (!held_ || releasing_) return;
   // Back over its slot first: a release there never places it.
   if (Engine::EventSystem* events = Engine::EventSystem::Current()) events->PointerMove(rest_);
+  Engine::LogInfo("keyboard: shape taken back to its slot");
   Release(rest_);
 }
 
