@@ -15,7 +15,12 @@ float ScaleOf(const Text& t) { return t.object().runtime().context().textScale()
 }  // namespace
 
 int Text::ScaledFontSize() const {
-  return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ScaleOf(*this))));
+  const float scaled = static_cast<float>(fontSize) * ScaleOf(*this);
+  // A one-line text grows no taller than its box, so it never reaches into the line above or below;
+  // it is never made smaller than designed for that.
+  const float height = object().sizeDelta.y;
+  const float limit = !wrap && height > 0 ? std::max(static_cast<float>(fontSize), std::min(scaled, height)) : scaled;
+  return std::max(1, static_cast<int>(std::lround(limit)));
 }
 
 int Text::FitFloor() const {

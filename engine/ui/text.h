@@ -20,7 +20,8 @@ class Text : public Drawable {
   bool raycastTarget = false;                     ///< the pointer can hit this text
   bool shrinkToFit = true;                        ///< a text too large for its rectangle is drawn smaller
   int minFontSize = 0;                            ///< the floor of that shrinking (0: 60% of fontSize)
-  /// The size it is drawn at before any shrinking: fontSize times the runtime's text scale.
+  /// The size it is drawn at before any shrinking: fontSize times the runtime's text scale (a one-line
+  /// text at most as tall as its box, but never below fontSize).
   int ScaledFontSize() const;
   /// The smallest size shrinking may reach, 0 when it is never shrunk. Never below the design's own
   /// floor, so a text made larger shrinks back at most to where it fitted as designed.
