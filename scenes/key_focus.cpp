@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "scenes/art_paint.h"
 #include "scenes/ui_kit.h"
@@ -106,7 +107,8 @@ bool KeyFocus::Press() {
 
 void KeyFocus::OnUpdate() {
   const Engine::EventSystem* events = Engine::EventSystem::Current();
-  const bool pressHeld = !events || events->IsPointerDown();
+  // A text field being typed in keeps Tab and Enter (Enter ends its edit).
+  const bool pressHeld = !events || events->IsPointerDown() || Engine::InputField::Focused();
   if (Engine::Object* control = focused_.get(); control && !CanReach(*control)) focused_ = nullptr;
   if (!pressHeld) {
     if (KeyDown("tab")) Step(Engine::Input::GetKey("left shift") || Engine::Input::GetKey("right shift"));

@@ -3,7 +3,8 @@
 // player can press now (Shift+Tab goes back), in reading order; Enter presses the one in the ring as a
 // click would. A control counts when a tap on its centre would reach it, so buttons under a popup's
 // backdrop, switched off or greyed out are skipped, and a new screen needs no code of its own. While a
-// press is held (the mouse, or a shape held by the keys) Tab and Enter wait and the ring hides.
+// press is held (the mouse, or a shape held by the keys) or a text field is being typed in, Tab and Enter
+// wait and the ring hides.
 #include <vector>
 
 #include "engine/core/component.h"
