@@ -24,6 +24,7 @@
 #include "engine/platform/random.h"
 #include "engine/render/frame_loop.h"
 #include "engine/render/renderer.h"
+#include "game/foundation/game_record_store.h"
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/tutorial/tutorials_seen.h"
 #include "scenes/game_config.h"
@@ -234,6 +235,7 @@ class PrefsSession {
  public:
   explicit PrefsSession(const std::string& path) {
     prefs_.Open(path);
+    Project::Game::GameRecordStore(prefs_).Prepare();  // a store from before the game records gains their table
     Engine::Prefs::SetCurrent(&prefs_);
   }
   ~PrefsSession() {

@@ -15,6 +15,7 @@
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "game/leaderboard/leader_board.h"
+#include "game/screens/replay_viewer.h"
 #include "game/shapes/game_over.h"
 #include "game/shapes/prop_bar.h"
 #include "game/shapes/review_board_controller.h"
@@ -159,6 +160,9 @@ Engine::Prefab GameOverScreen::Template() {
             Engine::Button& rate = UiKit::IconButton(popup.panel, "btn-rate", Icon::Trophy, 104, {880 / 2 - 34, kPanelHeight / 2 - 30},
                                                      UiKit::Reward());
             if (Engine::Image* icon = UiKit::ButtonIcon(rate)) icon->sprite = Engine::SpriteLibrary::Find(kStarIcon);
+            // The last game again, move by move, at the top left (the rating star holds the right).
+            UiKit::IconButton(popup.panel, "btn-watch-replay", Icon::Play, 104, {-(880 / 2 - 34), kPanelHeight / 2 - 30})
+                .AddListener(&Project::Game::ReplayViewer::Open);
             UiKit::OnClick(rate, over, &GameOver::Rate);
           }};
 }

@@ -14,6 +14,7 @@
 #include "game/board/falling_piece_pool.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/board/keyboard_play.h"
 #include "game/board/resolution_size_block.h"
@@ -36,8 +37,10 @@
 #include "game/coins/claim_coin_button.h"
 #include "scenes/avatar_art.h"
 #include "scenes/gift_popup.h"
+#include "scenes/help_screens.h"
 #include "scenes/prop_art.h"
 #include "scenes/scene_art.h"
+#include "scenes/tutorial_art.h"
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
@@ -201,6 +204,7 @@ GameBoardGenerator& BuildBoard(Engine::Object& screen) {
 void BuildTray(Engine::Object& screen) {
   BlockShapeSpawner& spawner = TrayBuilder::Build(screen, ShapeCatalogue::Main());
   spawner.object().localPosition = {0, GamePlayScreen::kTrayY, 0};
+  spawner.tutorialHand = TutorialArt::Finger();
 }
 
 // The mode clock between the score and the board, right of the mode's name: a clock face, a bar that
@@ -378,11 +382,14 @@ Engine::Prefab GamePlayScreen::Template() {
             auto& play = screen.AddComponent<GamePlay>();
             play.BombSprite = Engine::SpriteLibrary::Find(BoardArt::kBombTile);
             play.timeSlider = &timer;
+            play.tutorialTargetMark = TutorialArt::TargetMark();
+            screen.AddComponent<GameRecorder>();  // writes the game down for its replay and the statistics
             screen.AddComponent<KeyboardPlay>();  // the move with 1-3, the arrows, Enter and Escape
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             UiKit::Coins counter = BuildBarButtons(screen, ui);
             BuildModeName(screen, ui);
+            HelpScreens::AddBasicHelp(screen);
             // Last: the gift popup and the flying coins lie over the whole screen.
             ui.popupCoinScript = &GiftPopup::Build(screen, counter.coin, counter.amount, true,
                                                    {0, -135}).popup;

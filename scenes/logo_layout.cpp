@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/logo_scene.h"
+#include "game/tutorial/set_up_data_tutorial.h"
 #include "scenes/loading_layout.h"
 #include "scenes/logo_art.h"
 #include "scenes/scene_basics.h"
@@ -36,6 +37,7 @@ void LogoLayout::Build(Engine::Scene& scene) {
   controller.logo = &logo;
   controller.title = &name;
   controller.nextScene = LoadingLayout::kName;
+  canvas.AddComponent<SetUpDataTutorial>();  // arms the chest and eraser tutorials once per app run
 }
 
 }  // namespace Scenes

@@ -33,6 +33,7 @@
 #include "scenes/scene_audio.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_art.h"
+#include "scenes/tutorial_art.h"
 
 namespace Scenes {
 namespace {
@@ -53,7 +54,7 @@ void BuildCelebration(Engine::Scene& scene) {
 void MainScene::Build(Engine::Scene& scene) {
   SceneArt::Register();
   GameRuntime::PlaceKept<DataTutorialController>(scene);
-  GameRuntime::PlaceKept<TutorialFingerController>(scene);
+  GameRuntime::PlaceKept<TutorialFingerController>(scene).tutorialHand = TutorialArt::PulsingFinger();
   SceneAudio::Build(scene);
 
   SceneBasics::KeptManagers(scene);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/screens/statistics_panel.h"
 #include "game/leaderboard/avatar_image.h"
 #include "game/leaderboard/input_field_controller.h"
 #include "game/leaderboard/load_data_user.h"
@@ -85,6 +86,8 @@ void BuildIdentity(Engine::Object& body, LoadDataUser& data) {
   data.userNamePopup = &name;
   UiKit::Coins coins = UiKit::CoinLabel(body, "Coins", 0, {-4, 490}, 84);
   data.userCoinPopup = &coins.amount;
+  UiKit::Tag(UiKit::SecondaryButton(body, "btn-statistics", "STATISTICS", {270, 84}, {262, 490}), "txt-statistics")
+      .AddListener(&Project::Game::StatisticsPanel::Open);
 }
 
 void BuildRank(Engine::Object& body, LoadDataUser& data) {

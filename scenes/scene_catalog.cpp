@@ -13,6 +13,7 @@
 #include "scenes/game_over_screen.h"
 #include "scenes/game_play_screen.h"
 #include "game/screens/load_scene.h"
+#include "scenes/help_screens.h"
 #include "scenes/house_ad_presenter.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/leaderboard_popup.h"
@@ -29,8 +30,10 @@
 #include "scenes/settings_popup.h"
 #include "scenes/new_record_screen.h"
 #include "scenes/popup_over_screen.h"
+#include "scenes/replay_screen.h"
 #include "scenes/rescue_screen.h"
 #include "scenes/shop_scene.h"
+#include "scenes/statistics_screen.h"
 #include "services/ads/ads_commands.h"
 #include "services/ads/local_ad_network.h"
 
@@ -56,8 +59,12 @@ void RegisterAll(Engine::Runtime& rt) {
   Engine::Prefabs::Register(SelectModePopup::kPath, SelectModePopup::Template());
   Engine::Prefabs::Register(SelectLanguagePopup::kPath, SelectLanguagePopup::Template());
   Engine::Prefabs::Register(QuitConfirmPopup::kPath, QuitConfirmPopup::Template());
+  Engine::Prefabs::Register(HelpScreens::kTimedPath, HelpScreens::Timed());
+  Engine::Prefabs::Register(HelpScreens::kAdvancePath, HelpScreens::Advance());
   Engine::Prefabs::Register(NativeAdPanel::kPath, NativeAdPanel::Template());
   Engine::Prefabs::Register(RescueScreen::kPath, RescueScreen::Template());
+  Engine::Prefabs::Register(StatisticsScreen::kPath, StatisticsScreen::Template());
+  Engine::Prefabs::Register(ReplayScreen::kPath, ReplayScreen::Template());
   Engine::Prefabs::Register(Project::Game::GameOver::kNewRecordPopup, NewRecordScreen::Template());
   Engine::Prefabs::Register(PopupOver::kPath, PopupOverScreen::Template());
   Engine::Prefabs::Register(LeaderboardPopup::kPath, LeaderboardPopup::Template());

@@ -15,6 +15,7 @@
 #include "game/screens/input_manager.h"
 #include "game/screens/option_panel.h"
 #include "game/screens/settings.h"
+#include "game/screens/statistics_panel.h"
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
@@ -79,9 +80,11 @@ Engine::Prefab SettingsPopup::Template() {
             TextSizeRow(popup.body, width, 130);
             UiKit::Picture(popup.body, "Rule", nullptr, {width, 3}, {0, 50}, Engine::Color::Hex(0x4a5290, 0.8f));
 
-            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 24, {0, -330});
+            Engine::LinearLayout& column = UiKit::Column(popup.body, "Links", 20, {0, -320});
             Engine::Object& links = column.object();
-            const Engine::Vec2 size{560, 130};
+            const Engine::Vec2 size{560, 116};
+            UiKit::Tag(UiKit::SecondaryButton(links, "btn-statistics", "STATISTICS", size), "txt-statistics")
+                .AddListener(&StatisticsPanel::Open);
             UiKit::OnClick(UiKit::Tag(UiKit::SecondaryButton(links, "btn-language", "LANGUAGE", size), "txt-language"),
                            settings, &Settings::OnSelectLanguageButtonPressed);
             UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(links, "btn-rate", "RATE US", size, {}, Icon::Trophy), "txt-rate-us"), options,

@@ -77,6 +77,15 @@ class Prefs {
   /// this moved, instead of querying the store every frame.
   std::uint64_t writes() const { return writes_; }
 
+  /// The open connection, for a versioned table of its own kept in the same file (the game records): its
+  /// writes made inside a PrefsBatch belong to that batch's transaction. Null while closed.
+  sqlite3* Database() const { return db_; }
+  /// Before a write to such a table: false (logged, naming what) when the store takes no writes now.
+  bool CanWrite(const std::string& what) const { return CheckOpenForWrite(what); }
+  /// Steps a prepared write to such a table as the store's own writes are stepped: counted, and a failure
+  /// is logged and drops the open batch, so a move is never half saved.
+  bool StepTableWrite(sqlite3_stmt* statement, const std::string& what) { return StepWrite(statement, what); }
+
   /// The default store file: $XDG_DATA_HOME (or ~/.local/share)/<applicationName>/prefs.db.
   static std::string DefaultPath(const std::string& applicationName);
   /// The store the game uses; an in-memory one when the app has set none.

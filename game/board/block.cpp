@@ -7,6 +7,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pool_manager.h"
 #include "game/screens/game_controller.h"
@@ -83,7 +84,9 @@ void Block::SetCounter(std::int32_t counterValue) {
 void Block::DecreaseCounter() {
   --bombCounter;
   ShowCounter();
-  if (bombCounter == 0) GamePlay::Checked().OnBombCounterOver();
+  if (bombCounter != 0) return;
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->BombWentOff(rowID * 10 + columnID);
+  GamePlay::Checked().OnBombCounterOver();
 }
 
 void Block::RemoveCounter() {

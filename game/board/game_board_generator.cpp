@@ -54,10 +54,9 @@ void GameBoardGenerator::GenerateBoard() {
   listGenerateBlock.clear();
   previousSessionData = GameProgressManager::Checked().GetPreviousSessionData();
   TakeBoardSize();
+  // Reading a saved game sets isPlayed from "Old-Player" (a game saved mid-tutorial resumes as an
+  // ordinary one); without one a player who never finished the tutorial starts on its first board.
   GamePlay& play = GamePlay::Checked();
-  // Reading a saved game may set isPlayed back from "Old-Player"; until the tutorial exists a
-  // first-time player still gets the normal board.
-  if (!play.tutorialAvailable) play.isPlayed = true;
   if (!play.isPlayed) {
     GenerateTutorialBoard(kFirstTutorial);
     play.CreateTutorialBlock1();

@@ -24,6 +24,8 @@ class GameBoardGenerator : public Singleton<GameBoardGenerator> {
  public:
   /// Template of the first tutorial board.
   static constexpr const char* kFirstTutorial = "TutorialTemplate1";
+  /// Template of the second tutorial board.
+  static constexpr const char* kSecondTutorial = "TutorialTemplate2";
 
   std::int32_t TotalRows = 10;                          ///< rows (a loaded game or template replaces it)
   std::int32_t TotalColumns = 10;                       ///< columns (likewise)

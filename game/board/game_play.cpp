@@ -172,13 +172,4 @@ void GamePlay::FullLinesThrough(const std::vector<std::int32_t>& rowIds, const s
     }
 }
 
-void GamePlay::CreateTutorialBlock1() {
-  // Minimal form until the first-play tutorial is built.
-  Engine::LogInfo("The first-play tutorial is not available yet");
-}
-
-void GamePlay::MovingFinger(Engine::Object*) {
-  // Minimal form until the first-play tutorial is built: there is no finger to move.
-}
-
 }  // namespace Project::Game

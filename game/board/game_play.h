@@ -13,11 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/math_types.h"
+#include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
@@ -79,11 +81,12 @@ class GamePlay : public Singleton<GamePlay> {
   std::vector<Engine::Ref<Block>> destroyBlock;        ///< cells chosen by the cross rescue
   std::int32_t MoveCount = 0;                           ///< moves of this game, saved with it
   std::int32_t count = 0;                              ///< step of the game-over sweep
-  Engine::Ref<Block> block5_5;                         ///< tutorial target cell
-  Engine::Ref<Block> block4_5;                         ///< tutorial target cell
-  /// False until the first-play tutorial is built: a first-time player then plays a normal game
-  /// (isPlayed reads as true), so GenerateBoard's tutorial branch and the tutorial tray stay unused.
-  bool tutorialAvailable = false;
+  Engine::Ref<Block> block5_5;                         ///< where the finger points on the first tutorial board
+  Engine::Ref<Block> block4_5;                         ///< where the finger points on the second tutorial board
+  std::vector<Engine::Ref<Block>> _step1BlockGrids;    ///< target cells of the first tutorial board
+  std::vector<Engine::Ref<Block>> _step2BlockGrids;    ///< target cells of the second tutorial board
+  std::vector<std::vector<Engine::Ref<Block>>> _tutoBlockStep;  ///< the current board's targets as its only entry
+  Engine::Prefab tutorialTargetMark;                   ///< the mark shown on each target cell (set by the screen)
   /// The board is lost: set by the first loss notice, so repeated notices for one board start nothing.
   /// A rescue clears it.
   bool lostBoard = false;
@@ -108,7 +111,7 @@ class GamePlay : public Singleton<GamePlay> {
   void ShapeUp();
   /// The fit test under the finger: fills highlightingBlocks and shows the preview when it fits.
   bool CanPlaceShape(Engine::Object* hitCell);
-  /// The first-play tutorial's fit test (minimal form until the tutorial: the normal test).
+  /// The first-play tutorial's fit test: the shape lands only on the current target cells.
   bool CanPlaceShapeTutorial(Engine::Object* hitCell);
   /// Shows the preview on highlightingBlocks (half opacity, counted as filled) and the line preview.
   void SetHighLightImage();
@@ -145,8 +148,14 @@ class GamePlay : public Singleton<GamePlay> {
   void CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placingShapeBlockCount);
   /// A routine that waits time seconds of game time and then runs action (if any).
   static Engine::Routine DelayFunction(float time, std::function<void()> action);
-  /// The second tutorial board (minimal form until the tutorial: logged).
+  /// The targets of the second tutorial board, once it is built.
   void CreateTutorialBlock2();
+  /// The tutorial's step after a clear: the second board 2 s later, or the ordinary game.
+  void AdvanceTutorial();
+  /// Replaces the first tutorial board by the second one and its tray.
+  void ShowSecondTutorialBoard();
+  /// The current tutorial board's target cells as (row, column), empty once the tutorial is over.
+  std::vector<std::pair<std::int32_t, std::int32_t>> TutorialTargets() const;
 
   // ---- Fit tests ----
   /// Does the shape fit with its anchor on this cell.
@@ -211,9 +220,9 @@ class GamePlay : public Singleton<GamePlay> {
   /// Play goes on after a rescue: the lost-board marks are cleared, the tray and props answer again.
   void ResumeAfterRescue();
 
-  /// First tutorial board set-up (the tutorial hooks in here).
+  /// The targets of the first tutorial board, right after it is built.
   void CreateTutorialBlock1();
-  /// Points the tutorial finger at a cell.
+  /// Sends the spawner's finger from where it is to target over 1.5 s, again and again.
   void MovingFinger(Engine::Object* target);
 
   // ---- Start-up ----
@@ -228,8 +237,12 @@ class GamePlay : public Singleton<GamePlay> {
   void OnDisable() override;
   /// Takes this game's focus handler off: it goes with its game.
   void OnDestroy() override;
-  /// Offers the mode's help once (the help screens hook in here).
+  /// Offers the mode's help once, then the basic help (while the tutorial runs, at its end instead).
   void CheckForHelp();
+  /// The basic-help overlay, until it has been closed once.
+  void ShowBasicHelp();
+  /// A mode help screen was closed: the clock runs again in TIMED, then the basic help.
+  void OnHelpPopupClosed();
 
   // ---- The gold-chest reward cell ----
   /// A chest countdown ended (true) or restarted (false); with true the chest placement starts.

@@ -7,6 +7,7 @@
 #include "game/board/board_cells.h"
 #include "game/board/drop_target.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/screens/audio_manager.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/erase_block_controller.h"
@@ -224,8 +225,6 @@ bool GamePlay::CanPlaceShape(Engine::Object* hitCell) {
   return true;
 }
 
-bool GamePlay::CanPlaceShapeTutorial(Engine::Object* hitCell) { return CanPlaceShape(hitCell); }
-
 void GamePlay::SetHighLightImage() {
   const ShapeInfo* shape = currentShape.get();
   for (const auto& ref : highlightingBlocks)
@@ -369,6 +368,8 @@ void GamePlay::OnPointerUp(Engine::PointerEventData& data) {
 
 void GamePlay::SetImageToPlacingBlocks() {
   const ShapeInfo* shape = currentShape.get();
+  if (GameRecorder* recorder = GameRecorder::FindExisting(); recorder && shape)
+    recorder->Placed(shape->shapeIndex, GameRecorder::CellsOf(highlightingBlocks));
   for (const auto& ref : highlightingBlocks)
     if (Block* cell = ref.get()) cell->SetBlockImage(shape ? shape->blockImage : nullptr, shape ? shape->ShapeID : -1);
   previewShown_ = false;  // the cells are placed now

@@ -10,6 +10,7 @@
 #include "game/ads/ads_panel.h"
 #include "game/analytics/analytics_connector.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/access_settings.h"
 #include "game/foundation/pref_keys.h"
@@ -163,6 +164,7 @@ Engine::Routine GamePlay::DelayChangeColor(float amount, std::function<void()> c
 
 Engine::Routine GamePlay::DelayGameOverUI() {
   co_await Engine::WaitForSeconds{1.0};
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->Finish();
   Engine::Object* screen = StackManager::Checked().SpawnUIScreen("GameOver", true);
   ReferenceHelper& helper = ReferenceHelper::Checked();
   ++helper.countResetGame;

@@ -6,6 +6,7 @@
 #include "engine/platform/prefs_batch.h"
 
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/coins/popup_coin.h"
 #include "game/rules/score_table.h"
@@ -45,6 +46,7 @@ void GamePlay::RecordMove(std::int32_t points, std::int32_t lines) {
   lastMove.points = points;
   lastMove.lines = lines;
   ++lastMove.moves;
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->Scored(lines);
 }
 
 void GamePlay::CheckBoardStatus() {
@@ -79,24 +81,13 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
   StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount] {
     Engine::PrefsBatch batch;
     CheckAddScore(lines, placingShapeBlockCount);
-    RefillTray();
+    // Between the two tutorial boards the tray stays empty: the second board brings its own.
+    if (isPlayed) RefillTray();
   }));
   if (GameModeUsesClock(GameController::gameMode()))
     if (Timer* clock = timeSlider.get()) clock->AddSeconds(Rules::ScoreTable::kClockSecondsPerLine * lines);
-  BlockShapeSpawner& spawner = BlockShapeSpawner::Checked();
-  spawner.HideFinger();
-  if (stepTutorial == 1) {
-    stepTutorial = 2;
-    isPlayed = true;
-    spawner.ClearPanelShape();
-    spawner.CheckBlockPanelTutorial(true, true, true);
-    spawner.FillShapeContainer();
-  } else if (!isPlayed) {
-    ++stepTutorial;
-    spawner.CheckBlockPanelTutorial(false, false, false);
-    _tempBrokeBlock.clear();
-    StartRoutine(DelayFunction(2.0f, [this] { CreateTutorialBlock2(); }));
-  }
+  BlockShapeSpawner::Checked().HideFinger();
+  if (!isPlayed) AdvanceTutorial();
 }
 
 void GamePlay::BreakThisLine(const Line& line) {
@@ -124,11 +115,6 @@ void GamePlay::CheckAddScore(std::int32_t TotalBreakingLines, std::int32_t placi
   if (award.title) score.BreakLinesTitle(award.title);
   if (award.extraSound >= 0 && static_cast<std::size_t>(award.extraSound) < audio.breakLineSound.size())
     audio.PlayOnShot(audio.breakLineSound[static_cast<std::size_t>(award.extraSound)]);
-}
-
-void GamePlay::CreateTutorialBlock2() {
-  // Minimal form until the first-play tutorial is built: there is no second board to switch to.
-  Engine::LogInfo("The second tutorial board is not available yet");
 }
 
 }  // namespace Project::Game

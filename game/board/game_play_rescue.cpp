@@ -10,6 +10,7 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/foundation/pref_keys.h"
 #include "game/rules/score_table.h"
@@ -68,6 +69,9 @@ void GamePlay::InstantRescueAt(std::int32_t a, std::int32_t b) {
     columns.push_back(GetEntireColumnForRescue(a + i));
     rows.push_back(GetEntireRowForRescue(b + i));
   }
+  if (GameRecorder* recorder = GameRecorder::FindExisting())  // scored as six lines, then the tray refills
+    recorder->Rescued(GameRecorder::CellsOf(rows) | GameRecorder::CellsOf(columns),
+                      Rules::ScoreTable::PointsFor(2 * kRescueLines, 0), true);
   // The grey cover goes too, at once: a board that still looks lost would not read as a game going on.
   LiftCover(blockGrid);
   cloneGrid.clear();
@@ -92,6 +96,7 @@ void GamePlay::DestroyBlockRescue() {
     const bool middleColumn = cell->columnID == midColumn - 1 || cell->columnID == midColumn;
     if (middleRow || middleColumn) destroyBlock.emplace_back(cell);
   }
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->Rescued(GameRecorder::CellsOf(destroyBlock), 0, false);
   for (const auto& ref : destroyBlock)
     if (Block* cell = ref.get()) cell->ClearBlock();
   destroyBlock.clear();

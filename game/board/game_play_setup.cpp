@@ -12,6 +12,7 @@
 #include "game/analytics/analytics_connector.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
 #include "game/coins/timer_controller.h"
 #include "game/foundation/pref_keys.h"
@@ -25,6 +26,7 @@
 #include "game/shapes/score_manager.h"
 #include "game/shapes/timer.h"
 #include "game/tutorial/data_tutorial_controller.h"
+#include "game/tutorial/in_game_help.h"
 #include "game/tutorial/tutorial_finger_controller.h"
 
 namespace Project::Game {
@@ -92,9 +94,6 @@ void GamePlay::OnStart() {
 
 void GamePlay::CreateBoardGame() {
   isPlayed = PrefKeys::ReadTrueFalse(PrefKeys::OldPlayer, PrefKeys::OldPlayerDefault);
-  // Without the tutorial a first-time player gets the normal board and tray; "Old-Player" is not
-  // stored, so the tutorial still runs once it exists.
-  if (!isPlayed && !tutorialAvailable) isPlayed = true;
   GameBoardGenerator* generator = GameBoardGenerator::Instance();
   if (generator) generator->GenerateBoard();
   // The new-best banner plays once per game: a new game, however it was started, has not shown it yet;
@@ -131,11 +130,14 @@ void GamePlay::SetUpStart() {
       return;
     }
     prefs.SetInt(PrefKeys::FirstTime, 1);
-    AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [self] {
-      SaveGame();
-      SetFocusCall(true);
-      ReportLater(self, &AnalyticsConnector::Tracking_IntersAd);
-    });
+    // A new player's first touch is the tutorial, not an advert: the first one comes at the end of a
+    // game. Its save would also keep the tutorial board as an ordinary saved game.
+    if (isPlayed)
+      AdManager::ShowInterstitialAd(AdsPanel::FindExisting(), [self] {
+        SaveGame();
+        SetFocusCall(true);
+        ReportLater(self, &AnalyticsConnector::Tracking_IntersAd);
+      });
   }
   if (GameProgressManager* progress = GameProgressManager::FindExisting()) progress->willSave = true;
   // The engine's pointer is a single finger already: there is no second touch to switch off.
@@ -160,7 +162,29 @@ void GamePlay::OnDestroy() {
 }
 
 void GamePlay::CheckForHelp() {
-  // The mode help screens hook in here with the prop tutorials and help.
+  // The first-play tutorial teaches by itself: the help waits for the ordinary game (AdvanceTutorial).
+  if (!isPlayed) return;
+  const GameMode mode = GameController::gameMode();
+  const bool hasModeHelp = mode == GameMode::TIMED || mode == GameMode::BLAST || mode == GameMode::ADVANCE;
+  if (hasModeHelp &&
+      Engine::Prefs::Current().GetInt(PrefKeys::IsHelpShown(mode), PrefKeys::IsHelpShownDefault) == 0) {
+    object().AddComponent<InGameHelp>().StartHelp();
+    return;
+  }
+  ShowBasicHelp();
+}
+
+void GamePlay::ShowBasicHelp() {
+  if (Engine::Prefs::Current().GetInt(PrefKeys::IsBasicHelpShown, PrefKeys::IsBasicHelpShownDefault) != 0) return;
+  InGameHelp* help = object().GetComponent<InGameHelp>();
+  if (!help) help = &object().AddComponent<InGameHelp>();
+  help->ShowBasicHelp();
+}
+
+void GamePlay::OnHelpPopupClosed() {
+  if (GameController::gameMode() == GameMode::TIMED)
+    if (Timer* clock = timeSlider.get()) clock->ResumeTimer();
+  ShowBasicHelp();
 }
 
 void GamePlay::CheckButtonReward(bool countDown) {
@@ -207,6 +231,7 @@ Engine::Routine GamePlay::WaitForNonPickup() {
     });
   }
   chest->AddListener([] {
+    if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->ChestClaimed(0);
     if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->ClaimCoinButtonClick();
     if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteChest();
   });

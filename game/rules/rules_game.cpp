@@ -105,4 +105,33 @@ void RulesGame::SetBoard(Bits occupied) {
   TestTray();
 }
 
+void RulesGame::Resume(Bits occupied, const Tray& tray, std::int64_t score, const std::string& listName) {
+  board_.SetOccupied(occupied);
+  tray_ = tray;
+  score_ = score;
+  moves_ = 0;
+  draw_.Restart();
+  // A game restored with its score moved to that score's list; a new one keeps the mode's first list.
+  if (!draw_.ActiveList() || draw_.ActiveList()->name != listName) draw_.CheckNewShapeModule(score_, false, random_);
+  draw_.CreateShapeBlockProbabilityList(random_);
+  Refill();
+  TestTray();
+}
+
+void RulesGame::ClearCells(Bits cells, std::int32_t points, bool refill) {
+  board_.SetOccupied(board_.Occupied() & ~cells);
+  if (points > 0) {
+    score_ += points;
+    draw_.CheckNewShapeModule(score_, true, random_);
+  }
+  if (refill) Refill();
+  TestTray();
+}
+
+void RulesGame::SetSlot(int slot, std::int32_t id) {
+  if (slot < 0 || slot >= TrayDraw::kSlotCount) return;
+  tray_[static_cast<std::size_t>(slot)] = id;
+  TestTray();
+}
+
 }  // namespace Project::Game::Rules

@@ -6,6 +6,7 @@
 // reported game play through this; the clock of the timed modes and the props are not part of it.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/rules/board_grid.h"
@@ -45,6 +46,14 @@ class RulesGame {
   void SetTray(const Tray& tray);
   /// Replaces the filled cells and runs the game-over test again.
   void SetBoard(Bits occupied);
+  /// Goes on from a game in progress (a resumed one): its board, tray and score, the list named (else
+  /// the score's band list) and a fresh pool drawn from the source; an empty tray is filled.
+  void Resume(Bits occupied, const Tray& tray, std::int64_t score, const std::string& listName);
+  /// A rescue: empties the cells and scores the points (the band list follows the score); with refill
+  /// the tray then gets its shapes as after a move.
+  void ClearCells(Bits cells, std::int32_t points, bool refill);
+  /// A prop put this shape (-1: none) in the slot.
+  void SetSlot(int slot, std::int32_t id);
 
   /// The board.
   const BoardGrid& board() const { return board_; }

@@ -85,6 +85,7 @@ Json GameStateReport::State() {
   s["tray"] = nullptr;
   s["isPlayed"] = nullptr;
   s["stepTutorial"] = nullptr;
+  s["tutorialTargets"] = nullptr;
   s["gameOverReason"] = nullptr;
   for (const char* later : {"score", "bestScore", "coin", "coinBalance", "timeRemaining", "lastPoints", "lastLines"})
     s[later] = nullptr;
@@ -116,6 +117,10 @@ Json GameStateReport::State() {
     s["bombs"] = Bombs(play);
     s["isPlayed"] = play.isPlayed;
     s["stepTutorial"] = play.stepTutorial;
+    // The cells the tutorial's shape may land on, as [row, column]; empty outside the tutorial.
+    Json targets = Json::array();
+    for (const auto& [row, column] : play.TutorialTargets()) targets.push_back({row, column});
+    s["tutorialTargets"] = targets;
     s["lastPoints"] = play.lastMove.points;
     s["lastLines"] = play.lastMove.lines;
     if (const Block* chest = play.ChestCell()) s["chest"] = {{"row", chest->rowID}, {"col", chest->columnID}};

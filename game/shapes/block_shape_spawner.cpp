@@ -14,7 +14,8 @@
 #include "game/board/game_board_generator.h"
 #include "game/board/game_progress_manager.h"
 #include "game/board/game_play.h"
-#include "game/foundation/engine_random_source.h"
+#include "engine/platform/random.h"
+#include "game/board/game_recorder.h"
 #include "game/foundation/extentions.h"
 #include "game/rules/tray_draw.h"
 #include "game/rules/tray_fit.h"
@@ -108,12 +109,17 @@ void BlockShapeSpawner::OnCreate() {
   if (!shapeBlockList && !shapeBlockList_Plus && listShapeList.empty()) UseCatalogue(ShapeCatalogue::Main());
   ActiveShapeBlockModule =
       Rules::ModeTable::Of(GameController::gameMode()).startsOnPlusList ? shapeBlockList_Plus : shapeBlockList;
+  draws_.Seed(Engine::Random::NextSeed());  // a seeded run draws the same trays
 }
 
 void BlockShapeSpawner::OnStart() {
   if (Rules::ModeTable::Of(GameController::gameMode()).refillsEachSlot) keepFilledAlways = true;
   StartRoutine(DelayFunction(0.2f, [this] { SetupPreviousSessionShapes(); }));
-  StartRoutine(DelayFunction(0.3f, [this] { CreateShapeBlockProbabilityList(); }));
+  StartRoutine(DelayFunction(0.3f, [this] {
+    // The record of the game starts here, with the board and tray as they stand (restored or new).
+    if (GameRecorder* recorder = GameRecorder::FindExisting(); recorder && !TutorialRunning()) recorder->Begin();
+    CreateShapeBlockProbabilityList();
+  }));
   StartRoutine(DelayFunction(0.4f, [this] {
     if (!haveData) FillShapeContainer();
   }));
@@ -162,8 +168,7 @@ void BlockShapeSpawner::CreateShapeBlockProbabilityList() {
   if (ActiveShapeBlockModule)
     for (const ShapeBlockSpawn& entry : ActiveShapeBlockModule->ShapeBlocks)
       weights.emplace_back(entry.BlockID, entry.spawnProbability);
-  EngineRandomSource random;
-  shapeBlockProbabilityPool = Rules::TrayDraw::MakePool(weights, shapeBlockPoolCount, random);
+  shapeBlockProbabilityPool = Rules::TrayDraw::MakePool(weights, shapeBlockPoolCount, draws_);
 }
 
 // ---- Filling the tray ----
@@ -181,8 +186,7 @@ void BlockShapeSpawner::FillShapeContainer() {
 }
 
 void BlockShapeSpawner::FillAllSlots() {
-  EngineRandomSource random;
-  forceUse = Rules::TrayDraw::ForcedSlot(random);
+  forceUse = Rules::TrayDraw::ForcedSlot(draws_);
   for (int i = 0; i < kSlotCount; ++i) AddRandomShapeToContainer(i);
   RotateShapeController::Checked().AddOriginalShape();
 }
@@ -245,8 +249,7 @@ Engine::Object* BlockShapeSpawner::DrawShape(Engine::Object& slot, bool mustFit)
   // The rules draw (the redraw of the forced slot is theirs too); the spawner makes the drawn shape.
   SpawnerPool pool(*this);
   const SpawnerList candidates(list, shapeBlockPoolCount, play);
-  EngineRandomSource random;
-  const Rules::TrayDraw::Drawn drawn = Rules::TrayDraw::DrawFrom(pool, candidates, random, mustFit);
+  const Rules::TrayDraw::Drawn drawn = Rules::TrayDraw::DrawFrom(pool, candidates, draws_, mustFit);
   if (drawn.fromEmptyPool) Engine::LogError("The shape list " + list.name + " has no weights; the single block is used");
   const ShapeBlockSpawn* entry = drawn.id >= 0 ? list.Find(drawn.id) : nullptr;
   return (entry && entry->shapeBlock) ? &entry->shapeBlock->Instantiate(&slot) : nullptr;
@@ -340,6 +343,8 @@ void BlockShapeSpawner::SetObjectRotate(const ShapeTemplate* shape, int index) {
   SetTouchable(*info, false);
   RotateShapeController& rotate = RotateShapeController::Checked();
   info->rotated = info->ShapeID != rotate.rotateShapeID[static_cast<std::size_t>(index)];
+  if (GameRecorder* recorder = GameRecorder::FindExisting())
+    recorder->PropUsed(Rules::GameRecord::Prop::Rotate, index, info->ShapeID);
   Engine::LogError(copy.name() + ", id:" + std::to_string(info->ShapeID) +
                    ", status: " + (info->rotated ? "True" : "False"));
   Engine::Ref<ShapeInfo> placed(info);
@@ -360,6 +365,8 @@ void BlockShapeSpawner::CreateNewFillShape(const ShapeTemplate* shape, int index
   PlaceCopy(copy, index);
   ShapeInfo* info = copy.GetComponent<ShapeInfo>();
   if (!info) return;
+  if (GameRecorder* recorder = GameRecorder::FindExisting())
+    recorder->PropUsed(Rules::GameRecord::Prop::Change, index, info->ShapeID);
   SetTouchable(*info, false);
   Engine::Ref<ShapeInfo> placed(info);
   StartRoutine(DelayFunction(kNewFillSettleSeconds, [this, placed] {
@@ -434,9 +441,8 @@ void BlockShapeSpawner::DrawUniformTray() {
   }
   const auto& entries = ActiveShapeBlockModule->ShapeBlocks;
   const int n = static_cast<int>(entries.size());
-  EngineRandomSource random;
   for (int i = 0; i < kSlotCount; ++i) {
-    const int pick = Rules::TrayDraw::UniformPick(n, random);
+    const int pick = Rules::TrayDraw::UniformPick(n, draws_);
     CreateShapeWithID(Slot(i), entries[static_cast<std::size_t>(pick)].BlockID, i);
   }
 }

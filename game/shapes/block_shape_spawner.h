@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/foundation/singleton.h"
+#include "game/rules/seeded_random.h"
 #include "game/shapes/shape_block_list.h"
 
 namespace Project::Game {
@@ -98,6 +99,10 @@ class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
   /// The tray's shapes in slot order.
   std::vector<ShapeInfo*> TrayShapes() const;
 
+  /// Restarts the tray's own draw stream from a seed: every pool, forced slot and draw of the game comes
+  /// from it, so a record holding the seed draws the same shapes again (the game recorder seeds it).
+  void SeedDraws(std::uint64_t seed) { draws_.Seed(seed); }
+
   /// Own creation hook: picks the start list of the mode (takes the game's catalogue when none is set).
   void OnCreate() override;
   /// First frame: the refill policy of the mode, then restore (0.2 s), pool (0.3 s) and fill (0.4 s).
@@ -115,6 +120,8 @@ class BlockShapeSpawner : public Singleton<BlockShapeSpawner> {
   void DrawUniformTray();
   bool TutorialRunning() const;
   void StartTutorialTray();
+
+  Rules::SeededRandom draws_{0};  // the tray's draw stream (seeded at creation, then per game)
 };
 
 }  // namespace Project::Game

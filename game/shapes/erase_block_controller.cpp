@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "game/analytics/analytics_connector.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/coins/coin_animation.h"
 #include "game/coins/coin_controller.h"
 #include "game/coins/coin_prices.h"
@@ -73,6 +74,7 @@ void EraseBlockController::DestructShape(int index) {
   if (Engine::Object* marker = Marker(index)) CoinAnimation::Checked().ReduceCoinText(-CoinPrices::EraseShape, *marker);
   if (DataTutorialController* tutorial = DataTutorialController::instance.get()) tutorial->CompleteEraser();
   shape->object().Destroy();
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->PropUsed(Rules::GameRecord::Prop::Erase, index, -1);
   ActiveButton(index, false);
   if (GamePlayUI* ui = GamePlayUI::FindExisting()) ui->SetCoinText();
   StartRoutine(AfterGameSeconds(kReorderSeconds, [] {

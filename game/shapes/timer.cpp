@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/screens/game_play_ui.h"
 
 namespace Project::Game {
@@ -34,6 +35,7 @@ void Timer::SetTimeSlider(float remaining) {
     }
     // The game is lost from this tick: no drop during the game-over sequence, nothing left to resume.
     if (play) play->OnGameLost();
+    if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->TimedOut();
     // The game's bar pauses this clock at once, so the time-out is reported a single time.
     GamePlayUI::Checked().ShowRescue(GameOverReason::TIME_OVER);
     return;

@@ -12,7 +12,10 @@ void DataTutorialController::OnCreate() {
 }
 
 // "Complete_Chest" is written as "true"/"false" but read back with the case-insensitive parse.
-void DataTutorialController::OnStart() { completeChest = PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, PrefKeys::CompleteChestDefault); }
+void DataTutorialController::OnStart() {
+  completeChest = PrefKeys::ReadTrueFalse(PrefKeys::CompleteChest, PrefKeys::CompleteChestDefault);
+  completeEraser = PrefKeys::ReadTrueFalse(PrefKeys::CompleteEraser, PrefKeys::CompleteEraserDefault);
+}
 
 void DataTutorialController::DataGoldChestTutorial(const std::function<void()>& action) {
   if (completeChest) return;
@@ -32,10 +35,22 @@ void DataTutorialController::CompleteChest() {
     fingers->HideTutorialFinger(TypeStatus::CHEST_TUTORIAL);
 }
 
-void DataTutorialController::DataTutorialEraserHand(std::function<void()>) {
-  // The eraser tutorial arrives with the prop tutorials.
+void DataTutorialController::DataTutorialEraserHand(const std::function<void()>& action) {
+  if (completeEraser || singleEraserTutorial) return;
+  singleEraserTutorial = true;
+  Engine::Prefs& prefs = Engine::Prefs::Current();
+  const int stage = prefs.GetInt(PrefKeys::EraserBlockTutorial, PrefKeys::EraserBlockTutorialDefault);
+  if (stage < 1 || stage > 4) return;
+  if (stage == 1 && action) action();
+  prefs.SetInt(PrefKeys::EraserBlockTutorial, stage + 1);
 }
 
-void DataTutorialController::CompleteEraser() {}
+void DataTutorialController::CompleteEraser() {
+  if (completeEraser) return;
+  completeEraser = true;
+  PrefKeys::WriteLowerTrue(PrefKeys::CompleteEraser, true);
+  if (TutorialFingerController* fingers = TutorialFingerController::instance.get())
+    fingers->HideTutorialFinger(TypeStatus::ERASER_TUTORIAL);
+}
 
 }  // namespace Project::Game

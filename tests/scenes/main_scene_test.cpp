@@ -79,7 +79,7 @@ TEST(MainScene, ShapesListsEveryTemplateWithItsBlocks) {
 // The real program through the automation protocol, as tools and the soak bot use it.
 TEST(MainScene, TheProgramReportsAFreshGameThroughTheDriver) {
   std::string cmd = std::string("printf '{\"cmd\":\"step\",\"seconds\":1.5}\\n{\"cmd\":\"state\"}\\n{\"cmd\":\"quit\"}\\n' | ") +
-                    BP_GAME_BINARY + " --headless --automation --seed 3 --prefs :memory: --scene MainScene";
+                    BP_GAME_BINARY + " --headless --automation --seed 3 --prefs :memory: --scene MainScene --tutorials-seen";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::vector<Json> answers;

@@ -150,18 +150,19 @@ TEST_F(GameBoardGeneratorTest, TutorialBoardComesFromItsTemplateAndPlacesEveryCe
 
 TEST_F(GameBoardGeneratorTest, AFirstTimePlayerGetsTheFirstTutorialBoardOnceTheTutorialExists) {
   play->isPlayed = false;
-  play->tutorialAvailable = true;
   generator->GenerateBoard();
   EXPECT_EQ(play->blockGrid.size(), 100u);
   EXPECT_FALSE(content->GetComponent<Engine::GridLayout>()->enabled());
   EXPECT_EQ(play->blockGrid[0]->object().localPosition, (Engine::Vec3{-454, 454, 0}));
 }
 
-TEST_F(GameBoardGeneratorTest, WithoutTheTutorialAFirstTimePlayerGetsTheNormalBoard) {
+TEST_F(GameBoardGeneratorTest, AFirstTimePlayerStaysOnTheTutorialWithItsFiveTargets) {
   play->isPlayed = false;
   generator->GenerateBoard();
-  EXPECT_TRUE(play->isPlayed);
-  EXPECT_TRUE(content->GetComponent<Engine::GridLayout>()->enabled());
+  EXPECT_FALSE(play->isPlayed);
+  EXPECT_FALSE(content->GetComponent<Engine::GridLayout>()->enabled());
+  const std::vector<std::pair<std::int32_t, std::int32_t>> column5{{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}};
+  EXPECT_EQ(play->TutorialTargets(), column5);
 }
 
 TEST_F(GameBoardGeneratorTest, DestroyAllBlockEmptiesTheBoardContent) {

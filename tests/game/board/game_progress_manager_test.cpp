@@ -1,5 +1,6 @@
 #include "game/board/game_progress_manager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -112,13 +113,14 @@ TEST_F(GameProgressManagerTest, ATutorialTemplateDeletesTheModesBestScoreAndSave
   EXPECT_FALSE(progress->GetTutorialSessionData("NoSuchTemplate"));
 }
 
-TEST_F(GameProgressManagerTest, ShippedTemplatesAreEmptyTenByTenBoards) {
+TEST_F(GameProgressManagerTest, ShippedTemplatesAreTenByTenBoardsTheReaderTakes) {
+  // What the tutorial boards hold is checked by the tutorial's own tests; here: the reader takes them.
   for (const char* name : {"TutorialTemplate1", "TutorialTemplate2"}) {
     std::string problem;
     auto data = GameProgressManager::ParseSession(Engine::Resources::LoadText(name).value_or(""), GameMode::CHALLENGE, problem);
     ASSERT_TRUE(data) << name << ": " << problem;
     ASSERT_EQ(data->blockGridInfo.size(), 10u) << name;
-    for (const std::string& row : data->blockGridInfo) EXPECT_EQ(row, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1") << name;
+    for (const std::string& row : data->blockGridInfo) EXPECT_EQ(std::count(row.begin(), row.end(), ','), 9) << name;
   }
   // The writer's skeleton: every element present, BlockData and PlacedBombs empty.
   std::string problem;

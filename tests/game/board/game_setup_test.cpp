@@ -104,7 +104,6 @@ TEST(GameSetUp, TheTutorialIsForAPlayerWhoHasNotFinishedIt) {
     if (c.oldPlayer) fresh.prefs.SetString(PrefKeys::OldPlayer, c.oldPlayer);
     fresh.prefs.SetInt(PrefKeys::FirstTime, 1);
     for (int frame = 0; frame < 60 && !GamePlay::FindExisting(); ++frame) fresh.rt.StepFrames(1);
-    GamePlay::FindExisting()->tutorialAvailable = true;  // as it will be once the tutorial is built
     fresh.Seconds(0.5);
     const GamePlay& play = GamePlay::Checked();
     const char* name = c.oldPlayer ? c.oldPlayer : "absent";
@@ -147,9 +146,16 @@ TEST_F(FreshSetUp, TheFirstSetUpOfAnInstallationIsMarkedAndAllowsSaving) {
   EXPECT_FALSE(prefs().HasKey(PrefKeys::OldPlayer)) << "a first-time player is only made old by the tutorial";
   EXPECT_TRUE(GameProgressManager::FindExisting()->willSave);
   EXPECT_TRUE(ApplicationStatus::instance->focusCall);
+  EXPECT_EQ(GamePlay::Checked().stepTutorial, 0) << "a new player's first game is the tutorial";
+  EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 0) << "and no advert comes before it";
+  EXPECT_EQ(Sent("level_start"), 1);
+}
+
+TEST_F(SetUp, TheFirstSetUpOfARunShowsAReturningPlayerTheAdvert) {
+  Start();
+  EXPECT_EQ(prefs().GetInt(PrefKeys::FirstTime, 0), 1);
   EXPECT_EQ(GamePlay::Checked().stepTutorial, 2);
   EXPECT_EQ(LoggedLinesWith("[AdManager] Interstitial is not ready yet"), 1);
-  EXPECT_EQ(Sent("level_start"), 1);
 }
 
 TEST_F(SetUp, ALaterSetUpShowsNoAdvertAtTheStart) {
