@@ -61,6 +61,7 @@ const char* kUsage =
     "  --analytics PATH    append analytics events here instead of beside the preference store\n"
     "  --scene NAME        start in this scene\n"
     "  --mode NAME         play in this mode: CLASSIC, TIMED, BLAST, ADVANCE or CHALLENGE (development)\n"
+    "  --date YYYY-MM-DD   choose the seasonal theme for that day instead of today (development)\n"
     "  --ad-fill RATE      the local ad network fills this share (0 to 1) of advert requests\n"
     "  --leaderboard BASE  the leaderboard service at BASE (http://host:port), in place of the settings' one\n"
     "  --log               keep logging on (to stderr)\n"
@@ -138,6 +139,15 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         return 2;
       }
       o.leaderboard = v;
+    } else if (a == "--date") {
+      // A development and test shortcut: the theme is chosen once per run, so a season is tried by its day.
+      const char* v = value("a day as YYYY-MM-DD");
+      std::string problem;
+      if (!v) return 2;
+      if (!Scenes::SetRunDate(v, problem)) {
+        std::fprintf(stderr, "blockpuzzle: %s\n", problem.c_str());
+        return 2;
+      }
     } else if (a == "--mode") {
       // A development and test shortcut: the session starts in that mode without the mode screen.
       const char* v = value("a mode name");

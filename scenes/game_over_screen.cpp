@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
+#include "game/screens/rate_manager.h"
 #include "game/leaderboard/leader_board.h"
 #include "game/screens/replay_viewer.h"
 #include "game/shapes/game_over.h"
@@ -119,8 +120,13 @@ void BuildRescues(Engine::Object& body, GameOver& over) {
 }
 
 void BuildWaysOn(Engine::Object& body, GameOver& over, Engine::Image& backdrop) {
-  UiKit::OnClick(UiKit::Tag(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -330}, Icon::Restart), "txt-replay"), over,
-          &GameOver::OnReplayButtonPressed);
+Engine::Button& replay =
+      UiKit::Tag(UiKit::PrimaryButton(body, "btn-replay", "REPLAY", {640, 150}, {0, -330}, Icon::Restart), "txt-replay");
+  UiKit::OnClick(replay, over, &GameOver::OnReplayButtonPressed);
+  // Replaying is the game's play button: every few presses the rating box asks for a rating.
+  replay.AddListener([] {
+    if (Project::Game::RateManager* rate = Project::Game::RateManager::FindExisting()) rate->ClickPlay();
+  });
   Engine::LinearLayout& icons = UiKit::Row(body, "Icons", 90, {0, -495});
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-home", Icon::Home, 132), over, &GameOver::OnHomeButtonPressed);
   UiKit::OnClick(UiKit::IconButton(icons.object(), "btn-modes", Icon::Modes, 132), over, &GameOver::OnModesButtonPressed);

@@ -35,6 +35,7 @@
 #include "game/shapes/timer.h"
 #include "game/shapes/tray_builder.h"
 #include "game/coins/claim_coin_button.h"
+#include "game/screens/gameplay_scene_reference.h"
 #include "scenes/avatar_art.h"
 #include "scenes/gift_popup.h"
 #include "scenes/help_screens.h"
@@ -393,6 +394,9 @@ Engine::Prefab GamePlayScreen::Template() {
             // Last: the gift popup and the flying coins lie over the whole screen.
             ui.popupCoinScript = &GiftPopup::Build(screen, counter.coin, counter.amount, true,
                                                    {0, -135}).popup;
+            auto& look = screen.AddComponent<GameplaySceneReference>();  // the season's background and frame
+            look.backGround = screen.GetComponent<Engine::Image>();
+            if (Engine::Object* board = screen.Find("Board")) look.boardBorder = board->GetComponent<Engine::Image>();
           }};
 }
 

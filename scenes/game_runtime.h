@@ -16,6 +16,7 @@ class PopupOver;
 namespace Project::Game {
 class AdManager;
 class ApplicationStatus;
+class ChangeThemeManager;
 class CoinController;
 class DataTutorialController;
 class GetFromDatabase;
@@ -55,7 +56,8 @@ class GameRuntime {
       ManagerList<Project::Game::ApplicationStatus, Project::Game::UserCurrentScene, Project::Game::AdManager,
                   Project::Game::SocialSdkInit, Project::Game::GetFromDatabase, Project::Game::TimerController,
                   Project::Game::DataTutorialController, Project::Game::TutorialFingerController,
-                  Project::Game::CoinController, Project::Game::LocalizationManager, PopupOver>;
+                  Project::Game::CoinController, Project::Game::LocalizationManager,
+                  Project::Game::ChangeThemeManager, PopupOver>;
 
   /// Places a kept manager on an object of its own name in scene.
   template <class T>

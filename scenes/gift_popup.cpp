@@ -11,6 +11,7 @@
 #include "game/coins/shake_chest.h"
 #include "game/foundation/curve_helper.h"
 #include "game/screens/game_sounds.h"
+#include "game/screens/claim_coin_popup_reference.h"
 #include "scenes/chest_art.h"
 #include "scenes/scene_art.h"
 #include "scenes/ui_kit.h"
@@ -30,6 +31,7 @@ Engine::Object& BuildPanel(Engine::Object& root, PopupCoin& popup) {
   Engine::Image& panel = UiKit::Picture(popupRoot, "WindowContent", Engine::SpriteLibrary::Find(SceneArt::kPanel),
                                         kPanelSize, {0, 40});
   panel.raycastTarget = true;
+  panel.object().AddComponent<ClaimCoinPopupReference>().background = &panel;  // the season's panel
   Engine::Object& body = panel.object();
   Engine::Text& title = UiKit::Label(body, "TitleText", "", 76, UiKit::kGold, {0, 410});
   // A long title shrinks to fit left of the close button instead of running under it.

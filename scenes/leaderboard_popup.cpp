@@ -13,6 +13,7 @@
 #include "game/leaderboard/leader_board.h"
 #include "game/leaderboard/set_score_leader_board.h"
 #include "game/screens/option_panel.h"
+#include "game/screens/leaderboard_reference.h"
 #include "scenes/avatar_art.h"
 #include "scenes/kit_art.h"
 #include "scenes/leaderboard_art.h"
@@ -143,6 +144,7 @@ Engine::Prefab LeaderboardPopup::Template() {
             UiKit::Tag(popup.title, "txt-leaderboard");
             popup.panel.localPosition.y = kPanelY;
             auto& board = screen.AddComponent<LeaderBoard>();
+            screen.AddComponent<LeaderboardReference>().leaderBoardBG = popup.panel.GetComponent<Engine::Image>();
             SetArt(board);
             // The badge's own size is large; its holder shows it at the size of the title band.
             Engine::Object& holder = UiKit::Node(popup.panel, "Badge", {0, 0}, {-kPanel.x / 2 + 110, kPanel.y / 2 - 80});

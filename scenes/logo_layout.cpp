@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/logo_scene.h"
+#include "game/screens/logo_scene_reference.h"
 #include "game/tutorial/set_up_data_tutorial.h"
 #include "scenes/loading_layout.h"
 #include "scenes/logo_art.h"
@@ -36,6 +37,7 @@ void LogoLayout::Build(Engine::Scene& scene) {
   controller.backGroundLayer = &background;
   controller.logo = &logo;
   controller.title = &name;
+  canvas.AddComponent<Project::Game::LogoSceneReference>().logoTitle = &logo;  // the season's mark
   controller.nextScene = LoadingLayout::kName;
   canvas.AddComponent<SetUpDataTutorial>();  // arms the chest and eraser tutorials once per app run
 }

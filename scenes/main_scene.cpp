@@ -16,6 +16,8 @@
 #include "game/screens/application_status.h"
 #include "game/screens/audio_manager.h"
 #include "game/screens/game_controller.h"
+#include "game/screens/rate_manager.h"
+#include "game/screens/rate_us_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/erase_block_controller.h"
 #include "game/shapes/fireworks.h"
@@ -30,6 +32,8 @@
 #include "scenes/game_runtime.h"
 #include "scenes/launcher_screen.h"
 #include "scenes/profile_art.h"
+#include "scenes/rate_box_popup.h"
+#include "scenes/review_sheet.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_art.h"
@@ -48,6 +52,16 @@ void BuildCelebration(Engine::Scene& scene) {
   fireworks.AddComponent<Fireworks>();
   fireworks.SetActive(false);
   ReferenceHelper::Checked().fireWorkParticle = &fireworks;
+}
+// The rating box lies over the screens; the in-app review shows the local service's sheet.
+void BuildRating(Engine::Scene& scene, Engine::Object& managers) {
+  Engine::Object& layer = scene.CreateObject("RateCanvas");
+  layer.sizeDelta = {1080, 1920};
+  layer.AddComponent<Engine::Canvas>().sortingOrder = 9;
+  RateBoxPopup::Build(layer, managers.AddComponent<RateManager>());
+  managers.AddComponent<RateUsManager>().makeReviewManager = [] {
+    return std::make_unique<Services::LocalReviewManager>(ReviewSheet::Presenter());
+  };
 }
 }  // namespace
 
@@ -78,6 +92,7 @@ void MainScene::Build(Engine::Scene& scene) {
     launcher->SetName("MainScreen");
   TrayBuilder::WireShapeManagers(ShapeCatalogue::Main());
   BuildCelebration(scene);
+  BuildRating(scene, managers);
   CoinLayer::Build(scene);
   LoadDataUser::Checked().rankDatas = ProfileArt::RankLadder();  // the rank the game's screens show
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "game/ads/rewarded_video_offers.h"
@@ -20,13 +21,16 @@
 #include "game/screens/focus_no_call.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/main_menu.h"
+#include "game/screens/menu_scene_reference.h"
 #include "game/screens/open_button_controller.h"
+#include "game/screens/rate_us_manager.h"
 #include "game/screens/stack_manager.h"
 #include "game/shapes/score_art.h"
 #include "scenes/game_runtime.h"
 #include "scenes/gift_popup.h"
 #include "scenes/logo_art.h"
 #include "scenes/profile_popup.h"
+#include "scenes/review_sheet.h"
 #include "scenes/scene_audio.h"
 #include "scenes/scene_basics.h"
 #include "scenes/ui_kit.h"
@@ -113,9 +117,15 @@ void MenuScene::Build(Engine::Scene& scene) {
   Engine::Object& controls = scene.CreateObject("MenuControls");
   auto& menu = controls.AddComponent<MainMenu>();
   auto& shared = controls.AddComponent<OpenButtonController>();
+  controls.AddComponent<RateUsManager>().makeReviewManager = [] {
+    return std::make_unique<Services::LocalReviewManager>(ReviewSheet::Presenter());
+  };
   BuildHeader(canvas, menu);
   BuildTitle(canvas);
   BuildButtons(canvas, menu, shared);
+  auto& look = canvas.AddComponent<MenuSceneReference>();  // the season's background and title
+  look.backGround = canvas.GetComponent<Engine::Image>();
+  if (Engine::Object* logo = canvas.Find("Logo")) look.title = logo->GetComponent<Engine::Image>();
   ProfilePopup::Build(scene, canvas);  // last: the popup lies over the menu
 }
 

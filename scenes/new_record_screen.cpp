@@ -1,11 +1,13 @@
 #include "scenes/new_record_screen.h"
 
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "game/shapes/new_record_popup.h"
 #include "game/shapes/score_art.h"
+#include "game/screens/new_record_reference.h"
 #include "scenes/ui_kit.h"
 
 namespace Scenes {
@@ -18,6 +20,9 @@ Engine::Prefab NewRecordScreen::Template() {
             UiKit::Popup kit = UiKit::PopupPanel(popup, "NEW RECORD!", {780, 760}, false);
             UiKit::Tag(kit.title, "txt-new-record");
             kit.title.color = UiKit::kGold;
+            auto& look = popup.AddComponent<Project::Game::NewRecordReference>();  // the season's title and panel
+            look.title = &kit.title;
+            look.backGround = kit.panel.GetComponent<Engine::Image>();
             UiKit::Picture(kit.body, "Crown", Engine::SpriteLibrary::Find(Project::Game::ScoreArt::kCrown), {150, 131},
                            {0, 170});
             record.newRecordScore = &UiKit::Label(kit.body, "ScoreText", "0", 140, UiKit::kText, {0, 10});

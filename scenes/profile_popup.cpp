@@ -21,6 +21,7 @@
 #include "game/leaderboard/version_controller.h"
 #include "game/screens/popup_animation.h"
 #include "game/shapes/score_art.h"
+#include "game/screens/user_screen_reference.h"
 #include "scenes/avatar_art.h"
 #include "scenes/kit_art.h"
 #include "scenes/profile_art.h"
@@ -197,6 +198,7 @@ void ProfilePopup::Build(Engine::Scene& scene, Engine::Object& canvas) {
   UiKit::Tag(popup.title, "txt-profile");
   popup.panel.localPosition.y = 70;  // clear of the banner advert at the bottom
   popup.animation.DestroyOnRemove = false;
+  screen.AddComponent<UserScreenReference>().backGround = popup.panel.GetComponent<Engine::Image>();  // the season's panel
   BuildIdentity(popup.body, data);
   BuildRank(popup.body, data);
   auto& grid = screen.AddComponent<UserPopup>();

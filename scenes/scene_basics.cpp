@@ -17,6 +17,7 @@
 #include "game/leaderboard/leaderboard_settings.h"
 #include "game/leaderboard/user_profile_manager.h"
 #include "game/screens/application_status.h"
+#include "game/screens/change_theme_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/localization_manager.h"
@@ -25,6 +26,7 @@
 #include "scenes/game_runtime.h"
 #include "scenes/key_focus.h"
 #include "scenes/scene_art.h"
+#include "scenes/theme_art.h"
 #include "scenes/ui_kit.h"
 #include "services/ads/local_ad_settings.h"
 
@@ -40,6 +42,8 @@ void SceneBasics::KeptManagers(Engine::Scene& scene) {
   GameRuntime::PlaceKept<SocialSdkInit>(scene);
   // Its flags are painted when the language screen is first built (SelectLanguagePopup), not at every start.
   GameRuntime::PlaceKept<LocalizationManager>(scene).LanguageList = LocalizationManager::DefaultLanguages();
+  // After the language, whose variant it picks; the chosen theme's pictures are painted before any screen.
+  GameRuntime::PlaceKept<ChangeThemeManager>(scene).paintTheme = [](const std::string& name) { ThemeArt::Register(name); };
 }
 
 void SceneBasics::LeaderboardClients(Engine::Scene& scene) {

@@ -1,8 +1,12 @@
 #include "scenes/scene_catalog.h"
 
+#include <cstdio>
+
 #include "engine/core/runtime.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "game/foundation/game_context.h"
+#include "game/screens/change_theme_manager.h"
 #include "game/screens/game_controller.h"
 #include "game/leaderboard/leaderboard_automation.h"
 #include "game/screens/game_state_report.h"
@@ -97,6 +101,19 @@ bool SetStartMode(const std::string& name, std::string& problem) {
   }
   Project::Game::GameController::gameMode() = *mode;
   Project::Game::GameController::modeChosenInMenu() = true;  // so the launcher keeps it
+  return true;
+}
+
+bool SetRunDate(const std::string& date, std::string& problem) {
+  int year = 0, month = 0, day = 0;
+  char extra = 0;
+  const bool shaped = date.size() == 10 && date[4] == '-' && date[7] == '-' &&
+                      std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &extra) == 3;
+  if (!shaped || year < 1 || Project::Game::ChangeThemeManager::DayOfYear(year, month, day) == 0) {
+    problem = "--date needs a calendar day as YYYY-MM-DD, not '" + date + "'";
+    return false;
+  }
+  Project::Game::GameContext::Current().runDate = Project::Game::GameContext::Day{year, month, day};
   return true;
 }
 

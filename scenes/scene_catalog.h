@@ -23,4 +23,8 @@ void SetDevelopmentShortcuts(bool on);
 /// every mode.
 bool SetStartMode(const std::string& name, std::string& problem);
 
+/// Chooses the themes of this run for that day ("YYYY-MM-DD") in place of today, a development and test
+/// option; a text that is not a date of the calendar changes nothing and gives false, with the message.
+bool SetRunDate(const std::string& date, std::string& problem);
+
 }  // namespace Scenes

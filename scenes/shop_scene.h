@@ -1,6 +1,6 @@
 #pragma once
-// "ShopScene": the shop. Its offers come with the shop itself; the back button already returns to the
-// game or the menu, whichever opened it.
+// "ShopScene": the shop: the free-coin offer (a rewarded video for 50 coins, again after the gift
+// countdown), its pulsing highlight, the offline notice and the back button to the game or the menu.
 namespace Engine {
 class Scene;
 }

@@ -1,48 +1,48 @@
 #include "server/file_sync.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "server/leaderboard_store.h"
 
 namespace Project::Service {
 
-FileSync::FileSync(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+FileSync::FileSync(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
   if (fd_ < 0) throw StoreError("cannot open " + path + " to sync it: " + std::strerror(errno));
 }
 
 FileSync::~FileSync() { ::close(fd_); }
 
-std::uint64_t FileSync::Mark() {
-  std::lock_guard lock(mutex_);
-  return ++marks_;
+// fdatasync, not fsync: the log's times do not matter, its size and content do (both are synced).
+void FileSync::Sync() {
+  if (!failed_ && ::fdatasync(fd_) != 0) failed_ = true;
+  if (failed_) throw StoreError("the database's log could not be synced to disk");
 }
 
-// Syncs may overlap: the disk merges flushes that arrive together, so a writer whose mark no running
-// sync covers starts its own at once instead of queueing behind one that began before its commit.
-void FileSync::WaitFor(std::uint64_t mark) {
-  std::unique_lock lock(mutex_);
-  while (done_ < mark && !failed_) {
-    if (started_ >= mark || running_ >= kMostRunning) {
-      synced_.wait(lock);
-      continue;
-    }
-    const std::uint64_t target = marks_;  // everything marked so far was written before this sync starts
-    started_ = target;
-    ++running_;
-    lock.unlock();
-    const bool ok = ::fdatasync(fd_) == 0;
-    lock.lock();
-    --running_;
-    if (ok) done_ = std::max(done_, target);
-    else failed_ = true;
-    synced_.notify_all();
+void FileSync::Reserve(std::size_t bytes) {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) throw StoreError(std::string("cannot read the log's size: ") + std::strerror(errno));
+  auto size = static_cast<std::size_t>(status.st_size);
+  if (size >= bytes) return;
+  const int out = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (out < 0) throw StoreError("cannot open " + path_ + " to reserve room: " + std::strerror(errno));
+  static const std::vector<char> zeros(1 << 20, 0);
+  bool ok = true;
+  while (ok && size < bytes) {
+    const std::size_t chunk = std::min(zeros.size(), bytes - size);
+    const ssize_t written = ::pwrite(out, zeros.data(), chunk, static_cast<off_t>(size));
+    ok = written > 0;
+    if (ok) size += static_cast<std::size_t>(written);
   }
-  if (done_ < mark) throw StoreError("the database's log could not be synced to disk");
+  ok = ok && ::fdatasync(out) == 0;
+  ::close(out);
+  if (!ok) throw StoreError("cannot reserve room for the database's log: " + std::string(std::strerror(errno)));
 }
 
 }  // namespace Project::Service

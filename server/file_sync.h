@@ -1,10 +1,9 @@
 #pragma once
-// FileSync: syncs one file (the database's write-ahead log) for many writers at once. A writer takes a
-// mark after its commit has been written and waits until a sync begun after that mark has ended; one
-// sync serves everyone whose mark it covers, and the next commits are written while it runs.
-#include <condition_variable>
-#include <cstdint>
-#include <mutex>
+// FileSync: syncs one file (the database's write-ahead log) to disk; any number of threads may sync at
+// once (the disk merges flushes that arrive together). Once a sync has failed every later one fails
+// too: after a failed fsync nothing written can be trusted to be on disk.
+#include <atomic>
+#include <cstddef>
 #include <string>
 
 namespace Project::Service {
@@ -17,22 +16,19 @@ class FileSync {
   FileSync(const FileSync&) = delete;
   FileSync& operator=(const FileSync&) = delete;
 
-  /// The mark of everything written so far (take it after the write).
-  std::uint64_t Mark();
-  /// Returns once what was written before mark is on disk; throws StoreError when a sync failed (then
-  /// every later wait fails too: after a failed sync nothing written can be trusted to be on disk).
-  void WaitFor(std::uint64_t mark);
+  /// Returns once everything written to the file before the call is on disk; throws StoreError when
+  /// this or an earlier sync failed.
+  void Sync();
+  /// Writes zeros after the file's end up to bytes and syncs them. A sync of writes inside the file
+  /// then carries data alone; one that also carries a new size commits the file system's journal, which
+  /// on a shared disk waits for everyone's changes (measured here: 0.1-0.2 ms against 0.2-4 ms). Only
+  /// for a file no one else writes past its end meanwhile (the log under the database's write lock).
+  void Reserve(std::size_t bytes);
 
  private:
+  std::string path_;
   int fd_ = -1;
-  std::mutex mutex_;
-  std::condition_variable synced_;
-  std::uint64_t marks_ = 0;
-  static constexpr int kMostRunning = 8;
-  std::uint64_t started_ = 0;  // the highest mark a sync was begun for
-  std::uint64_t done_ = 0;     // the highest mark known to be on disk
-  int running_ = 0;
-  bool failed_ = false;
+  std::atomic<bool> failed_{false};
 };
 
 }  // namespace Project::Service

@@ -1,13 +1,14 @@
 #pragma once
-// GroupCommit: durable writes that arrive while a commit is being synced share the next commit. The first
-// caller to find no commit running leads: it takes every write waiting, runs them in one transaction
-// (through the batch the store gives) and commits; the others wait. Every caller returns only once the
-// transaction holding its write is committed, so a write costs a fraction of an fsync and is never
-// acknowledged before it is on disk.
-#include <condition_variable>
-#include <cstdint>
+// GroupCommit: durable writes that arrive while a commit is being written or synced share the next
+// commit. The first caller to find no group being written leads: it takes every write waiting, runs them
+// in one transaction (through the batch the store gives) and commits; then it hands the lead to the
+// first write that came meanwhile, so the next group is written while it syncs this one, and wakes its
+// group once the sync has ended. Every caller returns only once its write is on disk, so a write costs
+// a fraction of a sync; each caller is woken once (to lead, or done).
+#include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -17,27 +18,31 @@ class GroupCommit {
  public:
   /// One caller's write and what it threw (the batch sets error for a write that failed on its own).
   struct Job {
+    enum State : int { kWaiting, kLead, kDone };
     std::function<void()> work;
     std::exception_ptr error;
-    bool done = false;
-    std::uint64_t commit = 0;  ///< set by the batch: a mark of the commit that held the work
+    std::atomic<int> state{kWaiting};  ///< each caller sleeps on its own, so a commit wakes only its group
   };
-  /// Runs every job's work in one transaction and commits it; a job whose work throws is undone alone
-  /// (its error set), and a failed commit is thrown.
+  /// Runs every job's work in one transaction and commits it (written, not yet synced); a job whose work
+  /// throws is undone alone (its error set), and a failed commit is thrown.
   using Batch = std::function<void(const std::vector<Job*>& jobs)>;
+  /// Makes every commit written so far durable; throws when it cannot.
+  using Sync = std::function<void()>;
 
-  explicit GroupCommit(Batch batch) : batch_(std::move(batch)) {}
+  GroupCommit(Batch batch, Sync sync) : batch_(std::move(batch)), sync_(std::move(sync)) {}
 
-  /// Runs work in the next group and returns once that group is committed, with the batch's mark of that
-  /// commit; rethrows what work threw or what the commit threw.
-  std::uint64_t Run(std::function<void()> work);
+  /// Runs work in the next group and returns once that group is committed and synced; rethrows what
+  /// work threw, or what the commit or the sync threw.
+  void Run(std::function<void()> work);
 
  private:
+  void Lead(const std::shared_ptr<Job>& own);
+
   Batch batch_;
-  std::mutex mutex_;
-  std::condition_variable committed_;
-  std::vector<Job*> waiting_;
-  bool leading_ = false;
+  Sync sync_;
+  std::mutex mutex_;  // guards what follows
+  std::vector<std::shared_ptr<Job>> waiting_;  // shared: a job is woken after its caller may have moved on
+  bool writing_ = false;  // a leader is writing its group, or the lead is on its way to the next one
 };
 
 }  // namespace Project::Service

@@ -3,6 +3,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -57,10 +58,11 @@ class HttpFrontEnd::Impl {
         accessLog_(std::move(accessLog)),
         contexts_(MakeContexts(limits.threads)),
         acceptor_(*contexts_.front()),
-        acceptPause_(*contexts_.front()) {}
+        acceptPause_(*contexts_.front()),
+        waiting_(static_cast<std::size_t>(std::max(1, limits.waitingThreads))) {}
 
-  void Route(const std::string& path, const std::string& method, Handler handler) {
-    routes_[path][method] = std::move(handler);
+  void Route(const std::string& path, const std::string& method, Handler handler, Waits waits) {
+    routes_[path][method] = Routed{std::move(handler), waits};
   }
   int Bind(const std::string& address, int port);
   void Start();
@@ -68,6 +70,9 @@ class HttpFrontEnd::Impl {
 
   // The handler's answer, or the front end's own for an unknown path or method or a handler that threw.
   void Answer(const HttpRequest& request, HttpResponse& response) const;
+  // True when the request goes to a handler that may wait on the disk.
+  bool MayWait(const HttpRequest& request) const;
+  net::thread_pool& Waiting() { return waiting_; }
   void Fail(HttpResponse& response, int status) const {
     response.status = status;
     errorBody_(response);
@@ -87,7 +92,11 @@ class HttpFrontEnd::Impl {
   HttpLimits limits_;
   ErrorBody errorBody_;
   AccessLog accessLog_;
-  std::map<std::string, std::map<std::string, Handler>> routes_;
+  struct Routed {
+    Handler handler;
+    Waits waits = Waits::Never;
+  };
+  std::map<std::string, std::map<std::string, Routed>> routes_;
   // One event loop per thread: the threads share no queue, and a connection stays on the loop it got.
   static std::vector<std::unique_ptr<net::io_context>> MakeContexts(int threads) {
     std::vector<std::unique_ptr<net::io_context>> contexts;
@@ -106,6 +115,7 @@ class HttpFrontEnd::Impl {
   int open_ = 0;
   std::map<std::string, int> openPerAddress_;
   std::map<Session*, std::weak_ptr<Session>> sessions_;
+  net::thread_pool waiting_;  // runs the handlers that wait on the disk
 };
 
 // One connection: waits for a request, reads it under a deadline, answers it, and again while kept alive.
@@ -188,9 +198,20 @@ class HttpFrontEnd::Impl::Session : public std::enable_shared_from_this<Session>
   void Dispatch() {
     answering_ = true;
     request_.body = parser_->release().body();
-    HttpResponse response;
-    owner_.Answer(request_, response);
-    Send(response, parser_->keep_alive() && !owner_.Stopping());
+    const bool keepAlive = parser_->keep_alive();
+    if (!owner_.MayWait(request_)) {
+      HttpResponse response;
+      owner_.Answer(request_, response);
+      return Send(response, keepAlive && !owner_.Stopping());
+    }
+    // Nothing else of this connection runs meanwhile: it reads no further until the answer has gone.
+    net::post(owner_.Waiting(), [self = shared_from_this(), keepAlive] {
+      auto response = std::make_shared<HttpResponse>();
+      self->owner_.Answer(self->request_, *response);
+      net::post(self->stream_.get_executor(), [self, response, keepAlive] {
+        self->Send(*response, keepAlive && !self->owner_.Stopping());
+      });
+    });
   }
 
   // A request that could not be read: answered and logged, then the connection is closed, since where
@@ -260,11 +281,18 @@ void HttpFrontEnd::Impl::Answer(const HttpRequest& request, HttpResponse& respon
     return;
   }
   try {
-    handler->second(request, response);
+    handler->second.handler(request, response);
   } catch (const std::exception&) {
     response = HttpResponse();
     Fail(response, 500);
   }
+}
+
+bool HttpFrontEnd::Impl::MayWait(const HttpRequest& request) const {
+  const auto route = routes_.find(request.path);
+  if (route == routes_.end()) return false;
+  const auto handler = route->second.find(request.method);
+  return handler != route->second.end() && handler->second.waits == Waits::OnDisk;
 }
 
 int HttpFrontEnd::Impl::Bind(const std::string& address, int port) {
@@ -361,6 +389,7 @@ void HttpFrontEnd::Impl::Stop() {
   running_.clear();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
+  waiting_.join();  // idle by now: every waiting handler's connection has ended
 }
 
 HttpFrontEnd::HttpFrontEnd(const HttpLimits& limits, ErrorBody errorBody, AccessLog accessLog)
@@ -368,8 +397,8 @@ HttpFrontEnd::HttpFrontEnd(const HttpLimits& limits, ErrorBody errorBody, Access
 
 HttpFrontEnd::~HttpFrontEnd() { Stop(); }
 
-void HttpFrontEnd::Route(const std::string& path, const std::string& method, Handler handler) {
-  impl_->Route(path, method, std::move(handler));
+void HttpFrontEnd::Route(const std::string& path, const std::string& method, Handler handler, Waits waits) {
+  impl_->Route(path, method, std::move(handler), waits);
 }
 int HttpFrontEnd::Bind(const std::string& address, int port) { return impl_->Bind(address, port); }
 void HttpFrontEnd::Start() { impl_->Start(); }

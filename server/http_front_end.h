@@ -20,7 +20,8 @@ struct HttpLimits {
   int connectionsPerAddress = 512;   ///< open connections from one client address
   double requestSeconds = 10;        ///< from a request's first byte to its last, and for its answer
   double idleSeconds = 10;           ///< how long a kept-alive connection may wait before its next request
-  int threads = 16;                  ///< threads that read, write and run the handlers
+  int threads = 16;                  ///< threads that read, write and run the handlers that never wait
+  int waitingThreads = 128;          ///< threads for handlers that wait on the disk (a durable write)
 };
 
 class HttpFrontEnd {
@@ -37,8 +38,11 @@ class HttpFrontEnd {
   HttpFrontEnd(const HttpFrontEnd&) = delete;
   HttpFrontEnd& operator=(const HttpFrontEnd&) = delete;
 
+  /// Whether a handler may wait on the disk: one that does runs off the event loops, so its wait holds
+  /// no other connection back and as many such requests wait at once as there are waiting threads.
+  enum class Waits { Never, OnDisk };
   /// Sends method on path to handler (before Start). Another method on a known path answers 405 with Allow.
-  void Route(const std::string& path, const std::string& method, Handler handler);
+  void Route(const std::string& path, const std::string& method, Handler handler, Waits waits = Waits::Never);
   /// Binds and listens; the port bound (a free one for 0), or -1 on failure.
   int Bind(const std::string& address, int port);
   /// Serves on threads of its own until Stop; returns at once.

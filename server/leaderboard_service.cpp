@@ -79,6 +79,7 @@ HttpLimits LeaderboardService::Limits(const ServiceSettings& settings) {
   limits.requestSeconds = settings.requestSeconds;
   limits.idleSeconds = settings.idleSeconds;
   limits.threads = settings.threads;
+  limits.waitingThreads = settings.writeThreads;
   return limits;
 }
 
@@ -96,7 +97,9 @@ LeaderboardService::LeaderboardService(const ServiceSettings& settings, Leaderbo
           Limits(settings), [](HttpResponse& response) { Fail(response, response.status, DefaultMessage(response.status)); },
           [this](const HttpRequest& request, const HttpResponse& response) { LogAccess(request, response); }) {
   front_.Route("/leaderboard/top", "POST", [this](const HttpRequest& q, HttpResponse& r) { HandleTop(q, r); });
-  front_.Route("/leaderboard/player", "POST", [this](const HttpRequest& q, HttpResponse& r) { HandlePlayer(q, r); });
+  // Creates and updates wait for their commit to reach the disk.
+  front_.Route("/leaderboard/player", "POST", [this](const HttpRequest& q, HttpResponse& r) { HandlePlayer(q, r); },
+               HttpFrontEnd::Waits::OnDisk);
 }
 
 LeaderboardService::~LeaderboardService() { Stop(); }

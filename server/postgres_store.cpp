@@ -1,5 +1,6 @@
 #include "server/postgres_store.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <utility>
 
@@ -29,6 +30,12 @@ CREATE TABLE IF NOT EXISTS lb_score_bands (
   band bigint NOT NULL,
   players bigint NOT NULL,
   PRIMARY KEY (level, band));
+CREATE TABLE IF NOT EXISTS lb_band_changes (
+  level smallint NOT NULL,
+  band bigint NOT NULL,
+  backend integer NOT NULL,
+  delta bigint NOT NULL,
+  PRIMARY KEY (level, band, backend));
 )";
 // Version 1 to 2: the secret columns and the time of the best. Players from before secrets have none
 // (they claim one on their first update), and their best counts as reached at the upgrade.
@@ -60,24 +67,43 @@ constexpr const char* kSelectForUpdate =
     "SELECT score, sort_key, best_at, secret_hash, secret_sealed FROM lb_players WHERE id = $1 FOR UPDATE";
 constexpr const char* kStoreSecret =
     "UPDATE lb_players SET secret_hash = $2::text, secret_sealed = NULLIF($3::text, '') WHERE id = $1";
-constexpr const char* kStampBest = "UPDATE lb_players SET best_at = $2::bigint WHERE id = $1";
 constexpr const char* kResetName = "UPDATE lb_players SET name = $2::text WHERE id = $1";
 constexpr const char* kResetScore =
     "UPDATE lb_players SET score = $2::int, sequence = q, sort_key = ($2::int::bigint << 32) | (4294967295 - q), "
     "best_at = $3::bigint FROM (SELECT nextval('lb_reach_sequence') AS q) s WHERE id = $1 RETURNING sort_key";
 constexpr const char* kUpdateScore =
     "UPDATE lb_players SET name = CASE WHEN $2::text = '' THEN name ELSE $2::text END, avatar = $3::int, "
-    "score = $4::int, sequence = q, sort_key = ($4::int::bigint << 32) | (4294967295 - q) "
+    "score = $4::int, sequence = q, sort_key = ($4::int::bigint << 32) | (4294967295 - q), best_at = $5::bigint "
     "FROM (SELECT nextval('lb_reach_sequence') AS q) s "
     "WHERE id = $1 RETURNING sort_key";
 constexpr const char* kUpdateProfile =
     "UPDATE lb_players SET name = CASE WHEN $2::text = '' THEN name ELSE $2::text END, avatar = $3::int WHERE id = $1";
-// The count changes in the order given (level, then band): the order every writer locks them in.
-constexpr const char* kAddToBands =
-    "INSERT INTO lb_score_bands (level, band, players) "
-    "SELECT level, band, delta FROM unnest($1::smallint[], $2::bigint[], $3::bigint[]) WITH ORDINALITY "
-    "AS c(level, band, delta, n) ORDER BY n "
-    "ON CONFLICT (level, band) DO UPDATE SET players = lb_score_bands.players + EXCLUDED.players";
+// A write notes its count changes in rows of its own connection (its server process), so writers never
+// wait on each other's band rows until their commits are flushed; the rows are locked in the order
+// given (level, then band). The folder moves them into the band counts later.
+constexpr const char* kNoteBandChanges =
+    "INSERT INTO lb_band_changes (level, band, backend, delta) "
+    "SELECT level, band, pg_backend_pid(), delta FROM unnest($1::smallint[], $2::bigint[], $3::bigint[]) "
+    "WITH ORDINALITY AS c(level, band, delta, n) ORDER BY n "
+    "ON CONFLICT (level, band, backend) DO UPDATE SET delta = lb_band_changes.delta + EXCLUDED.delta";
+// One folder at a time, over all service processes; the others skip their turn.
+constexpr const char* kTakeFold = "SELECT pg_try_advisory_xact_lock(8407002)";
+// The noted changes no writer holds now, summed into the band counts in one statement per fold; a row
+// a writer holds stays for the next fold, so the folder never waits on a writer.
+// Returns the bands left empty.
+constexpr const char* kFoldBandChanges =
+    "WITH taken AS (SELECT ctid FROM lb_band_changes ORDER BY level, band, backend FOR UPDATE SKIP LOCKED), "
+    "moved AS (DELETE FROM lb_band_changes WHERE ctid IN (SELECT ctid FROM taken) RETURNING level, band, delta), "
+    "folded AS (INSERT INTO lb_score_bands (level, band, players) "
+    "SELECT level, band, sum(delta) FROM moved GROUP BY level, band ORDER BY level, band "
+    "ON CONFLICT (level, band) DO UPDATE SET players = lb_score_bands.players + EXCLUDED.players "
+    "RETURNING level, band, players) "
+    "SELECT level, band FROM folded WHERE players = 0";
+// A band nobody is in any more: its row would only lengthen every rank's sum (each rise leaves one).
+// The count is checked again as the row is deleted, so a band a bulk add joined meanwhile stays.
+constexpr const char* kDropEmptyBands =
+    "DELETE FROM lb_score_bands b USING unnest($1::smallint[], $2::bigint[]) AS e(level, band) "
+    "WHERE b.level = e.level AND b.band = e.band AND b.players = 0";
 constexpr const char* kSelectTop = "SELECT id, name, score, avatar FROM lb_players ORDER BY sort_key DESC LIMIT $1";
 constexpr const char* kSelectPlayer = "SELECT id, name, score, avatar, sort_key FROM lb_players WHERE id = $1";
 // One index range per level (LATERAL keeps the planner from joining the ranges to a scan of every band).
@@ -86,7 +112,11 @@ constexpr const char* kCountAbove =
     "(SELECT coalesce(sum(s.players), 0) FROM unnest($3::smallint[], $4::bigint[], $5::bigint[]) AS r(level, after, "
     "up_to) "
     "CROSS JOIN LATERAL (SELECT sum(b.players) AS players FROM lb_score_bands b "
-    "WHERE b.level = r.level AND b.band > r.after AND b.band <= r.up_to) s)";
+    "WHERE b.level = r.level AND b.band > r.after AND b.band <= r.up_to) s) + "
+    "(SELECT coalesce(sum(s.players), 0) FROM unnest($3::smallint[], $4::bigint[], $5::bigint[]) AS r(level, after, "
+    "up_to) "
+    "CROSS JOIN LATERAL (SELECT sum(c.delta) AS players FROM lb_band_changes c "
+    "WHERE c.level = r.level AND c.band > r.after AND c.band <= r.up_to) s)";
 constexpr const char* kInsertMany =
     "INSERT INTO lb_players (name, avatar, score, sequence, sort_key) "
     "SELECT n, a, s, q, (s::bigint << 32) | (4294967295 - q) FROM "
@@ -146,7 +176,7 @@ PlayerRow RowOf(const PostgresConnection::Result& result, int row, std::int32_t 
 
 void ApplyBandChanges(PostgresConnection& db, std::optional<std::int64_t> oldKey, std::int64_t newKey) {
   const std::vector<RankTree::BandDelta> changes = RankTree::Changes(oldKey, newKey);
-  db.Run(kAddToBands, {NumberArray(changes, [](const auto& c) { return c.level; }),
+  db.Run(kNoteBandChanges, {NumberArray(changes, [](const auto& c) { return c.level; }),
                        NumberArray(changes, [](const auto& c) { return c.band; }),
                        NumberArray(changes, [](const auto& c) { return c.delta; })});
 }
@@ -180,9 +210,59 @@ class PostgresStore::Lease {
 PostgresStore::PostgresStore(const std::string& connection, int poolSize)
     : connection_(ConnectionString(connection)), poolSize_(poolSize < 1 ? 1 : poolSize) {
   CreateSchema();
+  folder_ = std::thread([this] { FoldUntilStopped(); });
 }
 
-PostgresStore::~PostgresStore() = default;
+PostgresStore::~PostgresStore() {
+  {
+    std::lock_guard lock(foldMutex_);
+    stopping_ = true;
+  }
+  foldWake_.notify_all();
+  folder_.join();
+}
+
+// The noted band changes are folded a few times a second on a connection of the folder's own.
+void PostgresStore::FoldUntilStopped() {
+  std::unique_ptr<PostgresConnection> db;
+  std::unique_lock lock(foldMutex_);
+  while (!foldWake_.wait_for(lock, std::chrono::milliseconds(kFoldMs), [this] { return stopping_; })) {
+    lock.unlock();
+    try {
+      if (!db || !db->IsGood()) db = std::make_unique<PostgresConnection>(connection_);
+      Fold(*db);
+    } catch (const StoreError&) {  // the changes stay noted, and the next fold tries again
+      db.reset();
+    }
+    lock.lock();
+  }
+}
+
+// Without waiting for the flush: a fold lost to a crash loses the move and the deletion together, so
+// the counts stay right; and any later commit's flush writes it too.
+void PostgresStore::Fold(PostgresConnection& db) {
+  db.Execute("BEGIN; SET LOCAL synchronous_commit = off");
+  try {
+    if (Text(db.Run(kTakeFold, {}), 0, 0) == "t") {
+      auto empty = db.Run(kFoldBandChanges, {});
+      std::vector<std::int64_t> levels, bands;
+      for (int row = 0; row < PQntuples(empty.get()); ++row) {
+        levels.push_back(Int(empty, row, 0));
+        bands.push_back(Int(empty, row, 1));
+      }
+      if (!levels.empty())
+        db.Run(kDropEmptyBands, {NumberArray(levels, [](std::int64_t l) { return l; }),
+                                 NumberArray(bands, [](std::int64_t b) { return b; })});
+    }
+    db.Execute("COMMIT");
+  } catch (const StoreError&) {
+    try {
+      db.Execute("ROLLBACK");
+    } catch (const StoreError&) {
+    }
+    throw;
+  }
+}
 
 std::string PostgresStore::ConnectionString(const std::string& setting) {
   const std::string prefix = "postgresql:";
@@ -256,11 +336,12 @@ void PostgresStore::CreateSchema() {
       if (found > kSchemaVersion)
         throw StoreError("the database has schema version " + std::to_string(found) + ", newer than this program's " +
                          std::to_string(kSchemaVersion));
-      if (found < kSchemaVersion) {
+      if (found < 2) {
         db.Execute(kMigrate);
         db.Run(kStampBestAt, {std::to_string(WriteRules::NowMs())});
-        db.Run(kSetVersion, {std::to_string(kSchemaVersion)});
       }
+      // Version 2 to 3: the noted band changes (their table is made above).
+      if (found < kSchemaVersion) db.Run(kSetVersion, {std::to_string(kSchemaVersion)});
     }
     db.Execute(kCreateKeyIndex);
     return 0;
@@ -313,8 +394,8 @@ UpdateResult PostgresStore::Update(const PlayerUpdate& update, const WriteRules&
     if (verdict.newSecretHash) db.Run(kStoreSecret, {id, *verdict.newSecretHash, verdict.newSealed.value_or("")});
     UpdateResult result = UpdateResult::Applied(stored.best, verdict.answerSecret);
     if (update.score > stored.best) {
-      auto updated = db.Run(kUpdateScore, {id, update.name, std::to_string(update.avatar), std::to_string(update.score)});
-      db.Run(kStampBest, {id, std::to_string(rules.nowMs)});
+      auto updated = db.Run(kUpdateScore, {id, update.name, std::to_string(update.avatar), std::to_string(update.score),
+                                           std::to_string(rules.nowMs)});
       ApplyBandChanges(db, oldKey, Int(updated, 0, 0));
       result.best = update.score;
       return result;

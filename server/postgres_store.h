@@ -1,13 +1,16 @@
 #pragma once
 // PostgresStore: the leaderboard in a PostgreSQL database that many service processes may share. Each
-// write is one transaction that locks the player's row and then the band counts it changes, always in
-// the same order, so concurrent writers neither lose an update nor deadlock; each read is one snapshot.
+// write is one transaction that locks the player's row and notes the band count changes it makes in
+// rows of its own connection, so concurrent writers neither lose an update nor wait on each other; a
+// folder moves the noted changes into the band counts a few times a second. Each read is one snapshot,
+// counting the band counts and the noted changes together.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/leaderboard_store.h"
@@ -18,7 +21,7 @@ namespace Project::Service {
 class PostgresStore : public LeaderboardStore {
  public:
   /// The schema version this program writes and reads.
-  static constexpr std::int64_t kSchemaVersion = 2;
+  static constexpr std::int64_t kSchemaVersion = 3;
 
   /// Connects (connection: a libpq URI or key=value string) and creates or checks the schema, with at
   /// most poolSize connections at once; throws StoreError.
@@ -44,6 +47,8 @@ class PostgresStore : public LeaderboardStore {
   std::unique_ptr<PostgresConnection> Take();
   void Give(std::unique_ptr<PostgresConnection> connection);
   void CreateSchema();
+  void FoldUntilStopped();
+  static void Fold(PostgresConnection& db);
 
   std::string connection_;
   int poolSize_;
@@ -51,6 +56,11 @@ class PostgresStore : public LeaderboardStore {
   std::condition_variable returned_;
   std::vector<std::unique_ptr<PostgresConnection>> idle_;
   int open_ = 0;
+  static constexpr int kFoldMs = 100;
+  std::mutex foldMutex_;
+  std::condition_variable foldWake_;
+  bool stopping_ = false;
+  std::thread folder_;  // last: started once everything above is ready
 };
 
 }  // namespace Project::Service

@@ -44,6 +44,7 @@ void ReadFile(ServiceSettings& settings, const std::string& path) {
       else if (key == "legacyClaims") settings.legacyClaims = value.get<bool>();
       else if (key == "trustedProxy") settings.trustedProxy = value.get<std::string>();
       else if (key == "threads") settings.threads = value.get<int>();
+      else if (key == "writeThreads") settings.writeThreads = value.get<int>();
       else if (key == "poolSize") settings.poolSize = value.get<int>();
       else if (key == "maxHeaderBytes") settings.maxHeaderBytes = value.get<std::size_t>();
       else if (key == "maxConnections") settings.maxConnections = value.get<int>();
@@ -90,7 +91,8 @@ void Check(const ServiceSettings& s, bool needsToken) {
     throw SettingsError("the write rate settings must not be negative");
   if (s.maxPointsPerSecond < 0) throw SettingsError("maxPointsPerSecond must not be negative (0 turns the bound off)");
   if (s.maxCreateScore < -1) throw SettingsError("maxCreateScore must be -1 (no bound) or more");
-  if (s.threads < 1 || s.poolSize < 1) throw SettingsError("threads and poolSize must be 1 or more");
+  if (s.threads < 1 || s.writeThreads < 1 || s.poolSize < 1)
+    throw SettingsError("threads, writeThreads and poolSize must be 1 or more");
   if (s.maxHeaderBytes < 256) throw SettingsError("maxHeaderBytes must be 256 or more");
   if (s.maxConnections < 1 || s.connectionsPerAddress < 1)
     throw SettingsError("maxConnections and connectionsPerAddress must be 1 or more");

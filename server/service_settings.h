@@ -34,7 +34,8 @@ struct ServiceSettings {
   bool legacyClaims = true;                 ///< a player from before secrets claims one on its first update
   std::string trustedProxy;                 ///< a reverse proxy whose X-Forwarded-For names the client
   int threads = 16;                         ///< request threads
-  int poolSize = 8;                         ///< PostgreSQL connections
+  int writeThreads = 128;                   ///< threads for writes waiting on the disk (one per write in flight)
+  int poolSize = 32;                        ///< PostgreSQL connections (writes wait on no shared row, so more share a flush)
   std::size_t maxHeaderBytes = 8192;        ///< largest request line and headers together
   int maxConnections = 4096;                ///< open connections in all
   int connectionsPerAddress = 512;          ///< open connections from one client address

@@ -1,5 +1,6 @@
 #include "server/sqlite_store.h"
 
+#include <map>
 #include <utility>
 
 #include "server/file_sync.h"
@@ -54,19 +55,20 @@ constexpr const char* kSelectByCreateKey = "SELECT id, secret_sealed FROM lb_pla
 constexpr const char* kSelectForUpdate =
     "SELECT score, sort_key, best_at, secret_hash, secret_sealed FROM lb_players WHERE id = ?1";
 constexpr const char* kStoreSecret = "UPDATE lb_players SET secret_hash = ?2, secret_sealed = ?3 WHERE id = ?1";
-constexpr const char* kStampBest = "UPDATE lb_players SET best_at = ?2 WHERE id = ?1";
 constexpr const char* kResetName = "UPDATE lb_players SET name = ?2 WHERE id = ?1";
 constexpr const char* kResetScore =
     "UPDATE lb_players SET score = ?2, sequence = ?3, sort_key = ?4, best_at = ?5 WHERE id = ?1";
 // An empty name keeps the stored one.
 constexpr const char* kUpdateScore =
     "UPDATE lb_players SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END, avatar = ?3, score = ?4, "
-    "sequence = ?5, sort_key = ?6 WHERE id = ?1";
+    "sequence = ?5, sort_key = ?6, best_at = ?7 WHERE id = ?1";
 constexpr const char* kUpdateProfile =
     "UPDATE lb_players SET name = CASE WHEN ?2 = '' THEN name ELSE ?2 END, avatar = ?3 WHERE id = ?1";
 constexpr const char* kAddToBand =
     "INSERT INTO lb_score_bands (level, band, players) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (level, band) DO UPDATE SET players = players + excluded.players";
+// A band nobody is in any more: its row would only lengthen every rank's sum (each rise leaves one).
+constexpr const char* kDropEmptyBand = "DELETE FROM lb_score_bands WHERE level = ?1 AND band = ?2 AND players = 0";
 constexpr const char* kAddBandsOfNewPlayers =
     "INSERT INTO lb_score_bands (level, band, players) "
     "SELECT ?1, sort_key >> ?2, count(*) FROM lb_players WHERE id > ?3 GROUP BY sort_key >> ?2 "
@@ -126,6 +128,7 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path), inMemory_(path 
   // log after its commit, shared with every write committed meanwhile, outside the writer's lock.
   log_ = std::make_unique<FileSync>(path + "-wal");
   writer_->Execute("PRAGMA synchronous=NORMAL");
+  ReserveLog();
 }
 
 SqliteStore::~SqliteStore() = default;
@@ -138,9 +141,8 @@ auto SqliteStore::Write(Work&& work) {
   try {
     auto result = work(*writer_);
     writer_->Execute("COMMIT");
-    const std::uint64_t mark = log_ ? log_->Mark() : 0;
     lock.unlock();
-    if (log_) log_->WaitFor(mark);
+    if (log_) log_->Sync();
     return result;
   } catch (...) {
     try {
@@ -155,21 +157,37 @@ auto SqliteStore::Write(Work&& work) {
 template <typename Work>
 auto SqliteStore::Grouped(Work&& work) {
   std::optional<decltype(work(*writer_))> result;
-  const std::uint64_t mark = group_.Run([&] { result.emplace(work(*writer_)); });
-  if (log_) log_->WaitFor(mark);
+  group_.Run([&] { result.emplace(work(*writer_)); });
   return std::move(*result);
 }
 
+// A write that throws is rare (a refusal is an answer, not a throw), so a group first runs without a
+// savepoint per write; only when one throws is it all undone and run again, each write in a savepoint.
 void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
   std::lock_guard lock(writerMutex_);
+  if (!RunGroupOnce(jobs, false)) RunGroupOnce(jobs, true);
+}
+
+// False when a write threw and the writes were not kept apart (everything undone, to run again).
+bool SqliteStore::RunGroupOnce(const std::vector<GroupCommit::Job*>& jobs, bool apart) {
   writer_->Execute("BEGIN IMMEDIATE");
   try {
+    std::map<std::pair<int, std::int64_t>, std::int64_t> bands;  // the group's count changes, by level and band
+    grouping_ = true;
     for (GroupCommit::Job* job : jobs) {
-      writer_->Prepare(kSavepoint).Step();
+      jobBands_.clear();
+      job->error = nullptr;
+      if (apart) writer_->Prepare(kSavepoint).Step();
       try {
         job->work();
-        writer_->Prepare(kReleaseSavepoint).Step();
+        if (apart) writer_->Prepare(kReleaseSavepoint).Step();
+        for (const RankTree::BandDelta& change : jobBands_) bands[{change.level, change.band}] += change.delta;
       } catch (...) {
+        if (!apart) {
+          grouping_ = false;
+          if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
+          return false;
+        }
         job->error = std::current_exception();
         // A failure that ended the whole transaction (a full disk) leaves nothing to go on with.
         if (!writer_->InTransaction()) throw;
@@ -177,16 +195,33 @@ void SqliteStore::RunGroup(const std::vector<GroupCommit::Job*>& jobs) {
         writer_->Prepare(kReleaseSavepoint).Step();
       }
     }
+    grouping_ = false;
+    for (const auto& [where, delta] : bands)
+      if (delta != 0) AddToBand({where.first, where.second, delta});
     writer_->Execute("COMMIT");
-    const std::uint64_t mark = log_ ? log_->Mark() : 0;
-    for (GroupCommit::Job* job : jobs) job->commit = mark;
+    return true;
   } catch (...) {
+    grouping_ = false;
     try {
       if (writer_->InTransaction()) writer_->Execute("ROLLBACK");
     } catch (const StoreError&) {
     }
     throw;
   }
+}
+
+// Room for the log, written once: SQLite starts it over from the beginning after each full checkpoint,
+// so its commits land inside and their syncs carry no size change. Under the write lock, so no other
+// process is appending to the log meanwhile.
+void SqliteStore::ReserveLog() {
+  Write([this](SqliteConnection&) {
+    log_->Reserve(kLogBytes);
+    return 0;
+  });
+}
+
+void SqliteStore::SyncLog() {
+  if (log_) log_->Sync();
 }
 
 template <typename Work>
@@ -274,9 +309,19 @@ std::int64_t SqliteStore::NextSequence(std::int64_t count) {
   return last - count + 1;
 }
 
+// In a group the changes wait for the group's end, summed per band: the writes of one group mostly
+// move the same few coarse bands, so each of those is written once (or not at all when they cancel).
 void SqliteStore::ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int64_t newKey) {
-  for (const RankTree::BandDelta& change : RankTree::Changes(oldKey, newKey))
-    writer_->Prepare(kAddToBand).Bind(1, change.level).Bind(2, change.band).Bind(3, change.delta).Step();
+  const std::vector<RankTree::BandDelta> changes = RankTree::Changes(oldKey, newKey);
+  if (grouping_)
+    jobBands_.insert(jobBands_.end(), changes.begin(), changes.end());
+  else
+    for (const RankTree::BandDelta& change : changes) AddToBand(change);
+}
+
+void SqliteStore::AddToBand(const RankTree::BandDelta& change) {
+  writer_->Prepare(kAddToBand).Bind(1, change.level).Bind(2, change.band).Bind(3, change.delta).Step();
+  if (change.delta < 0) writer_->Prepare(kDropEmptyBand).Bind(1, change.level).Bind(2, change.band).Step();
 }
 
 CreateResult SqliteStore::Create(const PlayerCreate& player, std::int64_t nowMs) {
@@ -346,8 +391,8 @@ UpdateResult SqliteStore::Update(const PlayerUpdate& update, const WriteRules& r
           .Bind(4, update.score)
           .Bind(5, sequence)
           .Bind(6, key)
+          .Bind(7, rules.nowMs)
           .Step();
-      db.Prepare(kStampBest).Bind(1, update.id).Bind(2, rules.nowMs).Step();
       ApplyBandChanges(oldKey, key);
       result.best = update.score;
       return result;

@@ -13,6 +13,7 @@
 
 #include "server/group_commit.h"
 #include "server/leaderboard_store.h"
+#include "server/rank_tree.h"
 #include "server/sqlite_connection.h"
 
 namespace Project::Service {
@@ -23,6 +24,8 @@ class SqliteStore : public LeaderboardStore {
  public:
   /// The schema version this program writes and reads.
   static constexpr std::int64_t kSchemaVersion = 2;
+  /// The room the write-ahead log gets when the store opens (zeros after its frames are no frames).
+  static constexpr std::size_t kLogBytes = 32u << 20;
 
   /// Opens or creates the file and its schema; throws StoreError (a newer schema, a file that is not a
   /// database) without changing the file.
@@ -44,11 +47,15 @@ class SqliteStore : public LeaderboardStore {
   static void Migrate(SqliteConnection& db);
   std::int64_t NextSequence(std::int64_t count);
   void ApplyBandChanges(std::optional<std::int64_t> oldKey, std::int64_t newKey);
+  void AddToBand(const RankTree::BandDelta& change);
   template <typename Work>
   auto Write(Work&& work);
   template <typename Work>
   auto Grouped(Work&& work);
   void RunGroup(const std::vector<GroupCommit::Job*>& jobs);
+  bool RunGroupOnce(const std::vector<GroupCommit::Job*>& jobs, bool apart);
+  void SyncLog();
+  void ReserveLog();
   template <typename Work>
   auto Read(Work&& work);
   std::unique_ptr<SqliteConnection> TakeReader();
@@ -58,8 +65,11 @@ class SqliteStore : public LeaderboardStore {
   bool inMemory_ = false;  // one connection for everything: a memory database is private to it
   std::mutex writerMutex_;
   std::unique_ptr<SqliteConnection> writer_;
+  bool grouping_ = false;                     // in a group: band changes are gathered, not written
+  std::vector<RankTree::BandDelta> jobBands_;  // the changes of the group's write being run
   std::unique_ptr<FileSync> log_;  // syncs the write-ahead log (none for a memory database)
-  GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); }};
+  GroupCommit group_{[this](const std::vector<GroupCommit::Job*>& jobs) { RunGroup(jobs); },
+                     [this] { SyncLog(); }};
   std::mutex readersMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };

@@ -12,12 +12,17 @@ SETTING, e.g. a PostgreSQL connection), with the write limits and score bound of
   keepalive 256 clients on kept-alive connections, each querying about twice a second for 20 s:
             failures (a timeout is 5 s) and latency p99
   load      TOOL (leaderboard_load) with 64 clients: durable updates a second and p50/p99, then queries
+
+With --versus OLD the load alone runs on OLD and on PROGRAM in turn, each on a fresh database (on
+PostgreSQL a database of its own made on the server of --database), --rounds times, with the load
+average beside each figure and the medians at the end. --settings adds settings for PROGRAM only.
 """
 import argparse
 import http.client
 import os
 import re
 import socket
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -29,10 +34,10 @@ CONFIG = '{"writeBurst": 0, "playerWriteBurst": 0, "createBurst": 0, "maxPointsP
 QUERY = "num=20&id=-1&sort_type=desc&token=" + TOKEN
 
 
-def start(program, database, folder):
+def start(program, database, folder, settings=""):
     config = os.path.join(folder, "config.json")
     with open(config, "w") as f:
-        f.write(CONFIG)
+        f.write(CONFIG[:-1] + (", " + settings if settings else "") + "}")
     log = open(os.path.join(folder, "service.log"), "w+")
     env = dict(os.environ, BLOCKPUZZLE_LEADERBOARD_TOKEN=TOKEN, BLOCKPUZZLE_LEADERBOARD_DATABASE=database,
                BLOCKPUZZLE_LEADERBOARD_PORT="0")
@@ -174,10 +179,60 @@ def keepalive(port, pid):
           f"p50 {percentile(latencies, .5):.1f} ms, p99 {percentile(latencies, .99):.1f} ms")
 
 
+def load_once(port, tool, mode, clients, seconds):
+    """One run of TOOL; its figures as a dict, with the load average of the minute before it ended."""
+    out = subprocess.run([tool, str(port), TOKEN, mode, str(clients), str(seconds)], capture_output=True, text=True)
+    figures = dict(re.findall(r"(\w+)=([\d.]+)", out.stdout))
+    figures["load"] = f"{os.getloadavg()[0]:.1f}"
+    return figures
+
+
+def line(name, mode, figures):
+    return (f"load: {name:<4} {mode:<9} {float(figures.get('per_second', 0)):8.0f}/s  p50 {figures.get('p50_ms', '?'):>6} ms"
+            f"  p99 {figures.get('p99_ms', '?'):>6} ms  max {figures.get('max_ms', '?'):>7} ms"
+            f"  answers per client {figures.get('fewest', '?')}-{figures.get('most', '?')}  failures {figures.get('failures', '?')}"
+            f"  (load average {figures['load']})")
+
+
 def load(port, pid, tool):
     for mode in ("update", "query"):
-        out = subprocess.run([tool, str(port), TOKEN, mode, "64", "10"], capture_output=True, text=True)
-        print("load: " + out.stdout.strip())
+        print(line("new", mode, load_once(port, tool, mode, 64, 10)), flush=True)
+
+
+def fresh_postgres(server, name):
+    """A new empty database on the PostgreSQL server of the setting server; its setting."""
+    connection = server[len("postgresql:"):]
+    for sql in (f'DROP DATABASE IF EXISTS "{name}" WITH (FORCE)', f'CREATE DATABASE "{name}"'):
+        subprocess.run(["psql", connection, "-q", "-c", sql], check=True, capture_output=True)
+    return re.sub(r"dbname=\S+", "", server) + f" dbname={name}"
+
+
+def versus(programs, database, settings, tool, rounds, seconds, clients):
+    """Each program in turn on a fresh database, rounds times: updates then queries at each number of
+    clients; then the median of each figure over the rounds."""
+    results = {}
+    for round_index in range(rounds):
+        for name, program in programs:
+            with tempfile.TemporaryDirectory(prefix="lb-versus-") as folder:
+                if database.startswith("postgresql:"):
+                    fresh = fresh_postgres(database, f"lb_versus_{name}")  # each program its own schema
+                else:
+                    fresh = database or os.path.join(folder, "leaderboard.db")
+                process, port = start(program, fresh, folder, settings if name == "new" else "")
+                try:
+                    for count in clients:
+                        for mode in ("update", "query"):
+                            figures = load_once(port, tool, mode, count, seconds)
+                            label = f"{mode} {count}"
+                            results.setdefault((name, label), []).append(figures)
+                            print(f"round {round_index + 1} " + line(name, label, figures), flush=True)
+                finally:
+                    process.terminate()
+                    process.wait(30)
+    for (name, mode), runs in sorted(results.items(), key=lambda item: (item[0][1].split()[0], int(item[0][1].split()[1]), item[0][0])):
+        median = {key: f"{statistics.median(float(run.get(key, 0)) for run in runs):g}"
+                  for key in ("per_second", "p50_ms", "p99_ms", "max_ms", "fewest", "most", "failures", "load")}
+        print("median " + line(name, mode, median), flush=True)
 
 
 def main():
@@ -186,10 +241,18 @@ def main():
     parser.add_argument("--load", default="")
     parser.add_argument("--database", default="")
     parser.add_argument("--only", default="slow,flood,keepalive,load")
+    parser.add_argument("--settings", default="", help='extra settings for PROGRAM, e.g. \'"threads": 32\'')
+    parser.add_argument("--versus", default="", help="an older build: the load run on both, in turn")
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--clients", default="64", help="with --versus: numbers of clients, e.g. 16,64")
     args = parser.parse_args()
+    if args.versus:
+        return versus([("old", args.versus), ("new", args.program)], args.database, args.settings, args.load,
+                      args.rounds, args.seconds, [int(c) for c in args.clients.split(",")])
     with tempfile.TemporaryDirectory(prefix="lb-attacks-") as folder:
         database = args.database or os.path.join(folder, "leaderboard.db")
-        process, port = start(args.program, database, folder)
+        process, port = start(args.program, database, folder, args.settings)
         try:
             for attack in args.only.split(","):
                 if attack == "load":

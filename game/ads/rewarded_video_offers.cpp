@@ -18,6 +18,7 @@
 #include "game/foundation/pref_keys.h"
 #include "game/screens/application_status.h"
 #include "game/screens/localization_manager.h"
+#include "game/screens/shop_controller.h"
 
 namespace Project::Game {
 namespace {
@@ -139,6 +140,29 @@ void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button, PopupCoin* popup
       [] {
         ResetCountDown();
         SetFocusLater(false);
+      });
+}
+
+void RewardedVideoOffers::ShopFreeCoins(Engine::Button* button, ShopController& shop) {
+  const Engine::Ref<ShopController> asked(&shop);
+  auto later = [asked](float seconds, std::function<void()> action) {
+    if (ShopController* s = asked.get()) s->Later(seconds, std::move(action));
+  };
+  Offer(
+      button,
+      [asked, later] {
+        if (ShopController* s = asked.get()) s->OnClaimCoinSuccess();
+        else PopupCoin::CreditWithoutPopup(kFreeCoins);  // the video outlived the shop: the coins still count
+        later(kFocusDelay, [later] {
+          SetFocus(true);
+          later(kReportDelay - kFocusDelay, [] { AnalyticsConnector::Track(&AnalyticsConnector::Tracking_Earn_Currency); });
+        });
+      },
+      [] { ResetCountDown(); },
+      [] { SetFocus(false); },
+      [later] {
+        ResetCountDown();
+        later(kFocusDelay, [] { SetFocus(false); });
       });
 }
 

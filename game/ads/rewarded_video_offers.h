@@ -12,6 +12,7 @@ class Button;
 namespace Project::Game {
 
 class PopupCoin;
+class ShopController;
 
 /// The rewarded-video offers.
 class RewardedVideoOffers {
@@ -28,6 +29,9 @@ class RewardedVideoOffers {
   static void ShopFreeCoins(Engine::Button* button);
   /// The same through popup (the scene's when null): the claim-coin buttons outside play.
   static void ShopFreeCoins(Engine::Button* button, PopupCoin* popup);
+  /// The shop's own offer: shop.OnClaimCoinSuccess pays; the focus switch and the earn report wait on the
+  /// shop's routines, so leaving the shop drops them (the coins are already the player's).
+  static void ShopFreeCoins(Engine::Button* button, ShopController& shop);
 };
 
 }  // namespace Project::Game

@@ -154,6 +154,9 @@ class GamePlay : public Singleton<GamePlay> {
   void AdvanceTutorial();
   /// Replaces the first tutorial board by the second one and its tray.
   void ShowSecondTutorialBoard();
+  /// The game after the tutorial is the player's first ordinary one: its record starts once the last
+  /// tutorial clear has scored, with a pool drawn from the record's stream.
+  void BeginGameAfterTutorial();
   /// The current tutorial board's target cells as (row, column), empty once the tutorial is over.
   std::vector<std::pair<std::int32_t, std::int32_t>> TutorialTargets() const;
 

@@ -78,9 +78,11 @@ void GamePlay::BreakAllCompletedLines(const std::vector<Line>& breakingRows, con
   const auto lines = static_cast<std::int32_t>(breakingRows.size() + breakingColumns.size());
   for (const Line& row : breakingRows) BreakThisLine(row);
   for (const Line& column : breakingColumns) BreakThisLine(column);
-  StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount] {
+  const bool tutorialEnds = !isPlayed && stepTutorial == 1;
+  StartRoutine(DelayFunction(kScoreDelay, [this, lines, placingShapeBlockCount, tutorialEnds] {
     Engine::PrefsBatch batch;
     CheckAddScore(lines, placingShapeBlockCount);
+    if (tutorialEnds) BeginGameAfterTutorial();
     // Between the two tutorial boards the tray stays empty: the second board brings its own.
     if (isPlayed) RefillTray();
   }));

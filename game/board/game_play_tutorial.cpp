@@ -8,6 +8,7 @@
 #include "engine/core/tweens.h"
 #include "game/board/game_board_generator.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
 #include "game/foundation/pref_keys.h"
 #include "game/shapes/block_shape_spawner.h"
 #include "game/shapes/shape_info.h"
@@ -112,10 +113,15 @@ void GamePlay::AdvanceTutorial() {
   _tutoBlockStep.clear();
   spawner.ClearPanelShape();
   spawner.CheckBlockPanelTutorial(true, true, true);
-  spawner.FillShapeContainer();
+  // The tray fills when this clear scores, as after any move (BeginGameAfterTutorial, then the refill).
   Engine::LogInfo("The first-play tutorial is over");
   // The help waited for the ordinary game (see CheckForHelp).
   CheckForHelp();
+}
+
+void GamePlay::BeginGameAfterTutorial() {
+  if (GameRecorder* recorder = GameRecorder::FindExisting()) recorder->Begin();
+  BlockShapeSpawner::Checked().CreateShapeBlockProbabilityList();
 }
 
 void GamePlay::ShowSecondTutorialBoard() {

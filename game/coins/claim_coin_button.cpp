@@ -95,7 +95,11 @@ void ClaimCoinButton::SetButtonStatus(bool interactable, int picture) {
   Engine::Button* button = claimCoinButton.get();
   if (!button) return;
   button->interactable = interactable;
-  (void)picture;  // the shop's claim pictures come with the shop
+  // The shop shows its claim pictures on the button: the first while it can be pressed, the second not.
+  const ShopController* shop = shopController.get();
+  if (!shop) return;
+  const Engine::Sprite* look = shop->statusClaimImage[picture == 0 ? 0 : 1];
+  if (Engine::Image* face = button->targetGraphic.get(); face && look) face->sprite = look;
 }
 
 void ClaimCoinButton::ShowChest(bool open) {

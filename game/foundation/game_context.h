@@ -26,6 +26,13 @@ class GameContext {
   bool modeChosenInMenu = false;          ///< the menu chose the mode: the launcher keeps it once
   bool developmentShortcuts = false;      ///< Space adds points, P sets coins (a --dev run)
 
+  // ---- Themes (ChangeThemeManager) ----
+  /// A calendar day of the run.
+  struct Day {
+    int year = 0, month = 0, day = 0;  ///< month and day from 1
+  };
+  std::optional<Day> runDate;  ///< the day the themes are chosen for, in place of today (a --date run)
+
   // ---- Analytics values (GlobalInternet) ----
   std::int32_t rewardAdResult = 0;  ///< 0 until a rewarded video reports; 0 granted, 1 closed
   std::int32_t score = 0;           ///< the score at the start of play, or the leaderboard's

@@ -10,6 +10,7 @@
 #include "game/board/game_play.h"
 #include "game/coins/currency_manager.h"
 #include "game/coins/timer_controller.h"
+#include "game/screens/change_theme_manager.h"
 #include "game/screens/game_controller.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/pref_keys.h"
@@ -99,6 +100,7 @@ Json GameStateReport::State() {
   s["giftCountdown"] = nullptr;
   s["giftCountdownExtra"] = nullptr;
   s["chest"] = nullptr;
+  if (const ChangeThemeManager* theme = ChangeThemeManager::FindExisting()) s["theme"] = theme->ThemeName();
   if (const TimerController* timer = TimerController::instance.get()) {
     if (timer->stillCountDown) s["giftCountdown"] = timer->MainSecondsLeft();
     if (timer->stillCountDownExtra) s["giftCountdownExtra"] = timer->ExtraSecondsLeft();

@@ -5,6 +5,7 @@
 #include "game/screens/game_controller.h"
 #include "game/screens/input_manager.h"
 #include "game/screens/link_settings.h"
+#include "game/screens/rate_us_manager.h"
 #include "game/screens/stack_manager.h"
 
 namespace Project::Game {
@@ -30,8 +31,14 @@ void OptionPanel::OnSelectLanguageButtonPressed() {
 }
 
 void OptionPanel::OnRateButtonPressed() {
-  if (Click(true) && GameController::Checked().isInternetAvailable())
-    Engine::Application::OpenURL(LinkSettings::Load().ReviewURL());
+  if (!Click(true)) return;
+  // The store's in-app review where the scene has it (it asks the store, which needs the network itself);
+  // else the store's review page.
+  if (RateUsManager* review = RateUsManager::FindExisting()) {
+    review->StartReview();
+    return;
+  }
+  if (GameController::Checked().isInternetAvailable()) Engine::Application::OpenURL(LinkSettings::Load().ReviewURL());
 }
 
 void OptionPanel::OnMessagesButtonPressed() { Click(true); }

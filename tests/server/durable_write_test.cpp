@@ -1,5 +1,6 @@
 // Writes that share a commit are still durable one by one: the program, killed outright (SIGKILL) while
-// many clients write at once, has on disk every update it had acknowledged.
+// many clients write at once, has on disk every update it had acknowledged, and rank counts that agree
+// with the scores.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -121,6 +122,11 @@ TEST(DurableWrites, AKilledServiceKeepsEveryAcknowledgedUpdate) {
     const auto board = store.Query(1, writer.id);
     EXPECT_GE(board.player.score, writer.acknowledged) << "player " << writer.id;
   }
+  // The rank counts a group wrote together were kept with the scores: every rank is the place in a sort.
+  const auto top = store.Query(static_cast<int>(writers.size()), -1).top;
+  ASSERT_EQ(top.size(), writers.size());
+  for (size_t place = 0; place < top.size(); ++place)
+    EXPECT_EQ(store.Query(0, top[place].id).player.rank, static_cast<int>(place) + 1) << "player " << top[place].id;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -88,12 +89,18 @@ int main(int argc, char** argv) {
   for (std::thread& thread : threads) thread.join();
   std::vector<double> all;
   int failures = 0;
+  // A server that serves some clients while others wait shows it in the answers per client, not in
+  // the latencies (the waiting clients send few requests).
+  size_t fewest = SIZE_MAX, most = 0;
   for (const ClientResult& result : results) {
     all.insert(all.end(), result.latenciesMs.begin(), result.latenciesMs.end());
     failures += result.failures;
+    fewest = std::min(fewest, result.latenciesMs.size());
+    most = std::max(most, result.latenciesMs.size());
   }
   std::sort(all.begin(), all.end());
-  std::printf("%s clients=%d per_second=%.0f p50_ms=%.2f p99_ms=%.2f failures=%d\n", updates ? "update" : "query",
-              clients, static_cast<double>(all.size()) / seconds, Percentile(all, 0.5), Percentile(all, 0.99), failures);
+  std::printf("%s clients=%d per_second=%.0f p50_ms=%.2f p99_ms=%.2f max_ms=%.2f fewest=%zu most=%zu failures=%d\n",
+              updates ? "update" : "query", clients, static_cast<double>(all.size()) / seconds, Percentile(all, 0.5),
+              Percentile(all, 0.99), all.empty() ? 0.0 : all.back(), fewest, most, failures);
   return failures == 0 ? 0 : 1;
 }

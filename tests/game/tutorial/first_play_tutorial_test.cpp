@@ -16,10 +16,19 @@
 #include "engine/platform/prefs.h"
 #include "game/board/game_mode.h"
 #include "game/board/game_play.h"
+#include "game/board/game_recorder.h"
+#include "game/foundation/game_record_store.h"
+#include "game/rules/record_replay.h"
+#include "game/rules/rules_game.h"
+#include "game/rules/seeded_random.h"
 #include "game/foundation/pref_keys.h"
+#include "game/screens/game_controller.h"
 #include "game/screens/game_state_report.h"
 #include "game/screens/place_command.h"
 #include "game/shapes/block_shape_spawner.h"
+#include "game/shapes/score_manager.h"
+#include "game/shapes/shape_catalogue.h"
+#include "game/shapes/shape_info.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -190,6 +199,54 @@ TEST_F(FirstPlay, TheFingerGlidesToTheTargetCellAgainAndAgainUntilTheDrop) {
   EXPECT_LT(closest, full * 0.1f);
   Place(1, 2, 5);
   EXPECT_FALSE(spawner.fingerHand) << "the clear takes the finger away";
+}
+
+// The game the tutorial turns into is the player's first ordinary one: it is recorded from the end of the
+// tutorial, and its replay ends on the board and score the player ended on.
+TEST_F(FirstPlay, TheGameAfterTheTutorialIsRecordedAndItsReplayEndsOnItsBoard) {
+  game.prefs.SetInt(PrefKeys::IsBasicHelpShown, 1);  // the help after the tutorial has its own test
+  Place(1, 2, 5);
+  game.Seconds(3.0);
+  Place(1, 4, 3);
+  game.Seconds(1.0);
+  GameRecorder& recorder = GameRecorder::Checked();
+  ASSERT_TRUE(recorder.begun()) << "the ordinary game is recorded";
+  auto board = [] {
+    Rules::Bits occupied = 0;
+    for (const auto& ref : GamePlay::Checked().blockGrid)
+      if (const Block* cell = ref.get(); cell && cell->isFilled) occupied |= Rules::Bits{1} << (cell->rowID * 10 + cell->columnID);
+    return occupied;
+  };
+  Rules::SeededRandom chooser(5);
+  for (int move = 0; move < 40; ++move) {
+    Rules::SeededRandom unused(1);
+    Rules::RulesGame rules(ShapeCatalogue::Main().rules(), GameController::gameMode(), unused);
+    rules.Start();
+    rules.SetBoard(board());
+    Rules::RulesGame::Tray tray{-1, -1, -1};
+    for (int i = 0; i < 3; ++i)
+      if (const ShapeInfo* shape = BlockShapeSpawner::Checked().ShapeInSlot(i)) tray[static_cast<std::size_t>(i)] = shape->ShapeID;
+    rules.SetTray(tray);
+    if (rules.over()) break;
+    int slot = chooser.Range(0, 3);
+    while (!rules.Anchors(slot)) slot = (slot + 1) % 3;
+    const int anchor = Rules::BoardGrid::LowestBit(rules.Anchors(slot));
+    const Json answer = Place(slot, anchor / 10, anchor % 10);
+    ASSERT_EQ(answer["placed"], true) << move << " " << answer.dump();
+    game.Seconds(0.7);
+  }
+  recorder.Finish();
+  const auto row = GameRecordStore(Engine::Prefs::Current()).LastWithReplay();
+  ASSERT_TRUE(row);
+  EXPECT_GT(row->moves, 5);
+  std::string problem;
+  const auto record = Rules::GameRecord::Parse(row->replay, problem);
+  ASSERT_TRUE(record) << problem;
+  EXPECT_GT(record->score, 0) << "the record starts with the tutorial's points";
+  Rules::RecordReplay replay(ShapeCatalogue::Main().rules(), *record);
+  ASSERT_TRUE(replay.RunToEnd()) << replay.problem();
+  EXPECT_TRUE(replay.game().board().Occupied() == board());
+  EXPECT_EQ(replay.game().score(), ScoreManager::Checked().Score);
 }
 
 }  // namespace
