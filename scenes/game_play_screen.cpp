@@ -16,6 +16,7 @@
 #include "game/board/game_play.h"
 #include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
+#include "game/board/keyboard_play.h"
 #include "game/board/resolution_size_block.h"
 #include "game/coins/popup_coin.h"
 #include "game/foundation/palette.h"
@@ -384,6 +385,7 @@ Engine::Prefab GamePlayScreen::Template() {
             play.timeSlider = &timer;
             play.tutorialTargetMark = TutorialArt::TargetMark();
             screen.AddComponent<GameRecorder>();  // writes the game down for its replay and the statistics
+            screen.AddComponent<KeyboardPlay>();  // the move with 1-3, the arrows, Enter and Escape
             BuildScoreEffects(screen, score);
             BuildAlert(screen, ui);
             UiKit::Coins counter = BuildBarButtons(screen, ui);

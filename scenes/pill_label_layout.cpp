@@ -23,10 +23,12 @@ void PillLabelLayout::Layout() {
   if (!built_) builtWith_ = text->text;
   built_ = true;
   laidOut_ = text->text;
+  laidOutSize_ = text->ScaledFontSize();
   const float room = std::max(0.0f, pillWidth - kMargin - iconSize - gap);
-  // The text the button was built with keeps the layout it has always had (an estimate by its length);
-  // the texts of other languages are measured, their letters being often wider than that estimate.
-  const float textWidth = TextWidth(text->text, text->fontSize, text->bold, room, text->text == builtWith_);
+  // The text the button was built with, at its designed size, keeps the layout it has always had (an
+  // estimate by its length); other texts and sizes are measured, letters being often wider than that.
+  const bool designed = text->text == builtWith_ && laidOutSize_ == text->fontSize;
+  const float textWidth = TextWidth(text->text, laidOutSize_, text->bold, room, designed);
   const float group = iconSize + gap + textWidth;
   picture->localPosition.x = -group / 2 + iconSize / 2;
   text->object().localPosition.x = -group / 2 + iconSize + gap + textWidth / 2;
@@ -36,7 +38,7 @@ void PillLabelLayout::Layout() {
 
 void PillLabelLayout::OnUpdate() {
   const Engine::Text* text = label.get();
-  if (text && text->text != laidOut_) Layout();
+  if (text && (text->text != laidOut_ || text->ScaledFontSize() != laidOutSize_)) Layout();
 }
 
 }  // namespace Scenes

@@ -1,6 +1,6 @@
 #pragma once
 // PillLabelLayout: keeps a pill button's icon and label centred together as one group when the label's
-// text changes (a new language), within the room the pill has beside its icon.
+// text or its drawn size changes (a new language, the text-size setting), within the room the pill has beside its icon.
 #include <string>
 
 #include "engine/core/component.h"
@@ -33,6 +33,7 @@ class PillLabelLayout : public Engine::Component {
 
  private:
   std::string laidOut_;
+  int laidOutSize_ = 0;    // the drawn font size it was laid out for (the text-size setting changes it)
   std::string builtWith_;  // the text of the first layout (the English one of the template)
   bool built_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/analytics/cloud_services_initializer.h"
 #include "game/analytics/push_messaging_listener.h"
 #include "game/analytics/social_sdk_init.h"
+#include "game/foundation/access_settings.h"
 #include "game/coins/timer_controller.h"
 #include "game/leaderboard/get_from_database.h"
 #include "game/leaderboard/leaderboard_settings.h"
@@ -23,6 +24,7 @@
 #include "game/screens/stack_manager.h"
 #include "game/screens/user_current_scene.h"
 #include "scenes/game_runtime.h"
+#include "scenes/key_focus.h"
 #include "scenes/scene_art.h"
 #include "scenes/theme_art.h"
 #include "scenes/ui_kit.h"
@@ -90,6 +92,7 @@ void SceneBasics::AdsCover(Engine::Scene& scene, Project::Game::AdsPanel& panel)
 }
 
 Engine::Object& SceneBasics::Canvas(Engine::Scene& scene, bool background) {
+  Project::Game::AccessSettings::ApplyTextSize();  // every scene's texts at the player's size
   Engine::Object& canvas = scene.CreateObject("Canvas");
   canvas.sizeDelta = {1080, 1920};
   canvas.AddComponent<Engine::Canvas>();
@@ -106,6 +109,7 @@ StackManager& SceneBasics::ScreenManagers(Engine::Scene& scene, Engine::Object& 
   Engine::Object& managers = scene.CreateObject("Managers");
   managers.AddComponent<GameController>().UICanvas = &canvas;
   managers.AddComponent<InputManager>();
+  KeyFocus::Place(scene);  // Tab and Enter reach every button of the scene's screens
   return managers.AddComponent<StackManager>();
 }
 

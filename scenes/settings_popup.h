@@ -1,5 +1,6 @@
 #pragma once
-// The "Settings" screen template: the sound and music switches and the rate, more-games and about links.
+// The "Settings" screen template: the sound and music switches, the access settings (colour-blind marks,
+// reduced motion, text size) and the rate, more-games and about links.
 #include "engine/core/prefab.h"
 
 namespace Scenes {

@@ -21,6 +21,12 @@ Object& Instantiate(const Prefab& prefab, Object* parent) {
   return root;
 }
 
+std::vector<std::string> Prefabs::Paths() {
+  std::vector<std::string> paths;
+  for (const auto& entry : Registry()) paths.push_back(entry.first);
+  return paths;
+}
+
 void Prefabs::Register(const std::string& path, Prefab prefab) { Registry()[path] = std::move(prefab); }
 
 const Prefab* Prefabs::Find(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ class Prefabs {
   static const Prefab* Find(const std::string& path);
   /// Instantiates the template at a path; null (and a log line) when there is none.
   static Object* Instantiate(const std::string& path, Object* parent = nullptr);
+  /// Every registered path, in order (a check that goes over every screen).
+  static std::vector<std::string> Paths();
   /// Removes every registration (tests).
   static void Clear();
 };

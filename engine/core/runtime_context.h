@@ -43,9 +43,14 @@ class RuntimeContext {
   AudioOutput& audio() const { return *audio_; }
   /// Where the window's pointer, keys and typed text go: the UI.
   WindowInputSink& windowInput() const { return *windowInput_; }
+  /// How much larger than designed the player wants every text (1 = as designed; the setting sets it).
+  float textScale() const { return textScale_; }
+  /// Sets that factor (at least 1: texts never shrink below their design for it).
+  void SetTextScale(float scale) { textScale_ = scale < 1 ? 1 : scale; }
 
  private:
   EngineConfig config_;
+  float textScale_ = 1;
   std::unique_ptr<WindowInputSink> windowInput_;
   // Freed in reverse order: the event system and the sound go before what they might still read.
   std::unique_ptr<InputState> input_;

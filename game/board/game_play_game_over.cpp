@@ -12,6 +12,7 @@
 #include "game/board/game_play.h"
 #include "game/board/game_recorder.h"
 #include "game/board/game_progress_manager.h"
+#include "game/foundation/access_settings.h"
 #include "game/foundation/pref_keys.h"
 #include "game/foundation/reference_helper.h"
 #include "game/leaderboard/get_from_database.h"
@@ -37,6 +38,29 @@ void StartRescueScreen(GameOverReason reason) {
   GamePlayUI& ui = GamePlayUI::Checked();
   ui.currentGameOverReson = reason;
   ui.StartRoutine(ui.ShowRescueScreen(reason));
+}
+
+// The sweep with reduced motion: every cell's cover fades in (or out) at once.
+void FadeCover(const std::vector<Engine::Ref<Block>>& cells, float amount) {
+  for (const auto& ref : cells) {
+    Block* cell = ref.get();
+    Engine::Image* cover = cell ? cell->overBlock.get() : nullptr;
+    if (!cover) continue;
+    const float alpha = cover->color.a;
+    if (amount > 0) {
+      cover->fillAmount = amount;
+      cover->color.a = 0;
+      Engine::UiTweens::Fade(*cover, alpha, AccessSettings::kFadeSeconds);
+      continue;
+    }
+    Engine::Ref<Engine::Image> faded(cover);
+    Engine::UiTweens::Fade(*cover, 0, AccessSettings::kFadeSeconds).OnComplete([faded, alpha, amount] {
+      if (Engine::Image* c = faded.get()) {
+        c->fillAmount = amount;
+        c->color.a = alpha;
+      }
+    });
+  }
 }
 }  // namespace
 
@@ -116,6 +140,12 @@ void GamePlay::CloneListGrid() {
 }
 
 void GamePlay::ChangeColorCloneGrid(float amount, std::function<void()> callback) {
+  if (count == 0 && AccessSettings::ReducedMotion()) {
+    count = kLastSweepStep;
+    FadeCover(cloneGrid, amount);
+    StartRoutine(DelayFunction(AccessSettings::kFadeSeconds, std::move(callback)));
+    return;
+  }
   if (count <= kLastSweepStep - 1) {
     for (const auto& ref : cloneGrid)
       if (Block* cell = ref.get(); cell && cell->rowID + cell->columnID == count && cell->overBlock)

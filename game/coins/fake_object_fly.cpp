@@ -6,6 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/core/tweens.h"
 #include "engine/platform/random.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/foundation/access_settings.h"
 #include "game/foundation/curve_helper.h"
 
 namespace Project::Game {
@@ -22,6 +25,10 @@ FakeObjectFly::Plan FakeObjectFly::PlanFor(float amount) {
 
 void FakeObjectFly::ObjectFly(Engine::Object* start, float amount, const Engine::Prefab& picture, Engine::Object* end) {
   if (!start || !end || !picture) return;
+  if (AccessSettings::ReducedMotion()) {
+    ArriveAsFade(end->WorldPosition(), picture);
+    return;
+  }
   StartRoutine(Launches(start->WorldPosition(), end->WorldPosition(), PlanFor(amount), picture));
 }
 
@@ -38,6 +45,18 @@ Engine::Routine FakeObjectFly::Launches(Engine::Vec3 from, Engine::Vec3 to, Plan
     while (Engine::Time::time() - t0 + 1e-6 < k * static_cast<double>(plan.interval)) co_await Engine::NextFrame{};
     Launch(from, to, picture);
   }
+}
+
+// One picture that shows at the counter and fades: the coins have arrived, with no flight across the screen.
+void FakeObjectFly::ArriveAsFade(Engine::Vec3 at, const Engine::Prefab& picture) {
+  Engine::Object& coin = Engine::Instantiate(picture, &object());
+  coin.SetWorldPosition(at);
+  for (Engine::Image* image : coin.GetComponentsInChildren<Engine::Image>())
+    Engine::UiTweens::Fade(*image, 0, AccessSettings::kFadeSeconds).SetTarget(coin.handle());
+  const Engine::Ref<Engine::Object> shown(&coin);
+  Engine::Tweens::DelayedCall(AccessSettings::kFadeSeconds, [shown] {
+    if (Engine::Object* o = shown.get()) o->Destroy();
+  });
 }
 
 void FakeObjectFly::Launch(Engine::Vec3 from, Engine::Vec3 to, const Engine::Prefab& picture) {

@@ -32,6 +32,7 @@ class FakeObjectFly : public Engine::Component {
 
  private:
   Engine::Routine Launches(Engine::Vec3 from, Engine::Vec3 to, Plan plan, Engine::Prefab picture);
+  void ArriveAsFade(Engine::Vec3 at, const Engine::Prefab& picture);
   void Launch(Engine::Vec3 from, Engine::Vec3 to, const Engine::Prefab& picture);
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/tween.h"
 #include "engine/core/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/foundation/access_settings.h"
 
 namespace Project::Game {
 
@@ -9,6 +12,16 @@ void ShakeChest::OnEnable() {
   Engine::Object& chest = object();
   Engine::Tweens::Kill(chest);
   chest.localEulerAngles = {};
+  if (AccessSettings::ReducedMotion()) {
+    // No burst and no rocking: the chest fades in where it stands.
+    chest.localScale = {1, 1, 1};
+    if (auto* image = chest.GetComponent<Engine::Image>()) {
+      const float alpha = image->color.a;
+      image->color.a = 0;
+      Engine::UiTweens::Fade(*image, alpha, AccessSettings::kFadeSeconds).SetTarget(chest.handle());
+    }
+    return;
+  }
   // From (0.2, 0.2, 2) back to 1: the chest bursts out of its cell or button.
   chest.localScale = Engine::Vec3{1, 1, 1} + Engine::Vec3{-0.8f, -0.8f, 1};
   Engine::Tween& pop = Engine::Tweens::Scale(chest, 1.0f, kPopSeconds);
@@ -31,7 +44,7 @@ void ShakeChest::OnDisable() {
 
 void ShakeChest::MovingFlash() {
   Engine::Object* shine = flashTransform.get();
-  if (!shine) return;
+  if (!shine || AccessSettings::ReducedMotion()) return;
   Engine::Vec3 from = shine->WorldPosition();
   from.x = -0.5f;
   shine->SetWorldPosition(from);

@@ -55,6 +55,9 @@ class PrefKeys {
   static constexpr int IsSoundEnabledDefault = 0;                          ///< missing reads as 0: sound on
   static constexpr int IsMusicEnabledDefault = 0;                          ///< missing reads as 0: music on
   static constexpr const char* CurrentLangCode = "currentLangCode";        ///< text, absent = device language
+  static constexpr const char* ColorBlindMarks = "colorBlindMarks";        ///< integer 0/1, 1 = marks on blocks
+  static constexpr const char* ReducedMotion = "reducedMotion";            ///< integer 0/1, 1 = short fades
+  static constexpr const char* TextSize = "textSize";                      ///< integer percent: 100, 125 or 150
 
   // Keys kept for the analytics reports.
   static constexpr const char* TotalReset = "total_reset";                 ///< integer

@@ -1,6 +1,8 @@
 #include "game/screens/input_manager.h"
 
+#include "engine/core/runtime.h"
 #include "engine/ui/input.h"
+#include "game/board/keyboard_play.h"
 #include "game/ads/ad_manager.h"
 
 namespace Project::Game {
@@ -10,7 +12,11 @@ namespace Project::Game {
 void InputManager::DisableTouchForDelay(float) { ++disableRequests_; }
 
 bool InputManager::BackKeyPressed() {
-  return Engine::Input::GetKeyDown("escape") && isTouchAvailable && !AdManager::FullScreenAdUp();
+  if (!Engine::Input::GetKeyDown("escape") || !isTouchAvailable || AdManager::FullScreenAdUp()) return false;
+  // Escape with a shape held by the keys only takes the shape back.
+  const Engine::Runtime* rt = Engine::Runtime::Current();
+  const KeyboardPlay* keys = rt ? rt->FindFirstObjectOfType<KeyboardPlay>() : nullptr;
+  return !(keys && keys->HoldsShape());
 }
 
 }  // namespace Project::Game

@@ -14,7 +14,7 @@ class InputManager : public Singleton<InputManager> {
   static inline bool isTouchAvailable = true;
 
   /// True in the frame the back key (Escape) goes down, while touch is available and no full-screen
-  /// advert is up: every screen that acts on the back key asks this.
+  /// advert is up and no shape is held by the keys: every screen that acts on the back key asks this.
   static bool BackKeyPressed();
   /// Asked for by the back handler after closing a window; touch stays available.
   void DisableTouchForDelay(float seconds);

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/access_settings.h"
 #include "game/foundation/palette.h"
+#include "game/shapes/block_marks.h"
 
 namespace Project::Game {
 namespace {
@@ -36,9 +38,14 @@ void PaintBroken(SDL_Surface* surface) {
   p.StrokeRoundedRect(r, kRadius, kEdge, Color{1, 1, 1, 1}, Color::Hex(0xeef2ff));
 }
 
+// With the colour-blind marks on, each picture also carries its colour's mark; a repaint follows the setting.
 void Add(const char* name, std::function<void(SDL_Surface*)> paint) {
   if (Engine::SpriteLibrary::Find(name)) return;
-  if (!Engine::SpriteLibrary::AddPainted(name, BlockArt::kSize, BlockArt::kSize, std::move(paint)))
+  auto marked = [name, paint = std::move(paint)](SDL_Surface* s) {
+    paint(s);
+    if (const auto mark = BlockMarks::For(name); mark && AccessSettings::Marks()) BlockMarks::Paint(s, *mark);
+  };
+  if (!Engine::SpriteLibrary::AddPainted(name, BlockArt::kSize, BlockArt::kSize, std::move(marked)))
     Engine::LogError(std::string("Could not paint the block sprite ") + name);
 }
 }  // namespace

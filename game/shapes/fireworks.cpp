@@ -7,6 +7,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/foundation/access_settings.h"
 #include "game/shapes/score_art.h"
 
 namespace Project::Game {
@@ -49,14 +50,24 @@ void Fireworks::Burst(int index) {
     if (!image) continue;
     const float angle = static_cast<float>(i) * 6.2831853f / kSparksPerBurst + static_cast<float>(index) * 0.3f;
     const float reach = kReach * ((i % 2) ? 0.7f : 1.0f);
+    const Engine::Vec3 end{centre.x + reach * std::cos(angle), centre.y + reach * std::sin(angle) - 40, 0};
+    image->color.a = 1;
+    Engine::Ref<Engine::Object> ref(o);
+    if (AccessSettings::ReducedMotion()) {
+      // The burst as a still picture that fades: the sparks stand where they would have flown.
+      o->localPosition = {centre.x + (end.x - centre.x) * 0.6f, centre.y + (end.y - centre.y) * 0.6f, 0};
+      o->localScale = {0.8f, 0.8f, 1};
+      o->SetActive(true);
+      Engine::UiTweens::Fade(*image, 0, AccessSettings::kFadeSeconds).SetUnscaled(true).OnComplete([ref] {
+        if (Engine::Object* s = ref.get()) s->SetActive(false);
+      });
+      continue;
+    }
     o->localPosition = {centre.x, centre.y, 0};
     o->localScale = {1.2f, 1.2f, 1};
-    image->color.a = 1;
     o->SetActive(true);
-    const Engine::Vec3 end{centre.x + reach * std::cos(angle), centre.y + reach * std::sin(angle) - 40, 0};
     Engine::Tweens::LocalMove(*o, end, 0.9f).SetEase(Engine::Ease::OutQuad).SetUnscaled(true);
     Engine::Tweens::Scale(*o, 0.3f, 0.9f).SetUnscaled(true);
-    Engine::Ref<Engine::Object> ref(o);
     Engine::UiTweens::Fade(*image, 0, 0.9f).SetEase(Engine::Ease::InQuad).SetUnscaled(true).OnComplete([ref] {
       if (Engine::Object* s = ref.get()) s->SetActive(false);
     });
