@@ -9,9 +9,15 @@
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
+#include "engine/ui/input.h"
+#include "game/board/game_play.h"
+#include "game/screens/game_controller.h"
 #include "game/screens/rate_box.h"
 #include "game/screens/rate_manager.h"
 #include "game/screens/rate_us_manager.h"
+#include "game/screens/stack_manager.h"
+#include "game/shapes/timer.h"
+#include "scenes/scene_catalog.h"
 #include "tests/support/game_fixture.h"
 
 namespace Project::Game {
@@ -159,6 +165,33 @@ TEST_F(RatePrompt, TheLocalServiceRefusesOfflineAndShowsOneSheetPerTicket) {
   game.Seconds(0.05);
   EXPECT_EQ(sheets, 1);
   EXPECT_EQ(finished, 2) << "a used ticket still finishes";
+}
+
+// Over a timed game the box costs no seconds: the clock waits while it shows (also when the clock starts
+// after the box came up), and the back key is the box's "later", not the pause under it.
+TEST(RateBoxOverAGame, TheClockWaitsAndTheBackKeyClosesOnlyTheBox) {
+  std::string problem;
+  Scenes::SetStartMode("TIMED", problem);
+  TestSupport::GameFixture game;
+  ASSERT_TRUE(game.Load("MainScene"));
+  RateBox* box = RateManager::Checked().rateBox.get();
+  ASSERT_NE(box, nullptr);
+  box->Show();
+  game.Seconds(3.0);
+  Timer& clock = *GamePlay::Checked().timeSlider;
+  const float before = clock.timeRemaining;
+  game.Seconds(2.0);
+  EXPECT_EQ(clock.timeRemaining, before) << "no second goes while the box shows";
+  const std::size_t screens = StackManager::Checked().WindowStack.size();
+  Engine::Input::SetKey("escape", true);
+  game.rt.StepFrames(1);
+  Engine::Input::SetKey("escape", false);
+  game.rt.StepFrames(1);
+  EXPECT_FALSE(box->Shown());
+  EXPECT_EQ(StackManager::Checked().WindowStack.size(), screens) << "the back key opened nothing under the box";
+  game.Seconds(1.0);
+  EXPECT_LT(clock.timeRemaining, before) << "the clock goes on once the box is gone";
+  GameController::gameMode() = GameMode::CLASSIC;
 }
 
 }  // namespace
