@@ -70,6 +70,17 @@ bool PlayOne(TestSupport::PlayWorld& w, Rules::SeededRandom& chooser) {
   return answer.value("placed", false);
 }
 
+// Legal moves until the game takes no more (a slot still on its way is waited for).
+void PlayToTheEnd(TestSupport::PlayWorld& w, Rules::SeededRandom& chooser) {
+  for (int move = 0; move < 150; ++move) {
+    w.game.Seconds(0.6);
+    if (!PlayOne(w, chooser)) {
+      w.game.Seconds(0.6);
+      if (!w.play().TakesMoves()) break;
+    }
+  }
+}
+
 class RecordedGame : public ::testing::TestWithParam<GameMode> {
  protected:
   void TearDown() override { GameController::gameMode() = GameMode::CLASSIC; }
@@ -153,13 +164,7 @@ TEST(ResumedRecord, AResumedGameIsRecordedFromTheBoardItWasResumedWith) {
   EXPECT_TRUE(recorder.record().board == left) << "the record starts on the resumed board";
   EXPECT_EQ(recorder.record().score, leftScore);
   EXPECT_TRUE(recorder.record().actions.empty());
-  for (int move = 0; move < 150; ++move) {
-    w.game.Seconds(0.6);
-    if (!PlayOne(w, chooser)) {
-      w.game.Seconds(0.6);
-      if (!w.play().TakesMoves()) break;
-    }
-  }
+  PlayToTheEnd(w, chooser);
   ASSERT_FALSE(w.play().TakesMoves());
   w.game.Seconds(4.5);  // the game-over screen stores the game
   const auto row = GameRecordStore(Engine::Prefs::Current()).LastWithReplay();
@@ -178,13 +183,7 @@ TEST(RecordedGameScreen, TheReplayScreenPlaysTheLastGameFastToItsBoard) {
   TestSupport::PlayWorld w(11);
   w.game.Seconds(0.5);
   Rules::SeededRandom chooser(5);
-  for (int move = 0; move < 150; ++move) {
-    w.game.Seconds(0.6);
-    if (!PlayOne(w, chooser)) {
-      w.game.Seconds(0.6);
-      if (!w.play().TakesMoves()) break;
-    }
-  }
+  PlayToTheEnd(w, chooser);
   ASSERT_FALSE(w.play().TakesMoves());
   w.game.Seconds(4.5);  // the sweep, then the game-over screen (which stores the game)
   ASSERT_TRUE(TapOn<NewRecordPopup>(w, "btn-close"));  // a first game is a record: its popup goes first
