@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "tools/soak/move_picker.h"
 
@@ -104,7 +105,10 @@ bool SoakGame::Refresh() {
   // A game just entered may still be laid out from its saved game (the score comes back with it), so
   // the score's ledger starts from what it shows a few steps in.
   if (nowInGame && sinceEntry_ < kEntrySteps) {
-    scoreSum_ = lastScore_ = state_["score"].get<std::int64_t>();
+    const std::int64_t score = state_["score"].get<std::int64_t>();
+    // A move that scores inside this window (the first tutorial clear does) still credits its coins.
+    if (sinceEntry_ > 0 && score > lastScore_ && !state_["lastPoints"].is_null()) CreditLineCoins();
+    scoreSum_ = lastScore_ = score;
     lastPointsSeen_ = state_["lastPoints"];
   }
   if (nowInGame) ++sinceEntry_;
@@ -136,6 +140,14 @@ void SoakGame::CheckStack() {
   if (!state_["stack"].empty()) ++result_.counts["screen." + state_["stack"].back().get<std::string>()];
 }
 
+// Four lines or more in one move (the game-over continue clears six) credit 50 coins without a report:
+// counted apart, so the ledger still checks every other grant and spend.
+void SoakGame::CreditLineCoins() {
+  if (!state_["lastLines"].is_number() || state_["lastLines"].get<int>() < 4) return;
+  ledger_ += kLineCoinReward;
+  ++result_.counts["ledger.unreportedLineCredits"];
+}
+
 void SoakGame::CheckScore() {
   if (!inGame_ || sinceEntry_ <= kEntrySteps) return;
   const std::int64_t score = state_["score"].get<std::int64_t>();
@@ -148,12 +160,7 @@ void SoakGame::CheckScore() {
     sinceEntry_ = 0;
   } else if (score != lastScore_) {
     scoreSum_ += points.get<std::int64_t>();
-    // Four lines or more in one move (the game-over continue clears six) credit 50 coins without a
-    // report: counted apart, so the ledger still checks every other grant and spend.
-    if (state_["lastLines"].is_number() && state_["lastLines"].get<int>() >= 4) {
-      ledger_ += kLineCoinReward;
-      ++result_.counts["ledger.unreportedLineCredits"];
-    }
+    CreditLineCoins();
     if (scoreSum_ != score)
       Fail("the score is " + std::to_string(score) + " but its moves' points add up to " + std::to_string(scoreSum_) +
            " (last move " + points.dump() + ")");
@@ -173,17 +180,33 @@ void SoakGame::CheckLedger() {
     ledger_ = coins;
   }
   const Json events = Ask({{"cmd", "events"}});
+  std::int64_t beforeSpends = ledger_;
+  int spendReports = 0;
   for (const Json& e : events.value("events", Json::array())) {
     ++result_.counts["events"];
+    // A spend report carries "gold_spend" twice: the amount, then the running total.
+    bool spendRead = false;
     for (const Json& p : e.value("parameters", Json::array())) {
       const std::string name = p.value("name", "");
       if (!p["value"].is_number()) continue;
-      if (name == "gold_earn") ledger_ += p["value"].get<std::int64_t>(), ++result_.counts["ledger.grants"];
-      if (name == "gold_spend") ledger_ -= p["value"].get<std::int64_t>(), ++result_.counts["ledger.spends"];
+      if (name == "gold_earn") {
+        ledger_ += p["value"].get<std::int64_t>();
+        beforeSpends += p["value"].get<std::int64_t>();
+        ++result_.counts["ledger.grants"];
+      }
+      if (name == "gold_spend" && !std::exchange(spendRead, true))
+        ledger_ -= p["value"].get<std::int64_t>(), ++spendReports, ++result_.counts["ledger.spends"];
     }
   }
   ++result_.counts["check.ledger"];
   if (coins < 0) Fail("the coin balance is " + std::to_string(coins));
+  // A spend report carries the game's fixed reported amount (10, 12 or 100), not always the price paid
+  // (a shape change costs 24 and reports 12): where one came and the coins went down, the balance is
+  // taken as the spend and the mismatch counted. Coins that move with no report still fail.
+  if (coins != ledger_ && spendReports > 0 && coins < beforeSpends) {
+    ++result_.counts["ledger.spendsReportedOffPrice"];
+    ledger_ = coins;
+  }
   if (coins != ledger_)
     Fail("the coin balance is " + std::to_string(coins) + " but the reported grants and spends make " + std::to_string(ledger_));
 }

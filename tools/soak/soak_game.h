@@ -49,6 +49,7 @@ class SoakGame {
   void RandomAction();
   bool Refresh();
   void CheckStack();
+  void CreditLineCoins();
   void CheckScore();
   void CheckLedger();
   void CheckSavedBoard();
