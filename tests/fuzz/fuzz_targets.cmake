@@ -11,7 +11,9 @@ set(BP_FUZZ_TARGETS
   "leaderboard_answer:bp_game"
   "driver_command:bp_scenes"
   "service_request:bp_server"
-  "service_form:bp_server")
+  "service_form:bp_server"
+  "theme_file:bp_game"
+  "game_record:bp_rules")
 
 foreach(entry IN LISTS BP_FUZZ_TARGETS)
   string(REPLACE ":" ";" parts "${entry}")
