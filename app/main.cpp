@@ -347,7 +347,7 @@ int main(int argc, char** argv) {
   }
   if (!o.headless && !WindowIsVisible()) return NoDisplay();
   renderer.Install(rt);
-  rt.audio().Open();  // closed with the runtime, on every way out of main
+  rt.audio().Open(!o.headless);  // closed with the runtime, on every way out of main
   NoticeRoute notices(rt);
 
   Scenes::SetDevelopmentShortcuts(o.dev);

@@ -64,17 +64,19 @@ void AudioOutput::MixChannels(void* output, std::uint8_t* stream, int length) {
   }
 }
 
-bool AudioOutput::TryOpen() {
+bool AudioOutput::TryOpen(bool inWindow) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // The dummy driver (headless, or no sound card) sleeps a whole buffer at a time (in whole milliseconds)
   // and closing waits for about two of those sleeps: 64 frames is the shortest buffer that still sleeps
-  // (1 ms), so a headless run does not idle at exit. Nobody hears its latency.
+  // (1 ms), so a headless run does not idle at exit. Nobody hears its latency. In a window
+  // that 1 ms wake would cost a player with no sound card about 2 % of a core for the whole game, so there
+  // the dummy driver takes a real device's buffer.
   const char* driver = SDL_GetCurrentAudioDriver();
   SDL_AudioSpec want{};
   want.freq = Synth::kSampleRate;
   want.format = AUDIO_S16SYS;
   want.channels = Synth::kChannels;
-  want.samples = driver && std::string_view(driver) == "dummy" ? 64 : 1024;
+  want.samples = driver && std::string_view(driver) == "dummy" && !inWindow ? 64 : 1024;
   want.callback = &AudioOutput::MixChannels;
   want.userdata = this;
   SDL_AudioSpec have{};
@@ -103,18 +105,18 @@ int AudioOutput::FreeChannel() {
   return n;
 }
 
-bool AudioOutput::Open() {
+bool AudioOutput::Open(bool inWindow) {
   if (open_) return true;
   if (g_holder) {
     LogError("audio: the sound device is held by another runtime, running silent");
     return false;
   }
   channels_.assign(kStartChannels, Channel{});  // before the device starts calling for samples
-  bool ok = TryOpen();
+  bool ok = TryOpen(inWindow);
   if (!ok) {
     // No sound card (a server, a container): the dummy driver still runs the mixer in real time.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ok = TryOpen();
+    ok = TryOpen(inWindow);
   }
   if (!ok) {
     LogError(std::string("audio: no sound output, running silent: ") + SDL_GetError());

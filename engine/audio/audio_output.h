@@ -32,7 +32,8 @@ class AudioOutput {
   AudioOutput& operator=(const AudioOutput&) = delete;
 
   /// Opens the output (44100 Hz, 16-bit, stereo); false when running silent.
-  bool Open();
+  /// inWindow: the game runs in real time for as long as a player plays (a longer dummy buffer, below).
+  bool Open(bool inWindow = false);
   /// True when this output is not open (never opened, failed, closed or the device held elsewhere).
   bool IsSilent() const { return !open_; }
   /// Stops every sound and closes the output, giving the device back.
@@ -65,7 +66,7 @@ class AudioOutput {
     bool paused = false;
   };
   static void MixChannels(void* output, std::uint8_t* stream, int length);
-  bool TryOpen();
+  bool TryOpen(bool inWindow);
   int FreeChannel();
   static void Halt(Channel& channel);
 
